@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace keyfall::engine {
+
+enum class Shape { Rect, RoundedRect, Ellipse, Image, Text };
+// How much of a shape is drawn when its fill amount is below 1: from the left, from the bottom, or
+// clockwise from the top.
+enum class FillMethod { Whole, Horizontal, Vertical, Radial };
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// One thing to draw, in screen pixels from the lower-left corner. The four corners are the
+// shape's own lower-left, lower-right, upper-right and upper-left, so rotated shapes stay exact.
+struct DrawCommand {
+    Shape shape = Shape::Rect;
+    std::array<Vec2, 4> corners;
+    Color color;
+    float cornerRadius = 0;  // pixels, for rounded rectangles
+    float ringWidth = 0;     // pixels; an ellipse with a ring width is drawn as a ring
+    FillMethod fill = FillMethod::Whole;
+    float fillAmount = 1;
+    std::string image;  // path under the asset folder, for images
+    std::string text;   // UTF-8, for text
+    float fontSize = 0;  // pixels, for text
+    bool bold = false;
+    bool wrap = false;
+    HorizontalAlign horizontalAlign = HorizontalAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    std::optional<Rect> clip;  // pixels; nothing outside is drawn
+    int layer = 0;             // world objects 0, screen overlays above
+    int order = 0;             // drawing order within a layer
+
+    float width() const;
+    float height() const;
+    // Rotation of the shape's bottom edge, degrees counter-clockwise.
+    float angle() const;
+    Vec2 center() const;
+};
+
+// Everything drawn in one frame, back to front once sorted.
+struct DrawList {
+    Color background = colors::white;
+    std::vector<DrawCommand> commands;
+
+    // Orders by layer, then order, keeping the hierarchy order of equals.
+    void sort() {
+        std::stable_sort(commands.begin(), commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
+            return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+        });
+    }
+};
+
+// A rectangle given by its corners, as a command's corners.
+std::array<Vec2, 4> cornersOf(Rect rect);
+
+}  // namespace keyfall::engine

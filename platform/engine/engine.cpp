@@ -1,0 +1,50 @@
+#include "platform/engine/engine.h"
+
+#include "platform/engine/render_context.h"
+
+namespace keyfall::engine {
+
+Engine::Engine() = default;
+
+Engine::~Engine() { scene_.clear(); }
+
+void Engine::addSystem(FramePhase phase, std::function<void()> step) { systems_.emplace_back(phase, std::move(step)); }
+
+std::optional<ResolutionRequest> Engine::takeResolutionRequest() {
+    std::optional<ResolutionRequest> request = resolutionRequest_;
+    resolutionRequest_.reset();
+    return request;
+}
+
+void Engine::frame(float dt, std::span<const InputEvent> events) {
+    time_.advance(dt);
+    input_.beginFrame(events);
+    for (const InputEvent& event : events) {
+        if (event.type == InputEvent::Type::Pause) scene_.notifyApplicationPause(true);
+        if (event.type == InputEvent::Type::Resume) scene_.notifyApplicationPause(false);
+    }
+    runSystems(FramePhase::BeforeUpdate);
+    scene_.startPending();
+    scene_.updateAll();
+    scheduler_.tick();
+    runSystems(FramePhase::AfterRoutines);
+    runSystems(FramePhase::Late);
+    scene_.flushDestroyed();
+    scenes_.advance();
+}
+
+DrawList Engine::draw() const {
+    DrawList list;
+    RenderContext context(camera_, list);
+    scene_.render(context);
+    list.sort();
+    return list;
+}
+
+void Engine::runSystems(FramePhase phase) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].first == phase) systems_[i].second();
+    }
+}
+
+}  // namespace keyfall::engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/draw_list.h"
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scheduler.h"
+#include "platform/engine/services.h"
+#include "platform/engine/time.h"
+
+namespace keyfall::engine {
+
+// Where a frame system runs within a frame.
+enum class FramePhase {
+    BeforeUpdate,   // after input, before any component's update (web polling, UI events)
+    AfterRoutines,  // after updates and routines (tweens)
+    Late,           // last, before destroyed objects go (layout)
+};
+
+// A screen size that game code asked the backend for.
+struct ResolutionRequest {
+    int width;
+    int height;
+    bool fullScreen;
+};
+
+// The engine the game runs in: one scene, its clock, input, camera, scheduler and log. A backend
+// drives it one frame at a time and draws what it reports.
+//
+// A frame: game time advances; input takes the new events; pause notifications reach the
+// components; BeforeUpdate systems; `start` of components new to the frame; every `update`; due
+// routines and delayed calls; AfterRoutines and Late systems; destroyed objects go; a pending
+// scene change moves on.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log& log() { return log_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Camera& camera() { return camera_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Scene& scene() { return scene_; }
+    SceneManager& scenes() { return scenes_; }
+    Services& services() { return services_; }
+
+    // Adds a step that runs every frame in the given phase, after those added before it.
+    void addSystem(FramePhase phase, std::function<void()> step);
+
+    // The window's size in pixels, as the backend reports it.
+    void setScreenSize(int width, int height) { camera_.setPixelSize(width, height); }
+    int screenWidth() const { return camera_.pixelWidth(); }
+    int screenHeight() const { return camera_.pixelHeight(); }
+    // Asks the backend for another screen size; it takes the request before the next frame.
+    void requestResolution(ResolutionRequest request) { resolutionRequest_ = request; }
+    std::optional<ResolutionRequest> takeResolutionRequest();
+
+    // Asks the backend to end the program after this frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Runs one frame that follows the previous one by `dt` seconds.
+    void frame(float dt, std::span<const InputEvent> events = {});
+    // What the current scene looks like, back to front.
+    DrawList draw() const;
+
+private:
+    void runSystems(FramePhase phase);
+
+    Log log_;
+    Time time_;
+    Input input_;
+    Camera camera_;
+    Services services_;
+    Scheduler scheduler_{time_, log_};
+    std::vector<std::pair<FramePhase, std::function<void()>>> systems_;
+    std::optional<ResolutionRequest> resolutionRequest_;
+    bool quitRequested_ = false;
+    // Last, so that objects go first and their onDestroy still finds the engine whole.
+    Scene scene_{*this};
+    SceneManager scenes_{scene_};
+};
+
+}  // namespace keyfall::engine

@@ -1,0 +1,73 @@
+#include "platform/engine/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/object.h"
+#include "platform/engine/render_context.h"
+
+namespace keyfall::engine {
+
+namespace {
+
+std::array<Vec3, 4> worldCorners(const Transform& t, Vec2 size) {
+    float hx = size.x * 0.5f;
+    float hy = size.y * 0.5f;
+    return {t.transformPoint({-hx, -hy, 0}), t.transformPoint({hx, -hy, 0}), t.transformPoint({hx, hy, 0}),
+            t.transformPoint({-hx, hy, 0})};
+}
+
+DrawCommand placed(const RenderContext& context, const Transform& t, Vec2 size, int order) {
+    DrawCommand command;
+    auto corners = worldCorners(t, size);
+    for (std::size_t i = 0; i < 4; ++i) command.corners[i] = context.toScreen(corners[i]);
+    command.layer = 0;
+    command.order = order;
+    return command;
+}
+
+// Pixels per world unit along the object's smaller scale.
+float pixelScale(const RenderContext& context, const Transform& t) {
+    const Camera& camera = context.camera();
+    Vec3 s = t.lossyScale();
+    float perUnit = static_cast<float>(camera.pixelHeight()) / (camera.orthographicSize * 2);
+    return perUnit * std::min(std::fabs(s.x), std::fabs(s.y));
+}
+
+}  // namespace
+
+Bounds SpriteRenderer::bounds() const {
+    auto corners = worldCorners(transform(), size);
+    Vec3 lo = corners[0];
+    Vec3 hi = corners[0];
+    for (const Vec3& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
+    }
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+void SpriteRenderer::render(RenderContext& context) const {
+    DrawCommand command = placed(context, transform(), size, sortingOrder);
+    command.shape = shape;
+    command.color = color;
+    command.cornerRadius = cornerRadius * pixelScale(context, transform());
+    command.ringWidth = ringWidth * pixelScale(context, transform());
+    command.image = image;
+    context.add(std::move(command));
+}
+
+void TextMesh::render(RenderContext& context) const {
+    if (text.empty()) return;
+    DrawCommand command = placed(context, transform(), boxSize, sortingOrder);
+    command.shape = Shape::Text;
+    command.color = color;
+    command.text = text;
+    command.fontSize = fontSize * pixelScale(context, transform());
+    command.bold = bold;
+    command.horizontalAlign = horizontalAlign;
+    command.verticalAlign = verticalAlign;
+    context.add(std::move(command));
+}
+
+}  // namespace keyfall::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/draw_list.h"
+#include "platform/engine/math.h"
+
+namespace keyfall::engine {
+
+// A world-space sprite: a solid, rounded or elliptic shape, or an image, centred on its object.
+class SpriteRenderer : public Component {
+public:
+    Shape shape = Shape::Rect;
+    Vec2 size{1, 1};         // world units before the object's scale
+    Color color;
+    float cornerRadius = 0;  // world units, for rounded rectangles
+    float ringWidth = 0;     // world units; an ellipse with a ring width is a ring
+    std::string image;       // path under the asset folder, for images
+    int sortingOrder = 0;
+
+    // The world box around the sprite as it is placed now.
+    Bounds bounds() const;
+    void render(RenderContext& context) const override;
+};
+
+// World-space text, centred on its object in a box of the given size.
+class TextMesh : public Component {
+public:
+    std::string text;
+    Color color = colors::black;
+    float fontSize = 0.5f;  // world units, the height of a line
+    Vec2 boxSize{4, 1};     // world units before the object's scale
+    bool bold = false;
+    HorizontalAlign horizontalAlign = HorizontalAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    int sortingOrder = 0;
+
+    void render(RenderContext& context) const override;
+};
+
+}  // namespace keyfall::engine

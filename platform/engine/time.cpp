@@ -1,0 +1,17 @@
+#include "platform/engine/time.h"
+
+namespace keyfall::engine {
+
+namespace {
+// Weight of the newest frame in the smoothed frame time.
+constexpr float smoothingWeight = 0.2f;
+}  // namespace
+
+void Time::advance(float dt) {
+    time_ += dt;
+    deltaTime_ = dt;
+    smoothDeltaTime_ = frameCount_ == 0 ? dt : smoothDeltaTime_ + (dt - smoothDeltaTime_) * smoothingWeight;
+    ++frameCount_;
+}
+
+}  // namespace keyfall::engine
