@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/color_target.h"
 #include "platform/engine/component.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/math.h"
@@ -9,7 +10,7 @@
 namespace keyfall::engine {
 
 // A world-space sprite: a solid, rounded or elliptic shape, or an image, centred on its object.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public ColorTarget {
 public:
     Shape shape = Shape::Rect;
     Vec2 size{1, 1};         // world units before the object's scale
@@ -22,10 +23,12 @@ public:
     // The world box around the sprite as it is placed now.
     Bounds bounds() const;
     void render(RenderContext& context) const override;
+    Color tint() const override { return color; }
+    void setTint(Color c) override { color = c; }
 };
 
 // World-space text, centred on its object in a box of the given size.
-class TextMesh : public Component {
+class TextMesh : public Component, public ColorTarget {
 public:
     std::string text;
     Color color = colors::black;
@@ -37,6 +40,8 @@ public:
     int sortingOrder = 0;
 
     void render(RenderContext& context) const override;
+    Color tint() const override { return color; }
+    void setTint(Color c) override { color = c; }
 };
 
 }  // namespace keyfall::engine
