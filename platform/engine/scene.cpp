@@ -36,7 +36,11 @@ Object& Scene::instantiate(const Template& tmpl, Vec3 position, float rotation, 
 
 void Scene::destroy(Object& object) {
     if (object.destroyed_) return;
-    object.visit([](Object& o) { o.destroyed_ = true; });
+    // Nothing of a destroyed object runs again, though it is freed only at the end of the frame.
+    object.visit([this](Object& o) {
+        o.destroyed_ = true;
+        for (auto& c : o.components_) engine_.scheduler().forget(c.get());
+    });
     pendingDestroy_.push_back(&object);
 }
 

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace keyfall::engine {
+namespace {
+
+class DrawTest : public ::testing::Test {
+protected:
+    DrawTest() { engine.setScreenSize(540, 960); }
+
+    SpriteRenderer& sprite(const std::string& name, Vec3 position, int order, Object* parent = nullptr) {
+        Object& o = parent ? parent->createChild(name) : engine.scene().createObject(name);
+        o.transform().localPosition = position;
+        auto& s = o.addComponent<SpriteRenderer>();
+        s.sortingOrder = order;
+        s.color = {static_cast<float>(order), 0, 0, 1};
+        return s;
+    }
+    Engine engine;
+};
+
+TEST_F(DrawTest, SpriteBoundsFollowScaleAndRotation) {
+    SpriteRenderer& s = sprite("tile", {1, 2, 0}, 0);
+    s.size = {2, 1};
+    s.transform().localScale = {0.5f, 3, 1};
+    Bounds b = s.bounds();
+    EXPECT_NEAR(b.center.x, 1, 1e-5f);
+    EXPECT_NEAR(b.size().x, 1, 1e-5f);
+    EXPECT_NEAR(b.size().y, 3, 1e-5f);
+    s.transform().localRotation = 90;
+    b = s.bounds();
+    EXPECT_NEAR(b.size().x, 3, 1e-5f);
+    EXPECT_NEAR(b.size().y, 1, 1e-5f);
+}
+
+TEST_F(DrawTest, CommandsAreInScreenPixelsSortedByOrderAndSkipInactiveObjects) {
+    SpriteRenderer& front = sprite("front", {0, 0, 0}, 2);
+    sprite("back", {0, 0, 0}, 1);
+    SpriteRenderer& hidden = sprite("hidden", {0, 0, 0}, 0);
+    hidden.object().setActive(false);
+    SpriteRenderer& disabled = sprite("disabled", {0, 0, 0}, 0);
+    disabled.setEnabled(false);
+    front.size = {5.625f, 2.5f};
+
+    DrawList list = engine.draw();
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[0].color.r, 1);
+    const DrawCommand& c = list.commands[1];
+    EXPECT_EQ(c.color.r, 2);
+    EXPECT_NEAR(c.corners[0].x, 0, 1e-3f);
+    EXPECT_NEAR(c.corners[0].y, 360, 1e-3f);
+    EXPECT_NEAR(c.corners[2].x, 540, 1e-3f);
+    EXPECT_NEAR(c.corners[2].y, 600, 1e-3f);
+    EXPECT_NEAR(c.width(), 540, 1e-3f);
+    EXPECT_NEAR(c.height(), 240, 1e-3f);
+}
+
+TEST_F(DrawTest, WorldTextCarriesItsSizeInPixels) {
+    Object& o = engine.scene().createObject("label");
+    o.transform().localScale = {2, 2, 1};
+    auto& text = o.addComponent<TextMesh>();
+    text.text = "x2";
+    text.fontSize = 0.5f;
+    DrawList list = engine.draw();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].shape, Shape::Text);
+    EXPECT_NEAR(list.commands[0].fontSize, 96, 1e-3f);
+}
+
+}  // namespace
+}  // namespace keyfall::engine
