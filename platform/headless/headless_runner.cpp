@@ -1,0 +1,75 @@
+#include "platform/headless/headless_runner.h"
+
+#include <cmath>
+
+#include "platform/audio/audio_format.h"
+#include "platform/audio/mixer.h"
+
+namespace keyfall::headless {
+
+HeadlessRunner::HeadlessRunner(engine::Engine& engine, audio::Mixer* mixer, HeadlessOptions options)
+    : engine_(engine), mixer_(mixer), options_(options) {
+    engine_.setScreenSize(options_.screenWidth, options_.screenHeight);
+    if (mixer_) engine_.services().provide<audio::Mixer>(*mixer_);
+}
+
+void HeadlessRunner::frame() {
+    std::vector<engine::InputEvent> events;
+    events.swap(queued_);
+    if (auto request = engine_.takeResolutionRequest()) {
+        options_.screenWidth = request->width;
+        options_.screenHeight = request->height;
+        engine_.setScreenSize(request->width, request->height);
+    }
+    engine_.frame(options_.frameTime, events);
+    pullAudio();
+}
+
+void HeadlessRunner::frames(int count) {
+    for (int i = 0; i < count; ++i) frame();
+}
+
+bool HeadlessRunner::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) frame();
+    return done();
+}
+
+bool HeadlessRunner::runUntilQuit(int maxFrames) {
+    return runUntil([this] { return engine_.quitRequested(); }, maxFrames);
+}
+
+void HeadlessRunner::queue(engine::InputEvent event) { queued_.push_back(std::move(event)); }
+
+void HeadlessRunner::press(engine::Vec3 world, int finger) { queue(engine::InputEvent::pointerDown(finger, toScreen(world))); }
+
+void HeadlessRunner::move(engine::Vec3 world, int finger) { queue(engine::InputEvent::pointerMove(finger, toScreen(world))); }
+
+void HeadlessRunner::release(engine::Vec3 world, int finger) { queue(engine::InputEvent::pointerUp(finger, toScreen(world))); }
+
+void HeadlessRunner::tap(engine::Vec3 world, int finger) {
+    // Input keeps a lift that comes in the frame of its press for the following frame.
+    press(world, finger);
+    release(world, finger);
+}
+
+void HeadlessRunner::pressKey(engine::Key key) { queue(engine::InputEvent::keyDown(key)); }
+
+void HeadlessRunner::releaseKey(engine::Key key) { queue(engine::InputEvent::keyUp(key)); }
+
+void HeadlessRunner::pauseApp() { queue(engine::InputEvent::pause()); }
+
+void HeadlessRunner::resumeApp() { queue(engine::InputEvent::resume()); }
+
+engine::Vec2 HeadlessRunner::toScreen(engine::Vec3 world) const { return engine_.camera().worldToScreenPoint(world).xy(); }
+
+void HeadlessRunner::pullAudio() {
+    if (!mixer_) return;
+    audioFramesOwed_ += static_cast<double>(options_.frameTime) * audio::mixRate;
+    auto frames = static_cast<std::size_t>(std::floor(audioFramesOwed_));
+    audioFramesOwed_ -= static_cast<double>(frames);
+    audioBuffer_.resize(frames * audio::mixChannels);
+    mixer_->render(audioBuffer_.data(), frames);
+    audioFramesRendered_ += frames;
+}
+
+}  // namespace keyfall::headless

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/engine.h"
+
+namespace keyfall::audio {
+class Mixer;
+}
+
+namespace keyfall::headless {
+
+struct HeadlessOptions {
+    float frameTime = 1.0f / 60;
+    int screenWidth = 540;
+    int screenHeight = 960;
+};
+
+// Drives an engine without a window: every frame lasts exactly the fixed frame time, input comes
+// from a script, and the mixer is pulled for frame time × 44100 frames after each frame, so a run
+// reproduces exactly.
+class HeadlessRunner {
+public:
+    // The mixer may be null for runs without sound; given, it becomes the engine's mixer service.
+    HeadlessRunner(engine::Engine& engine, audio::Mixer* mixer, HeadlessOptions options = {});
+
+    // Runs one frame with the events queued since the last one.
+    void frame();
+    void frames(int count);
+    // Runs frames until `done` holds or `maxFrames` have run; answers `done()`.
+    bool runUntil(const std::function<bool()>& done, int maxFrames);
+    // Runs frames until the engine asks to quit or `maxFrames` have run; answers whether it quit.
+    bool runUntilQuit(int maxFrames);
+
+    // Queues an event for the next frame.
+    void queue(engine::InputEvent event);
+    // A finger goes down, moves or lifts at a world point in the next frame.
+    void press(engine::Vec3 world, int finger = 0);
+    void move(engine::Vec3 world, int finger = 0);
+    void release(engine::Vec3 world, int finger = 0);
+    // A press in the next frame and its release in the frame after.
+    void tap(engine::Vec3 world, int finger = 0);
+    void pressKey(engine::Key key);
+    void releaseKey(engine::Key key);
+    // The app goes to the background or comes back in the next frame.
+    void pauseApp();
+    void resumeApp();
+
+    // A world point as the screen pixel the script touches.
+    engine::Vec2 toScreen(engine::Vec3 world) const;
+    // Audio frames the mixer rendered so far.
+    std::uint64_t audioFramesRendered() const { return audioFramesRendered_; }
+    const HeadlessOptions& options() const { return options_; }
+
+private:
+    void pullAudio();
+
+    engine::Engine& engine_;
+    audio::Mixer* mixer_;
+    HeadlessOptions options_;
+    std::vector<engine::InputEvent> queued_;
+    std::vector<float> audioBuffer_;
+    double audioFramesOwed_ = 0;
+    std::uint64_t audioFramesRendered_ = 0;
+};
+
+}  // namespace keyfall::headless
