@@ -8,11 +8,22 @@ namespace keyfall::crypto {
 
 namespace {
 
-// Fetched once: OpenSSL 3 otherwise looks the algorithm up again on every initialisation.
-const EVP_MD* sha1Method() {
-    static EVP_MD* const method = EVP_MD_fetch(nullptr, "SHA1", nullptr);
-    if (method == nullptr) throwOpenSslError("looking up SHA-1");
-    return method;
+// A context already set up for SHA-1, copied to start each message: copying is cheaper than
+// initialising, and OpenSSL 3 would otherwise look the algorithm up again on every start.
+const EVP_MD_CTX* pristineSha1() {
+    static EVP_MD_CTX* const pristine = [] {
+        EVP_MD* method = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+        if (method == nullptr) throwOpenSslError("looking up SHA-1");
+        EVP_MD_CTX* context = EVP_MD_CTX_new();
+        bool ready = context != nullptr && EVP_DigestInit_ex2(context, method, nullptr) == 1;
+        EVP_MD_free(method);
+        if (!ready) {
+            EVP_MD_CTX_free(context);
+            throwOpenSslError("setting up SHA-1");
+        }
+        return context;
+    }();
+    return pristine;
 }
 
 }  // namespace
@@ -35,7 +46,7 @@ Sha1::Sha1(Sha1&& other) noexcept = default;
 Sha1& Sha1::operator=(Sha1&& other) noexcept = default;
 
 void Sha1::begin() {
-    if (EVP_DigestInit_ex2(context_->digest, sha1Method(), nullptr) != 1) throwOpenSslError("starting SHA-1");
+    if (EVP_MD_CTX_copy_ex(context_->digest, pristineSha1()) != 1) throwOpenSslError("starting SHA-1");
 }
 
 void Sha1::update(std::span<const std::uint8_t> data) {
