@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/crypto/crypto_error.h"
 #include "platform/crypto/openssl_error.h"
@@ -69,14 +70,19 @@ void CipherTransform::requireUnfinished() const {
 }
 
 Bytes CipherTransform::update(std::span<const std::uint8_t> data) {
-    requireUnfinished();
     // Up to one block more than the input can come out: the block held back from the last call.
     Bytes output(data.size() + aesBlockSize);
+    output.resize(process(data, output.data()));
+    return output;
+}
+
+std::size_t CipherTransform::process(std::span<const std::uint8_t> data, std::uint8_t* out) {
+    requireUnfinished();
     std::size_t written = 0;
     while (!data.empty()) {
         std::span<const std::uint8_t> piece = data.first(std::min(data.size(), maxPiece));
         int pieceOut = 0;
-        if (EVP_CipherUpdate(context_->cipher, output.data() + written, &pieceOut, piece.data(),
+        if (EVP_CipherUpdate(context_->cipher, out + written, &pieceOut, piece.data(),
                              static_cast<int>(piece.size())) != 1) {
             finished_ = true;
             throwOpenSslError("AES-256-CBC update");
@@ -85,8 +91,7 @@ Bytes CipherTransform::update(std::span<const std::uint8_t> data) {
         bytesIn_ += piece.size();
         data = data.subspan(piece.size());
     }
-    output.resize(written);
-    return output;
+    return written;
 }
 
 Bytes CipherTransform::finish() {
@@ -121,6 +126,17 @@ Bytes aes256CbcDecrypt(std::span<const std::uint8_t> data, std::span<const std::
                        std::span<const std::uint8_t> iv) {
     CipherTransform transform(CipherDirection::Decrypt, key, iv);
     return finishInto(transform, transform.update(data));
+}
+
+Bytes aes256CbcDecrypt(Bytes&& data, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
+    CipherTransform transform(CipherDirection::Decrypt, key, iv);
+    Bytes plaintext = std::move(data);
+    std::size_t written = transform.process(plaintext, plaintext.data());
+    // The held-back last block, unpadded, fits in the space it came from.
+    Bytes tail = transform.finish();
+    std::copy(tail.begin(), tail.end(), plaintext.begin() + static_cast<std::ptrdiff_t>(written));
+    plaintext.resize(written + tail.size());
+    return plaintext;
 }
 
 }  // namespace keyfall::crypto

@@ -33,6 +33,11 @@ public:
     Bytes finish();
 
 private:
+    friend Bytes aes256CbcDecrypt(Bytes&& data, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv);
+
+    // Writes the completed blocks to `out`: room for data.size() + 16 bytes, or data itself when
+    // it is the whole input of a single call.
+    std::size_t process(std::span<const std::uint8_t> data, std::uint8_t* out);
     void requireUnfinished() const;
 
     struct Context;
@@ -48,5 +53,7 @@ Bytes aes256CbcEncrypt(std::span<const std::uint8_t> data, std::span<const std::
 // The plaintext of a padded AES-256-CBC ciphertext; bad padding or a partial block is a CryptoError.
 Bytes aes256CbcDecrypt(std::span<const std::uint8_t> data, std::span<const std::uint8_t> key,
                        std::span<const std::uint8_t> iv);
+// The same, decrypting in the given buffer: no second buffer of the archive's size is allocated.
+Bytes aes256CbcDecrypt(Bytes&& data, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv);
 
 }  // namespace keyfall::crypto

@@ -56,6 +56,7 @@ TEST_P(PaddedLength, AlwaysAddsPaddingAndRoundTrips) {
     Bytes ciphertext = aes256CbcEncrypt(plaintext, nistKey, nistIv);
     EXPECT_EQ(ciphertext.size(), 16 * (GetParam() / 16 + 1));
     EXPECT_EQ(aes256CbcDecrypt(ciphertext, nistKey, nistIv), plaintext);
+    EXPECT_EQ(aes256CbcDecrypt(Bytes(ciphertext), nistKey, nistIv), plaintext) << "in place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, PaddedLength, ::testing::Values(0, 15, 16, 32, 33));
@@ -131,14 +132,20 @@ const BadCiphertextCase badCiphertextCases[] = {
 
 class BadCiphertext : public ::testing::TestWithParam<BadCiphertextCase> {};
 
-TEST_P(BadCiphertext, IsACryptoErrorNotPlaintext) {
-    Bytes ciphertext = GetParam().damage(aes256CbcEncrypt(Bytes(32, 'x'), nistKey, nistIv));
+void expectCryptoError(const std::function<Bytes()>& decrypt, const char* message) {
     try {
-        Bytes plaintext = aes256CbcDecrypt(ciphertext, GetParam().key, nistIv);
-        FAIL() << "decrypted to " << toHex(plaintext);
+        Bytes plaintext = decrypt();
+        ADD_FAILURE() << "decrypted to " << toHex(plaintext);
     } catch (const CryptoError& error) {
-        EXPECT_THAT(error.what(), HasSubstr(GetParam().message));
+        EXPECT_THAT(error.what(), HasSubstr(message));
     }
+}
+
+TEST_P(BadCiphertext, IsACryptoErrorNotPlaintext) {
+    const BadCiphertextCase& badCase = GetParam();
+    Bytes ciphertext = badCase.damage(aes256CbcEncrypt(Bytes(32, 'x'), nistKey, nistIv));
+    expectCryptoError([&] { return aes256CbcDecrypt(ciphertext, badCase.key, nistIv); }, badCase.message);
+    expectCryptoError([&] { return aes256CbcDecrypt(Bytes(ciphertext), badCase.key, nistIv); }, badCase.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadCiphertext, ::testing::ValuesIn(badCiphertextCases),
