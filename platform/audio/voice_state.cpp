@@ -1,0 +1,46 @@
+#include "platform/audio/voice_state.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_format.h"
+
+namespace keyfall::audio::detail {
+
+void VoiceState::mixInto(float* out, std::size_t frames) {
+    const std::shared_ptr<const std::vector<float>> held = clip ? clip->samples() : nullptr;
+    const float* samples = held ? held->data() : nullptr;
+    const std::size_t clipFrames = held ? held->size() / mixChannels : 0;
+    const auto end = static_cast<double>(clipFrames);
+    const float gain = muted ? 0.0f : volume;
+
+    std::size_t i = 0;
+    for (; i < frames && position < 0; ++i) position += pitch;
+    for (; i < frames && position < end; ++i) {
+        const auto index = static_cast<std::size_t>(position);
+        const auto fraction = static_cast<float>(position - static_cast<double>(index));
+        const float* a = samples + index * mixChannels;
+        const float* b = index + 1 < clipFrames ? a + mixChannels : a;
+        out[i * mixChannels] += gain * (a[0] + fraction * (b[0] - a[0]));
+        out[i * mixChannels + 1] += gain * (a[1] + fraction * (b[1] - a[1]));
+        position += pitch;
+    }
+    if (position >= end) {
+        playing = false;
+        position = 0;
+    }
+}
+
+double VoiceState::heardPosition(double elapsed) const {
+    if (!playing || !blockValid) return position;
+    return std::min(blockStart + std::max(elapsed, 0.0) * mixRate * blockPitch, blockEnd);
+}
+
+void OneShotState::mixInto(float* out, std::size_t frames) {
+    const float* from = samples->data() + frame * mixChannels;
+    const std::size_t count = std::min(frames, samples->size() / mixChannels - frame);
+    for (std::size_t i = 0; i < count * mixChannels; ++i) out[i] += volume * from[i];
+    frame += count;
+    if (frame * mixChannels >= samples->size()) playing = false;
+}
+
+}  // namespace keyfall::audio::detail

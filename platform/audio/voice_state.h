@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/clip.h"
+
+// What the render sees of the voices; guarded by the mixer's lock.
+namespace keyfall::audio::detail {
+
+struct VoiceState {
+    std::shared_ptr<Clip> clip;
+    double position = 0;  // in source frames; negative during a lead-in
+    float pitch = 1;
+    float volume = 1;
+    bool muted = false;
+    bool playing = false;
+
+    // The last block handed to the device, so that a position read between callbacks moves with time.
+    bool blockValid = false;
+    double blockStart = 0;
+    double blockEnd = 0;
+    float blockPitch = 1;
+
+    // Adds the next `frames` frames to `out` and advances; a clip that ends leaves the voice stopped at 0.
+    void mixInto(float* out, std::size_t frames);
+    // The position as heard `elapsed` seconds after the last device block was handed over.
+    double heardPosition(double elapsed) const;
+};
+
+struct OneShotState {
+    std::shared_ptr<const std::vector<float>> samples;  // kept after the end so that the main thread frees it
+    std::size_t frame = 0;
+    float volume = 1;
+    bool playing = false;
+    std::uint64_t started = 0;  // order of starting, to find the oldest
+
+    // Adds the next `frames` frames to `out`; stops at the end of the samples.
+    void mixInto(float* out, std::size_t frames);
+};
+
+}  // namespace keyfall::audio::detail
