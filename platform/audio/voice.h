@@ -8,11 +8,13 @@ namespace keyfall::audio {
 
 class Mixer;
 namespace detail {
+struct MixState;
 struct VoiceState;
 }
 
 // A song voice of a mixer: one clip played at a pitch, a volume and a position. Safe to control while
-// the audio thread renders. Positions are in source frames of the clip ("samples") or seconds.
+// the audio thread renders, and to keep after the mixer is gone. Positions are in source frames of the
+// clip ("samples") or in seconds.
 class Voice {
 public:
     ~Voice();
@@ -51,11 +53,11 @@ public:
 
 private:
     friend class Mixer;
-    Voice(Mixer& mixer, detail::VoiceState& state) : mixer_(mixer), state_(state) {}
+    Voice(std::shared_ptr<detail::MixState> mix, detail::VoiceState& state) : mix_(std::move(mix)), state_(state) {}
     double heardFrames() const;
     void moveTo(double frames);
 
-    Mixer& mixer_;
+    std::shared_ptr<detail::MixState> mix_;
     detail::VoiceState& state_;
 };
 

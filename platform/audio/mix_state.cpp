@@ -1,4 +1,4 @@
-#include "platform/audio/voice_state.h"
+#include "platform/audio/mix_state.h"
 
 #include <algorithm>
 
@@ -41,6 +41,29 @@ void OneShotState::mixInto(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < count * mixChannels; ++i) out[i] += volume * from[i];
     frame += count;
     if (frame * mixChannels >= samples->size()) playing = false;
+}
+
+void MixState::mix(float* out, std::size_t frames) {
+    std::fill(out, out + frames * mixChannels, 0.0f);
+    for (auto& voice : voices) {
+        if (voice->playing) voice->mixInto(out, frames);
+    }
+    for (auto& oneShot : oneShots) {
+        if (oneShot.playing) oneShot.mixInto(out, frames);
+    }
+}
+
+void MixState::release(const VoiceState& voice) {
+    // The voice's clip is freed after the lock, so rendering does not wait for it.
+    std::unique_ptr<VoiceState> released;
+    std::lock_guard lock(mutex);
+    auto it = std::find_if(voices.begin(), voices.end(), [&](const auto& v) { return v.get() == &voice; });
+    released = std::move(*it);
+    voices.erase(it);
+}
+
+double MixState::secondsSinceBlock(std::chrono::steady_clock::time_point now) const {
+    return std::chrono::duration<double>(now - blockHandedOver).count();
 }
 
 }  // namespace keyfall::audio::detail

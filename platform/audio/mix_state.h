@@ -1,13 +1,18 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/audio/clip.h"
 
-// What the render sees of the voices; guarded by the mixer's lock.
+// What the mixer and its voices share. The render thread reads it under the lock; the voices keep it
+// alive, so a voice may outlive its mixer.
 namespace keyfall::audio::detail {
 
 struct VoiceState {
@@ -39,6 +44,27 @@ struct OneShotState {
 
     // Adds the next `frames` frames to `out`; stops at the end of the samples.
     void mixInto(float* out, std::size_t frames);
+};
+
+struct MixState {
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::size_t maxOneShots = 32;
+
+    explicit MixState(Clock clock) : clock(std::move(clock)) {}
+
+    // Renders everything that plays into `out`; call under the lock.
+    void mix(float* out, std::size_t frames);
+    // Takes a voice out of the mix.
+    void release(const VoiceState& voice);
+    // Seconds since the last device block was handed over; call under the lock.
+    double secondsSinceBlock(std::chrono::steady_clock::time_point now) const;
+
+    const Clock clock;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<VoiceState>> voices;
+    std::array<OneShotState, maxOneShots> oneShots;
+    std::uint64_t oneShotsStarted = 0;
+    std::chrono::steady_clock::time_point blockHandedOver;
 };
 
 }  // namespace keyfall::audio::detail
