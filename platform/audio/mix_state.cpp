@@ -9,25 +9,29 @@ namespace keyfall::audio::detail {
 void VoiceState::mixInto(float* out, std::size_t frames) {
     const std::shared_ptr<const std::vector<float>> held = clip ? clip->samples() : nullptr;
     const float* samples = held ? held->data() : nullptr;
-    const std::size_t clipFrames = held ? held->size() / mixChannels : 0;
+    const auto clipFrames = static_cast<std::int64_t>(held ? held->size() / mixChannels : 0);
     const auto end = static_cast<double>(clipFrames);
     const float gain = muted ? 0.0f : volume;
+    // Locals, so that writes to `out` cannot be taken for writes to this voice.
+    const double step = pitch;
+    double at = position;
 
     std::size_t i = 0;
-    for (; i < frames && position < 0; ++i) position += pitch;
-    for (; i < frames && position < end; ++i) {
-        const auto index = static_cast<std::size_t>(position);
-        const auto fraction = static_cast<float>(position - static_cast<double>(index));
+    for (; i < frames && at < 0; ++i) at += step;
+    for (; i < frames && at < end; ++i) {
+        const auto index = static_cast<std::int64_t>(at);
+        const auto fraction = static_cast<float>(at - static_cast<double>(index));
         const float* a = samples + index * mixChannels;
         const float* b = index + 1 < clipFrames ? a + mixChannels : a;
         out[i * mixChannels] += gain * (a[0] + fraction * (b[0] - a[0]));
         out[i * mixChannels + 1] += gain * (a[1] + fraction * (b[1] - a[1]));
-        position += pitch;
+        at += step;
     }
-    if (position >= end) {
+    if (at >= end) {
         playing = false;
-        position = 0;
+        at = 0;
     }
+    position = at;
 }
 
 double VoiceState::heardPosition(double elapsed) const {
