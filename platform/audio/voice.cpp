@@ -30,7 +30,7 @@ std::shared_ptr<Clip> Voice::clip() const {
 
 void Voice::play() {
     std::lock_guard lock(mix_->mutex);
-    if (!state_.clip) return;
+    if (!state_.clip || state_.playing) return;
     state_.playing = true;
     state_.blockValid = false;
 }

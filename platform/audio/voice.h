@@ -25,7 +25,7 @@ public:
     void setClip(std::shared_ptr<Clip> clip);
     std::shared_ptr<Clip> clip() const;
 
-    // Plays from the current position; without a clip nothing happens.
+    // Plays from the current position; without a clip, or while playing, nothing happens.
     void play();
     // Stops where it is, for play to go on from there.
     void pause();

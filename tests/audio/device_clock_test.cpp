@@ -94,6 +94,13 @@ TEST_F(DeviceClock, ASetPositionReadsExactlyUntilTheNextCallback) {
     EXPECT_EQ(voice_->positionSamples(), 0);
 }
 
+TEST_F(DeviceClock, PlayingAgainWhilePlayingChangesNothing) {
+    callback();
+    wait(10ms);
+    voice_->play();
+    EXPECT_EQ(voice_->positionSamples(), 441);
+}
+
 TEST_F(DeviceClock, APausedVoiceReadsWhatWasRendered) {
     callback();
     wait(10ms);
