@@ -7,8 +7,9 @@ namespace keyfall::audio {
 class Mixer;
 
 // The sound card, through SDL_mixer, playing what the mixer renders. Without a usable device it falls
-// back to SDL's dummy driver, which pulls audio at the same pace and plays nothing. Construct it before
-// anything is decoded; one at a time.
+// back to SDL's dummy driver, which pulls audio at the same pace and plays nothing. One at a time; it
+// takes SDL_mixer over from clip decoding if that opened it first. Leave SDL_INIT_AUDIO to it: with the
+// audio subsystem already started elsewhere it cannot switch to the dummy driver.
 class AudioDevice {
 public:
     // The buffer the device asks for at each callback.
