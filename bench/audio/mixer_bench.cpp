@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/audio/mixer.h"
+#include "platform/audio/voice.h"
+#include "tests/audio/fixtures/encoders.h"
+
+namespace keyfall::audio {
+namespace {
+
+constexpr std::size_t blockFrames = 1024;
+
+// One device block with the song sped up after a lap and a chord of note sounds over it.
+void renderBlock(benchmark::State& state) {
+    const auto oneShots = static_cast<int>(state.range(0));
+    // Notes last a whole number of blocks, so a new chord starts just as the last one ends.
+    constexpr std::size_t noteBlocks = 64;
+    auto song = std::make_shared<Clip>("song", testing::sine(440, 180, 44100, 2));
+    auto note = std::make_shared<Clip>("note", testing::sine(880, noteBlocks * blockFrames / 44100.0, 44100, 2));
+    Mixer mixer;
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    voice->setClip(song);
+    voice->setPitch(1.15f);
+    std::vector<float> out(blockFrames * 2);
+    std::size_t blocks = 0;
+    for (auto _ : state) {
+        if (!voice->isPlaying()) voice->play();
+        if (blocks++ % noteBlocks == 0) {
+            for (int i = 0; i < oneShots; ++i) mixer.playOneShot(note, 0.5f);
+        }
+        mixer.renderForDevice(out.data(), blockFrames);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * blockFrames));
+}
+BENCHMARK(renderBlock)->Arg(0)->Arg(8);
+
+}  // namespace
+}  // namespace keyfall::audio

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace keyfall::audio {
+
+// A clip, timeline or device that cannot be used; the message names the file and the problem.
+class AudioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace keyfall::audio

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/audio/clip.h"
+#include "platform/bytes.h"
+
+namespace keyfall::audio {
+
+// Decodes MP3, Ogg Vorbis or WAV bytes whole into the mix format. Opens SDL_mixer on the dummy driver
+// if nothing has opened it yet. Bytes that do not decode are an AudioError naming the clip.
+std::shared_ptr<Clip> decodeClip(std::string name, const Bytes& bytes);
+
+// The same for a file; the clip is named after the file without its extension.
+std::shared_ptr<Clip> decodeClipFile(const std::filesystem::path& file);
+
+}  // namespace keyfall::audio

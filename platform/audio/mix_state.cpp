@@ -1,0 +1,73 @@
+#include "platform/audio/mix_state.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_format.h"
+
+namespace keyfall::audio::detail {
+
+void VoiceState::mixInto(float* out, std::size_t frames) {
+    const std::shared_ptr<const std::vector<float>> held = clip ? clip->samples() : nullptr;
+    const float* samples = held ? held->data() : nullptr;
+    const auto clipFrames = static_cast<std::int64_t>(held ? held->size() / mixChannels : 0);
+    const auto end = static_cast<double>(clipFrames);
+    const float gain = muted ? 0.0f : volume;
+    // Locals, so that writes to `out` cannot be taken for writes to this voice.
+    const double step = pitch;
+    double at = position;
+
+    std::size_t i = 0;
+    for (; i < frames && at < 0; ++i) at += step;
+    for (; i < frames && at < end; ++i) {
+        const auto index = static_cast<std::int64_t>(at);
+        const auto fraction = static_cast<float>(at - static_cast<double>(index));
+        const float* a = samples + index * mixChannels;
+        const float* b = index + 1 < clipFrames ? a + mixChannels : a;
+        out[i * mixChannels] += gain * (a[0] + fraction * (b[0] - a[0]));
+        out[i * mixChannels + 1] += gain * (a[1] + fraction * (b[1] - a[1]));
+        at += step;
+    }
+    if (at >= end) {
+        playing = false;
+        at = 0;
+    }
+    position = at;
+}
+
+double VoiceState::heardPosition(double elapsed) const {
+    if (!playing || !blockValid) return position;
+    return std::min(blockStart + std::max(elapsed, 0.0) * mixRate * blockPitch, blockEnd);
+}
+
+void OneShotState::mixInto(float* out, std::size_t frames) {
+    const float* from = samples->data() + frame * mixChannels;
+    const std::size_t count = std::min(frames, samples->size() / mixChannels - frame);
+    for (std::size_t i = 0; i < count * mixChannels; ++i) out[i] += volume * from[i];
+    frame += count;
+    if (frame * mixChannels >= samples->size()) playing = false;
+}
+
+void MixState::mix(float* out, std::size_t frames) {
+    std::fill(out, out + frames * mixChannels, 0.0f);
+    for (auto& voice : voices) {
+        if (voice->playing) voice->mixInto(out, frames);
+    }
+    for (auto& oneShot : oneShots) {
+        if (oneShot.playing) oneShot.mixInto(out, frames);
+    }
+}
+
+void MixState::release(const VoiceState& voice) {
+    // The voice's clip is freed after the lock, so rendering does not wait for it.
+    std::unique_ptr<VoiceState> released;
+    std::lock_guard lock(mutex);
+    auto it = std::find_if(voices.begin(), voices.end(), [&](const auto& v) { return v.get() == &voice; });
+    released = std::move(*it);
+    voices.erase(it);
+}
+
+double MixState::secondsSinceBlock(std::chrono::steady_clock::time_point now) const {
+    return std::chrono::duration<double>(now - blockHandedOver).count();
+}
+
+}  // namespace keyfall::audio::detail

@@ -1,0 +1,64 @@
+#include "platform/audio/mixer.h"
+
+#include <algorithm>
+
+#include "platform/audio/voice.h"
+
+namespace keyfall::audio {
+
+Mixer::Mixer(Clock clock) : state_(std::make_shared<detail::MixState>(std::move(clock))) {}
+
+std::unique_ptr<Voice> Mixer::createVoice() {
+    auto voice = std::make_unique<detail::VoiceState>();
+    detail::VoiceState& added = *voice;
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->voices.push_back(std::move(voice));
+    }
+    return std::unique_ptr<Voice>(new Voice(state_, added));
+}
+
+void Mixer::playOneShot(std::shared_ptr<const Clip> clip, float volume) {
+    std::shared_ptr<const std::vector<float>> samples = clip ? clip->samples() : nullptr;
+    if (!samples || samples->empty()) return;
+    // Samples of finished one-shots are freed here, after the lock, rather than on the audio thread.
+    std::array<std::shared_ptr<const std::vector<float>>, maxOneShots> finished;
+    std::lock_guard lock(state_->mutex);
+    auto& slots = state_->oneShots;
+    for (std::size_t i = 0; i < maxOneShots; ++i) {
+        if (!slots[i].playing) finished[i] = std::move(slots[i].samples);
+    }
+    auto slot = std::find_if(slots.begin(), slots.end(), [](const auto& s) { return !s.playing; });
+    if (slot == slots.end()) {
+        slot = std::min_element(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a.started < b.started; });
+        finished[static_cast<std::size_t>(slot - slots.begin())] = std::move(slot->samples);
+    }
+    slot->samples = std::move(samples);
+    slot->frame = 0;
+    slot->volume = std::clamp(volume, 0.0f, 1.0f);
+    slot->playing = true;
+    slot->started = ++state_->oneShotsStarted;
+}
+
+void Mixer::render(float* out, std::size_t frames) {
+    std::lock_guard lock(state_->mutex);
+    state_->mix(out, frames);
+    for (auto& voice : state_->voices) voice->blockValid = false;
+}
+
+void Mixer::renderForDevice(float* out, std::size_t frames) {
+    const auto handedOver = state_->clock();
+    std::lock_guard lock(state_->mutex);
+    for (auto& voice : state_->voices) {
+        voice->blockStart = voice->position;
+        voice->blockPitch = voice->pitch;
+    }
+    state_->mix(out, frames);
+    for (auto& voice : state_->voices) {
+        voice->blockEnd = voice->position;
+        voice->blockValid = voice->playing;
+    }
+    state_->blockHandedOver = handedOver;
+}
+
+}  // namespace keyfall::audio

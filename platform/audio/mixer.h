@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "platform/audio/clip.h"
+#include "platform/audio/mix_state.h"
+
+namespace keyfall::audio {
+
+class Voice;
+
+// Mixes song voices and one-shots into interleaved stereo at mixRate. Rendering is the only thing that
+// moves the voices; the audio thread renders while the main thread controls the voices, under one lock.
+class Mixer {
+public:
+    using Clock = detail::MixState::Clock;
+    // One-shots beyond this many at once push out the oldest.
+    static constexpr std::size_t maxOneShots = detail::MixState::maxOneShots;
+
+    // `clock` tells when a device block is handed over; tests pass their own.
+    explicit Mixer(Clock clock = [] { return std::chrono::steady_clock::now(); });
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    // A new song voice, stopped, with no clip; destroying it takes it out of the mix.
+    std::unique_ptr<Voice> createVoice();
+    // Plays a clip once from its start, fire and forget.
+    void playOneShot(std::shared_ptr<const Clip> clip, float volume = 1);
+
+    // Renders `frames` frames into `out` (2 × frames floats) and advances the voices. No I/O, no allocation.
+    void render(float* out, std::size_t frames);
+    // The same for the device callback; it also notes when the block was handed over, so that a position
+    // read before the next callback moves smoothly with the time since.
+    void renderForDevice(float* out, std::size_t frames);
+
+private:
+    std::shared_ptr<detail::MixState> state_;
+};
+
+}  // namespace keyfall::audio

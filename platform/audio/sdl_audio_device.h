@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace keyfall::audio {
+
+class Mixer;
+
+// The sound card, through SDL_mixer, playing what the mixer renders. Without a usable device it falls
+// back to SDL's dummy driver, which pulls audio at the same pace and plays nothing. One at a time; it
+// takes SDL_mixer over from clip decoding if that opened it first. Leave SDL_INIT_AUDIO to it: with the
+// audio subsystem already started elsewhere it cannot switch to the dummy driver.
+class AudioDevice {
+public:
+    // The buffer the device asks for at each callback.
+    static constexpr int bufferFrames = 1024;
+
+    explicit AudioDevice(Mixer& mixer);
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // The SDL audio driver in use ("pulseaudio", "alsa", … or "dummy").
+    const std::string& driver() const { return driver_; }
+    // True when no device could be opened and the dummy driver plays instead.
+    bool fellBack() const { return !fallbackReason_.empty(); }
+    // Why the system's device could not be used, for the log; empty when it could.
+    const std::string& fallbackReason() const { return fallbackReason_; }
+
+private:
+    std::string driver_;
+    std::string fallbackReason_;
+};
+
+}  // namespace keyfall::audio

@@ -1,0 +1,82 @@
+#include "platform/audio/sdl_mixer_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/audio/audio_error.h"
+#include "platform/audio/audio_format.h"
+
+namespace keyfall::audio::sdl_output {
+
+namespace {
+
+enum class Holder { Nobody, Decoding, Device };
+Holder holder = Holder::Nobody;
+
+// Opens SDL_mixer on a driver (nullptr: the system's choice); returns SDL's complaint, or "" when open.
+std::string openOn(const char* driver, int bufferFrames) {
+    // An override, so that SDL_AUDIODRIVER in the environment cannot send the dummy output elsewhere.
+    if (driver != nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    // No changes allowed: SDL converts to exactly the mix format, which the clips and the mixer assume.
+    if (Mix_OpenAudioDevice(mixRate, AUDIO_F32SYS, mixChannels, bufferFrames, nullptr, 0) != 0) {
+        std::string problem = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return problem;
+    }
+    return {};
+}
+
+void close() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    holder = Holder::Nobody;
+}
+
+}  // namespace
+
+void ensureOpenForDecoding() {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
+        if (rate != mixRate || format != AUDIO_F32SYS || channels != mixChannels) {
+            throw AudioError("SDL_mixer is open at " + std::to_string(rate) + " Hz with " + std::to_string(channels) +
+                             " channels in format " + std::to_string(format) + "; clips need " +
+                             std::to_string(mixRate) + " Hz float stereo");
+        }
+        return;
+    }
+    constexpr int decodingBufferFrames = 1024;
+    if (std::string problem = openOn("dummy", decodingBufferFrames); !problem.empty()) {
+        throw AudioError("cannot open SDL_mixer on the dummy audio driver for decoding: " + problem);
+    }
+    holder = Holder::Decoding;
+}
+
+DeviceOpening openForDevice(int bufferFrames) {
+    if (holder == Holder::Device) throw AudioError("the audio device is open already");
+    if (holder == Holder::Decoding) close();
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) throw AudioError("SDL_mixer was opened by someone else");
+
+    DeviceOpening opening;
+    opening.problem = openOn(nullptr, bufferFrames);
+    if (!opening.problem.empty()) {
+        if (std::string problem = openOn("dummy", bufferFrames); !problem.empty()) {
+            throw AudioError("no audio output: " + opening.problem + "; the dummy driver: " + problem);
+        }
+    }
+    holder = Holder::Device;
+    opening.driver = SDL_GetCurrentAudioDriver();
+    return opening;
+}
+
+void closeForDevice() {
+    if (holder == Holder::Device) close();
+}
+
+}  // namespace keyfall::audio::sdl_output

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// SDL_mixer has one output for the whole program; clip decoding needs it open and the audio device
+// plays through it. These operations run on the main thread.
+namespace keyfall::audio::sdl_output {
+
+// How the audio device's output was opened.
+struct DeviceOpening {
+    std::string driver;   // the SDL audio driver in use
+    std::string problem;  // why the system's device could not be used (then the driver is "dummy"); empty if it could
+};
+
+// Makes sure SDL_mixer is open in the mix format, so that it can decode: when nothing has opened it,
+// it is opened on SDL's dummy driver; when it is open in another format, that is an AudioError.
+void ensureOpenForDecoding();
+
+// Opens the output for the audio device: the system's device, else the dummy driver. An output that
+// decoding opened is closed first.
+DeviceOpening openForDevice(int bufferFrames);
+
+// Closes what openForDevice opened.
+void closeForDevice();
+
+}  // namespace keyfall::audio::sdl_output

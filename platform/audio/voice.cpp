@@ -1,0 +1,105 @@
+#include "platform/audio/voice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_format.h"
+#include "platform/audio/mix_state.h"
+
+namespace keyfall::audio {
+
+namespace {
+constexpr float maxPitch = 4;
+}
+
+Voice::~Voice() { mix_->release(state_); }
+
+void Voice::setClip(std::shared_ptr<Clip> clip) {
+    std::lock_guard lock(mix_->mutex);
+    // The old clip leaves with `clip`, after the lock, so a last reference is not freed while rendering waits.
+    std::swap(state_.clip, clip);
+    state_.playing = false;
+    state_.position = 0;
+    state_.blockValid = false;
+}
+
+std::shared_ptr<Clip> Voice::clip() const {
+    std::lock_guard lock(mix_->mutex);
+    return state_.clip;
+}
+
+void Voice::play() {
+    std::lock_guard lock(mix_->mutex);
+    if (!state_.clip || state_.playing) return;
+    state_.playing = true;
+    state_.blockValid = false;
+}
+
+void Voice::pause() {
+    std::lock_guard lock(mix_->mutex);
+    state_.playing = false;
+}
+
+void Voice::stop() {
+    std::lock_guard lock(mix_->mutex);
+    state_.playing = false;
+    state_.position = 0;
+    state_.blockValid = false;
+}
+
+bool Voice::isPlaying() const {
+    std::lock_guard lock(mix_->mutex);
+    return state_.playing;
+}
+
+double Voice::heardFrames() const {
+    const auto now = mix_->clock();
+    std::lock_guard lock(mix_->mutex);
+    return state_.heardPosition(mix_->secondsSinceBlock(now));
+}
+
+void Voice::moveTo(double frames) {
+    std::lock_guard lock(mix_->mutex);
+    state_.position = frames;
+    state_.blockValid = false;
+}
+
+float Voice::position() const { return static_cast<float>(heardFrames() / mixRate); }
+
+void Voice::setPosition(float seconds) { moveTo(static_cast<double>(seconds) * mixRate); }
+
+int Voice::positionSamples() const { return static_cast<int>(std::floor(heardFrames())); }
+
+void Voice::setPositionSamples(int samples) { moveTo(samples); }
+
+float Voice::pitch() const {
+    std::lock_guard lock(mix_->mutex);
+    return state_.pitch;
+}
+
+void Voice::setPitch(float pitch) {
+    std::lock_guard lock(mix_->mutex);
+    state_.pitch = std::clamp(pitch, 0.0f, maxPitch);
+}
+
+float Voice::volume() const {
+    std::lock_guard lock(mix_->mutex);
+    return state_.volume;
+}
+
+void Voice::setVolume(float volume) {
+    std::lock_guard lock(mix_->mutex);
+    state_.volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+bool Voice::muted() const {
+    std::lock_guard lock(mix_->mutex);
+    return state_.muted;
+}
+
+void Voice::setMuted(bool muted) {
+    std::lock_guard lock(mix_->mutex);
+    state_.muted = muted;
+}
+
+}  // namespace keyfall::audio

@@ -1,0 +1,99 @@
+#include "platform/audio/clip_decoder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/audio/audio_error.h"
+#include "tests/audio/fixtures/encoders.h"
+#include "tests/audio/signal_measures.h"
+#include "tests/support/temp_dir.h"
+
+namespace keyfall::audio {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Encoding {
+    const char* format;
+    Bytes (*encode)(const std::vector<float>&, int rate, int channels);
+    int rate;
+    int channels;
+    // Encoders pad the stream: MP3 frames come in 1152-sample granules with the encoder's delay.
+    double extraSeconds;
+
+    friend void PrintTo(const Encoding& e, std::ostream* os) { *os << e.format; }
+};
+
+class DecodesEncoding : public ::testing::TestWithParam<Encoding> {
+protected:
+    static constexpr double seconds = 0.5;
+    static constexpr double tone = 440;
+
+    Bytes encoded() const {
+        const Encoding& e = GetParam();
+        return e.encode(testing::sine(tone, seconds, e.rate, e.channels), e.rate, e.channels);
+    }
+
+    // Whatever the file's rate and channels, the clip is stereo at 44 100 Hz with the tone intact.
+    static void expectTheTone(const Clip& clip) {
+        EXPECT_GE(clip.length(), seconds - 0.01);
+        EXPECT_LE(clip.length(), seconds + GetParam().extraSeconds + 0.01);
+        EXPECT_EQ(clip.frames(), clip.samples()->size() / 2);
+        const std::vector<float>& samples = *clip.samples();
+        EXPECT_NEAR(testing::toneFrequency(samples, 4410, 17640), tone, tone * 0.02);
+        for (std::size_t f = 4410; f < 4420; ++f) EXPECT_FLOAT_EQ(samples[2 * f], samples[2 * f + 1]);
+    }
+};
+
+TEST_P(DecodesEncoding, FromBytes) {
+    std::shared_ptr<Clip> clip = decodeClip("tone", encoded());
+    EXPECT_EQ(clip->name(), "tone");
+    expectTheTone(*clip);
+}
+
+TEST_P(DecodesEncoding, FromFile) {
+    keyfall::testing::TempDir folder;
+    const auto file = folder / (std::string("tone.") + GetParam().format);
+    Bytes bytes = encoded();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::shared_ptr<Clip> clip = decodeClipFile(file);
+    EXPECT_EQ(clip->name(), "tone");
+    expectTheTone(*clip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DecodesEncoding,
+                         ::testing::Values(Encoding{"wav", testing::encodeWav, 22050, 1, 0},
+                                           Encoding{"ogg", testing::encodeOgg, 44100, 2, 0},
+                                           Encoding{"mp3", testing::encodeMp3, 44100, 2, 0.08}),
+                         [](const auto& info) { return std::string(info.param.format); });
+
+TEST(ClipDecoder, BytesThatDoNotDecodeNameTheClip) {
+    Bytes truncatedWav = testing::encodeWav(testing::sine(440, 0.1, 44100, 2), 44100, 2);
+    truncatedWav.resize(20);
+    const std::vector<Bytes> cases = {{}, toBytes("plain text, not audio at all"), toBytes("OggS but nothing after"),
+                                      truncatedWav};
+    for (const Bytes& bytes : cases) {
+        try {
+            decodeClip("broken-song", bytes);
+            ADD_FAILURE() << "decoded " << bytes.size() << " bytes of garbage";
+        } catch (const AudioError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("clip broken-song: cannot decode"));
+        }
+    }
+}
+
+TEST(ClipDecoder, AMissingFileNamesThePath) {
+    keyfall::testing::TempDir folder;
+    const auto file = folder / "absent.mp3";
+    try {
+        decodeClipFile(file);
+        FAIL() << "opened a missing file";
+    } catch (const AudioError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("clip " + file.string() + ": cannot open"));
+    }
+}
+
+}  // namespace
+}  // namespace keyfall::audio

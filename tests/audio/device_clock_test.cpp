@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/audio/mixer.h"
+#include "platform/audio/voice.h"
+#include "tests/audio/test_clips.h"
+
+namespace keyfall::audio {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A mixer on a clock that the test moves, with one voice playing a long clip.
+class DeviceClock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        voice_->setClip(testing::constantClip(0.5f, 44100 * 60));
+        voice_->play();
+    }
+    // Hands a device block over at the current time.
+    void callback(std::size_t frames = 1024) {
+        block_.resize(frames * 2);
+        mixer_.renderForDevice(block_.data(), frames);
+    }
+    void wait(Clock::duration d) { now_ += d; }
+    static constexpr double framesIn(Clock::duration d) { return std::chrono::duration<double>(d).count() * 44100; }
+
+    Clock::time_point now_{};
+    Mixer mixer_{[this] { return now_; }};
+    std::unique_ptr<Voice> voice_ = mixer_.createVoice();
+    std::vector<float> block_;
+};
+
+TEST_F(DeviceClock, MovesWithTimeBetweenCallbacksUpToTheBlockEnd) {
+    callback();
+    EXPECT_EQ(voice_->positionSamples(), 0) << "the block has only just been handed over";
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 441);
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 882);
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 1024) << "held at what has been rendered";
+    callback();
+    EXPECT_EQ(voice_->positionSamples(), 1024);
+    wait(5ms);
+    EXPECT_NEAR(voice_->position(), (1024 + framesIn(5ms)) / 44100, 1e-6);
+}
+
+TEST_F(DeviceClock, MovesAtTheVoicesPitch) {
+    voice_->setPitch(1.15f);
+    callback();
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), static_cast<int>(441 * 1.15f));
+    wait(1s);
+    EXPECT_EQ(voice_->positionSamples(), static_cast<int>(1024 * 1.15f));
+}
+
+TEST_F(DeviceClock, NeverRunsBackwardsWhenCallbacksJitter) {
+    // Callbacks late, early and doubled up, read every frame of a 60 Hz game.
+    const std::vector<Clock::duration> callbackGaps = {23ms, 30ms, 15ms, 1ms, 40ms, 23ms, 5ms, 23ms, 46ms, 0ms, 23ms};
+    Clock::time_point start = now_;
+    Clock::time_point nextCallback = now_;
+    double previous = -1;
+    std::size_t gap = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Clock::time_point frameTime = start + frame * 16667us;
+        while (nextCallback <= frameTime) {
+            now_ = nextCallback;
+            callback();
+            nextCallback += callbackGaps[gap++ % callbackGaps.size()];
+        }
+        now_ = frameTime;
+        const double read = voice_->positionSamples();
+        EXPECT_GE(read, previous) << "frame " << frame;
+        previous = read;
+    }
+}
+
+TEST_F(DeviceClock, ASetPositionReadsExactlyUntilTheNextCallback) {
+    callback();
+    wait(10ms);
+    voice_->setPositionSamples(30000);
+    EXPECT_EQ(voice_->positionSamples(), 30000);
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 30000);
+    callback();
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 30441);
+
+    voice_->stop();
+    EXPECT_EQ(voice_->positionSamples(), 0);
+}
+
+TEST_F(DeviceClock, PlayingAgainWhilePlayingChangesNothing) {
+    callback();
+    wait(10ms);
+    voice_->play();
+    EXPECT_EQ(voice_->positionSamples(), 441);
+}
+
+TEST_F(DeviceClock, APausedVoiceReadsWhatWasRendered) {
+    callback();
+    wait(10ms);
+    voice_->pause();
+    EXPECT_EQ(voice_->positionSamples(), 1024);
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 1024);
+}
+
+TEST_F(DeviceClock, AClipThatEndsInTheBlockReadsZero) {
+    voice_->setClip(testing::constantClip(0.5f, 500));
+    voice_->play();
+    callback();
+    wait(5ms);
+    EXPECT_FALSE(voice_->isPlaying());
+    EXPECT_EQ(voice_->positionSamples(), 0);
+}
+
+TEST_F(DeviceClock, PlainRenderingIsNotInterpolated) {
+    callback();
+    block_.resize(735 * 2);
+    mixer_.render(block_.data(), 735);
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 1024 + 735);
+}
+
+}  // namespace
+}  // namespace keyfall::audio

@@ -1,0 +1,226 @@
+#include "platform/audio/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/audio/voice.h"
+#include "tests/audio/signal_measures.h"
+#include "tests/audio/test_clips.h"
+
+namespace keyfall::audio {
+namespace {
+
+using testing::constantClip;
+using testing::rampClip;
+
+// Renders the mixer in device-sized blocks and keeps everything it produced.
+std::vector<float> renderFrames(Mixer& mixer, std::size_t frames, std::size_t block = 1024) {
+    std::vector<float> out(frames * 2);
+    for (std::size_t done = 0; done < frames; done += block) mixer.render(out.data() + done * 2, std::min(block, frames - done));
+    return out;
+}
+
+TEST(SongVoice, PitchConsumesSourceFramesAtItsRateAndRaisesTheTone) {
+    for (float pitch : {0.5f, 1.0f, 1.15f, 2.0f}) {
+        SCOPED_TRACE(pitch);
+        Mixer mixer;
+        std::unique_ptr<Voice> voice = mixer.createVoice();
+        voice->setClip(testing::sineClip(441, 10));
+        voice->setPitch(pitch);
+        voice->play();
+        std::vector<float> out = renderFrames(mixer, 44100);
+        EXPECT_NEAR(voice->positionSamples(), pitch * 44100, 1);
+        EXPECT_NEAR(voice->position(), pitch, 1e-4);
+        EXPECT_NEAR(testing::toneFrequency(out, 0, 44100), 441 * pitch, 441 * pitch * 0.01);
+    }
+}
+
+TEST(SongVoice, ResamplesBetweenSourceFrames) {
+    Mixer mixer;
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    voice->setClip(rampClip(1000));
+    voice->setPitch(0.25f);
+    voice->play();
+    std::vector<float> out = renderFrames(mixer, 400);
+    // Frame i is read at source position i / 4; on a ramp, interpolation gives the ramp's own value there.
+    for (std::size_t i = 0; i < 400; i += 37) {
+        EXPECT_NEAR(out[2 * i], static_cast<float>(i) / 4 / 1000, 1e-6) << i;
+        EXPECT_NEAR(out[2 * i + 1], -static_cast<float>(i) / 4 / 1000, 1e-6) << i;
+    }
+}
+
+TEST(SongVoice, VolumeScalesAndMuteSilences) {
+    struct Case {
+        float volume;
+        bool muted;
+        float expectedVolume;
+        float expectedLevel;
+    };
+    const Case cases[] = {
+        {1.0f, false, 1.0f, 0.5f}, {0.5f, false, 0.5f, 0.25f}, {0.0f, false, 0.0f, 0.0f},
+        {2.0f, false, 1.0f, 0.5f}, {-1.0f, false, 0.0f, 0.0f}, {1.0f, true, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "volume " << c.volume << (c.muted ? " muted" : ""));
+        Mixer mixer;
+        std::unique_ptr<Voice> voice = mixer.createVoice();
+        voice->setClip(constantClip(0.5f, 4096));
+        voice->setVolume(c.volume);
+        voice->setMuted(c.muted);
+        voice->play();
+        std::vector<float> out = renderFrames(mixer, 1024);
+        EXPECT_FLOAT_EQ(voice->volume(), c.expectedVolume);
+        EXPECT_FLOAT_EQ(out[0], c.expectedLevel);
+        EXPECT_FLOAT_EQ(out[2047], c.expectedLevel);
+        // Silenced or not, the song goes on.
+        EXPECT_EQ(voice->positionSamples(), 1024);
+    }
+}
+
+TEST(SongVoice, VoicesAndOneShotsSum) {
+    Mixer mixer;
+    std::unique_ptr<Voice> song = mixer.createVoice();
+    std::unique_ptr<Voice> preview = mixer.createVoice();
+    song->setClip(constantClip(0.25f, 4096));
+    preview->setClip(constantClip(0.125f, 4096));
+    song->play();
+    preview->play();
+    mixer.playOneShot(constantClip(0.5f, 4096), 0.5f);
+    std::vector<float> out = renderFrames(mixer, 256);
+    EXPECT_FLOAT_EQ(out[0], 0.625f);
+    EXPECT_FLOAT_EQ(out[511], 0.625f);
+}
+
+TEST(SongVoice, AClipThatPlaysToItsEndLeavesTheVoiceStoppedAtZero) {
+    Mixer mixer;
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    voice->setClip(constantClip(0.5f, 1000));
+    voice->play();
+    std::vector<float> out = renderFrames(mixer, 1024);
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_EQ(voice->position(), 0.0f);
+    EXPECT_EQ(voice->positionSamples(), 0);
+    EXPECT_FLOAT_EQ(out[2 * 999], 0.5f);
+    EXPECT_FLOAT_EQ(out[2 * 1000], 0.0f);
+    // Stopped means it stays silent rather than starting over.
+    EXPECT_FLOAT_EQ(renderFrames(mixer, 16)[0], 0.0f);
+}
+
+TEST(SongVoice, ANegativePositionIsALeadInOfSilence) {
+    Mixer mixer;
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    voice->setClip(rampClip(1000));
+    voice->setPositionSamples(-100);
+    voice->play();
+    std::vector<float> out = renderFrames(mixer, 50);
+    EXPECT_EQ(voice->positionSamples(), -50);
+    out = renderFrames(mixer, 250);
+    for (std::size_t i = 0; i < 50; ++i) ASSERT_EQ(out[2 * i], 0.0f) << i;
+    EXPECT_FLOAT_EQ(out[2 * 50], 0.0f);  // the clip's first frame, itself 0 on the ramp
+    EXPECT_FLOAT_EQ(out[2 * 51], 0.001f);
+    EXPECT_FLOAT_EQ(out[2 * 249], 0.199f);
+    EXPECT_EQ(voice->positionSamples(), 200);
+
+    voice->setPosition(-1.5f);
+    EXPECT_EQ(voice->positionSamples(), -66150);
+    EXPECT_FLOAT_EQ(voice->position(), -1.5f);
+}
+
+TEST(SongVoice, PlayPauseAndStop) {
+    Mixer mixer;
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    voice->play();
+    EXPECT_FALSE(voice->isPlaying()) << "nothing to play without a clip";
+
+    voice->setClip(rampClip(10000));
+    EXPECT_FALSE(voice->isPlaying()) << "a clip alone does not start the voice";
+    renderFrames(mixer, 100);
+    EXPECT_EQ(voice->positionSamples(), 0);
+
+    voice->play();
+    renderFrames(mixer, 500);
+    voice->pause();
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_EQ(voice->positionSamples(), 500);
+    EXPECT_EQ(renderFrames(mixer, 100)[0], 0.0f);
+    EXPECT_EQ(voice->positionSamples(), 500);
+
+    voice->play();
+    std::vector<float> out = renderFrames(mixer, 100);
+    EXPECT_FLOAT_EQ(out[0], 0.05f) << "goes on from where it paused";
+    EXPECT_EQ(voice->positionSamples(), 600);
+
+    voice->stop();
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_EQ(voice->positionSamples(), 0);
+    voice->play();
+    EXPECT_FLOAT_EQ(renderFrames(mixer, 10)[2], 0.0001f) << "plays again from the start";
+
+    voice->setClip(rampClip(10));
+    EXPECT_FALSE(voice->isPlaying()) << "a new clip stops the voice";
+    EXPECT_EQ(voice->positionSamples(), 0);
+}
+
+TEST(SongVoice, UnloadingThePlayingClipEndsTheVoiceSafely) {
+    Mixer mixer;
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    std::shared_ptr<Clip> clip = constantClip(0.5f, 100000);
+    voice->setClip(clip);
+    voice->play();
+    renderFrames(mixer, 1024);
+    clip->unloadAudioData();
+    EXPECT_EQ(clip->frames(), 0u);
+    EXPECT_EQ(clip->length(), 0.0f);
+    std::vector<float> out = renderFrames(mixer, 1024);
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_EQ(voice->positionSamples(), 0);
+}
+
+TEST(SongVoice, AReleasedVoiceLeavesTheMix) {
+    Mixer mixer;
+    std::unique_ptr<Voice> kept = mixer.createVoice();
+    std::unique_ptr<Voice> released = mixer.createVoice();
+    kept->setClip(constantClip(0.25f, 4096));
+    released->setClip(constantClip(0.5f, 4096));
+    kept->play();
+    released->play();
+    released.reset();
+    EXPECT_FLOAT_EQ(renderFrames(mixer, 16)[0], 0.25f);
+}
+
+TEST(OneShots, OverlapAndEndThemselves) {
+    Mixer mixer;
+    mixer.playOneShot(constantClip(0.25f, 100));
+    renderFrames(mixer, 50);
+    mixer.playOneShot(constantClip(0.125f, 100), 2.0f);
+    std::vector<float> out = renderFrames(mixer, 200);
+    EXPECT_FLOAT_EQ(out[0], 0.375f);
+    EXPECT_FLOAT_EQ(out[2 * 49], 0.375f);
+    EXPECT_FLOAT_EQ(out[2 * 50], 0.125f) << "the first has ended";
+    EXPECT_FLOAT_EQ(out[2 * 100], 0.0f) << "so has the second";
+}
+
+TEST(OneShots, BeyondTheCapTheOldestIsDropped) {
+    Mixer mixer;
+    mixer.playOneShot(constantClip(0.5f, 10000));
+    for (std::size_t i = 1; i < Mixer::maxOneShots; ++i) mixer.playOneShot(constantClip(1.0f / 1024, 10000));
+    const float full = 0.5f + (Mixer::maxOneShots - 1) / 1024.0f;
+    EXPECT_FLOAT_EQ(renderFrames(mixer, 16)[0], full);
+    mixer.playOneShot(constantClip(1.0f / 1024, 10000));
+    EXPECT_FLOAT_EQ(renderFrames(mixer, 16)[0], Mixer::maxOneShots / 1024.0f);
+}
+
+TEST(OneShots, AClipWithoutAudioPlaysNothing) {
+    Mixer mixer;
+    std::shared_ptr<Clip> clip = constantClip(0.5f, 100);
+    clip->unloadAudioData();
+    mixer.playOneShot(clip);
+    mixer.playOneShot(nullptr);
+    EXPECT_EQ(renderFrames(mixer, 16)[0], 0.0f);
+}
+
+}  // namespace
+}  // namespace keyfall::audio
