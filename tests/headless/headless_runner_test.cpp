@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_format.h"
 #include "platform/audio/clip.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/voice.h"
@@ -52,6 +53,8 @@ struct PullCase {
     int frames;
     std::int64_t expectedSamples;
 };
+
+void PrintTo(const PullCase& c, std::ostream* os) { *os << c.frames << " frames of " << c.frameTime << " s"; }
 
 class AudioPull : public ::testing::TestWithParam<PullCase> {};
 
