@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/bytes.h"
+
+namespace keyfall::storage {
+
+// The whole content of a file; a missing or unreadable file is a StorageError naming it.
+Bytes readWhole(const std::filesystem::path& path);
+
+// True when something exists at the path.
+bool exists(const std::filesystem::path& path);
+
+// Replaces the file with the bytes, all or nothing: the bytes go to a temporary file beside it that
+// is flushed to the disk and renamed over the final name. After a crash or a failed write the final
+// name holds either the old content or the new, never part of either, and a failure leaves no
+// temporary file behind. With `permissions` the file has exactly those from its first byte;
+// without, a new file gets the usual 0666 less the umask.
+void writeWhole(const std::filesystem::path& path, const Bytes& bytes,
+                std::optional<std::filesystem::perms> permissions = std::nullopt);
+
+}  // namespace keyfall::storage

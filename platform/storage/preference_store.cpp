@@ -1,0 +1,115 @@
+#include "platform/storage/preference_store.h"
+
+#include <optional>
+#include <type_traits>
+
+#include "platform/storage/sqlite.h"
+
+namespace keyfall::storage {
+
+namespace {
+
+// The type of value a key holds, as written in the file's kind column.
+enum class Kind { Int = 1, Float = 2, Text = 3 };
+
+// Resets a statement when leaving a scope, so no read stays open on an old snapshot of the file.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(Statement& statement) : statement_(statement) {}
+    ~ResetOnExit() { statement_.reset(); }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    Statement& statement_;
+};
+
+// The open file with its table in place, before any statement is prepared on it.
+struct PreferenceFile {
+    // Synchronous FULL with one autocommitted statement per write: each setter ends on the disk.
+    explicit PreferenceFile(std::filesystem::path path) : database(std::move(path), Synchronous::Full) {
+        database.exec(
+            "CREATE TABLE IF NOT EXISTS preference ("
+            "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
+    }
+
+    Database database;
+};
+
+}  // namespace
+
+struct PreferenceStore::Impl {
+    explicit Impl(std::filesystem::path path)
+        : file(std::move(path)),
+          select(file.database, "SELECT kind, value FROM preference WHERE key = ?1"),
+          upsert(file.database, "INSERT OR REPLACE INTO preference (key, kind, value) VALUES (?1, ?2, ?3)"),
+          remove(file.database, "DELETE FROM preference WHERE key = ?1") {}
+
+    // Runs `read` on the key's value when the key holds one of that kind.
+    template <class Read>
+    std::optional<std::invoke_result_t<Read, Statement&>> lookUp(std::string_view key, Kind kind, Read read) {
+        ResetOnExit done(select);
+        select.bindText(1, key);
+        if (!select.step() || select.columnInt(0) != static_cast<int>(kind)) return std::nullopt;
+        return read(select);
+    }
+
+    template <class Bind>
+    void store(std::string_view key, Kind kind, Bind bind) {
+        ResetOnExit done(upsert);
+        upsert.bindText(1, key);
+        upsert.bindInt(2, static_cast<int>(kind));
+        bind(upsert);
+        upsert.step();
+    }
+
+    PreferenceFile file;
+    Statement select;
+    Statement upsert;
+    Statement remove;
+};
+
+PreferenceStore::PreferenceStore(std::filesystem::path path) : impl_(std::make_unique<Impl>(std::move(path))) {}
+
+PreferenceStore::~PreferenceStore() = default;
+
+int PreferenceStore::getInt(std::string_view key, int defaultValue) const {
+    return impl_->lookUp(key, Kind::Int, [](Statement& s) { return s.columnInt(1); }).value_or(defaultValue);
+}
+
+void PreferenceStore::setInt(std::string_view key, int value) {
+    impl_->store(key, Kind::Int, [value](Statement& s) { s.bindInt(3, value); });
+}
+
+float PreferenceStore::getFloat(std::string_view key, float defaultValue) const {
+    // The file holds the float widened to a double, which narrows back to the same float.
+    auto read = [](Statement& s) { return static_cast<float>(s.columnDouble(1)); };
+    return impl_->lookUp(key, Kind::Float, read).value_or(defaultValue);
+}
+
+void PreferenceStore::setFloat(std::string_view key, float value) {
+    impl_->store(key, Kind::Float, [value](Statement& s) { s.bindDouble(3, value); });
+}
+
+std::string PreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
+    auto found = impl_->lookUp(key, Kind::Text, [](Statement& s) { return s.columnText(1); });
+    return found ? std::move(*found) : std::string(defaultValue);
+}
+
+void PreferenceStore::setString(std::string_view key, std::string_view value) {
+    impl_->store(key, Kind::Text, [value](Statement& s) { s.bindText(3, value); });
+}
+
+bool PreferenceStore::hasKey(std::string_view key) const {
+    ResetOnExit done(impl_->select);
+    impl_->select.bindText(1, key);
+    return impl_->select.step();
+}
+
+void PreferenceStore::deleteKey(std::string_view key) {
+    ResetOnExit done(impl_->remove);
+    impl_->remove.bindText(1, key);
+    impl_->remove.step();
+}
+
+}  // namespace keyfall::storage

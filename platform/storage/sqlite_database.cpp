@@ -1,0 +1,52 @@
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/storage/sqlite.h"
+#include "platform/storage/storage_error.h"
+
+namespace keyfall::storage {
+
+void Database::Closer::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
+
+Database::Database(std::filesystem::path path, Synchronous synchronous, std::chrono::milliseconds busyTimeout)
+    : path_(std::move(path)) {
+    sqlite3* opened = nullptr;
+    int code = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // SQLite hands out a connection even when opening fails; it carries the error message.
+    handle_.reset(opened);
+    if (code != SQLITE_OK) raise(code, "open");
+    sqlite3_extended_result_codes(opened, 1);
+    sqlite3_busy_timeout(opened, static_cast<int>(busyTimeout.count()));
+
+    // The first statement reads the file header: a damaged file shows up here, in the constructor.
+    Statement journal(*this, "PRAGMA journal_mode = WAL");
+    if (!journal.step() || journal.columnText(0) != "wal") {
+        throw StorageError("database " + path_.string() + ": cannot use write-ahead logging");
+    }
+    exec(synchronous == Synchronous::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+}
+
+Database::~Database() = default;
+
+void Database::exec(const std::string& sql) {
+    int code = sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) raise(code, "run \"" + sql + "\"");
+}
+
+std::int64_t Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(handle_.get()); }
+
+int Database::changes() const { return sqlite3_changes(handle_.get()); }
+
+void Database::raise(int resultCode, std::string_view doing) const {
+    // The connection's message belongs to its latest failure, which may not be this one.
+    bool messageFits = handle_ && sqlite3_extended_errcode(handle_.get()) == resultCode;
+    std::string message = messageFits ? sqlite3_errmsg(handle_.get()) : sqlite3_errstr(resultCode);
+    int primary = resultCode & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        throw DatabaseDamaged("database " + path_.string() + " is damaged (" + std::string(doing) + "): " + message);
+    }
+    throw StorageError("database " + path_.string() + ": cannot " + std::string(doing) + ": " + message);
+}
+
+}  // namespace keyfall::storage
