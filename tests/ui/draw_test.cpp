@@ -30,7 +30,7 @@ TEST_F(DrawTest, ImagesDescribeTheirShapeAndFill) {
         {"whole rect", ImageShape::Rect, FillMethod::Whole, 1, Shape::Rect, 1},
         {"whole ignores the amount", ImageShape::Rect, FillMethod::Whole, 0.3f, Shape::Rect, 1},
         {"ellipse from the left", ImageShape::Ellipse, FillMethod::Horizontal, 0.25f, Shape::Ellipse, 0.25f},
-        {"rounded rect from the bottom", ImageShape::RoundedRect, FillMethod::Vertical, 0.75f, Shape::RoundedRect, 0.75f},
+        {"rounded rect, bottom up", ImageShape::RoundedRect, FillMethod::Vertical, 0.75f, Shape::RoundedRect, 0.75f},
         {"countdown ring", ImageShape::Ring, FillMethod::Radial, 0.42f, Shape::Ellipse, 0.42f},
         {"overfilled ring", ImageShape::Ring, FillMethod::Radial, 1.3f, Shape::Ellipse, 1},
         {"emptied ring", ImageShape::Ring, FillMethod::Radial, 0, Shape::Ellipse, -1},
@@ -133,7 +133,9 @@ TEST_F(DrawTest, ASmallUiDrawsAboveTheWorldInHierarchyOrderClippedByItsMasks) {
         std::optional<Rect> clip;
     };
     std::vector<Drawn> drawn;
-    for (const DrawCommand& c : engine.draw().commands) drawn.push_back({c.shape == Shape::Text ? c.text : c.image, c.layer, c.clip});
+    for (const DrawCommand& c : engine.draw().commands) {
+        drawn.push_back({c.shape == Shape::Text ? c.text : c.image, c.layer, c.clip});
+    }
 
     const Rect viewportClip{170, 380, 200, 200};
     const Rect innerClip{245, 430, 125, 100};

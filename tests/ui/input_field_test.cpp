@@ -63,7 +63,8 @@ TEST_F(InputFieldTest, BackspaceRemovesWholeCharacters) {
     key(Key::Backspace);
     key(Key::Backspace);
     EXPECT_EQ(field->text(), "");
-    EXPECT_EQ(heard, (std::vector<std::string>{"n", "né", "né🎵", "né", "n", ""})) << "nothing left to remove is no change";
+    EXPECT_EQ(heard, (std::vector<std::string>{"n", "né", "né🎵", "né", "n", ""}))
+        << "nothing left to remove is no change";
 }
 
 TEST_F(InputFieldTest, TheCharacterLimitCountsCharacters) {

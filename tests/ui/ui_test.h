@@ -15,7 +15,9 @@
 
 namespace keyfall::engine {
 inline void PrintTo(Vec2 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(Rect r, std::ostream* os) { *os << "{" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << "}"; }
+inline void PrintTo(Rect r, std::ostream* os) {
+    *os << "{" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << "}";
+}
 }  // namespace keyfall::engine
 
 namespace keyfall::ui::testing {
@@ -44,7 +46,9 @@ protected:
     // A new UI object laid out under a parent.
     Object& element(Object& parent, std::string name, const Layout& layout = {});
     // A new UI object on the canvas.
-    Object& element(std::string name, const Layout& layout = {}) { return element(*canvasObject, std::move(name), layout); }
+    Object& element(std::string name, const Layout& layout = {}) {
+        return element(*canvasObject, std::move(name), layout);
+    }
 
     void frame(std::vector<InputEvent> events = {});
     void press(Vec2 at) { frame({InputEvent::pointerDown(0, at)}); }
@@ -67,7 +71,9 @@ MATCHER_P(RectNear, expected, "") {
            std::fabs(arg.width - expected.width) < 0.01f && std::fabs(arg.height - expected.height) < 0.01f;
 }
 
-MATCHER_P(VecNear, expected, "") { return std::fabs(arg.x - expected.x) < 0.01f && std::fabs(arg.y - expected.y) < 0.01f; }
+MATCHER_P(VecNear, expected, "") {
+    return std::fabs(arg.x - expected.x) < 0.01f && std::fabs(arg.y - expected.y) < 0.01f;
+}
 
 // The screen box of a rect transform, from its lower-left and upper-right corners.
 Rect screenRect(const RectTransform& rect);

@@ -45,7 +45,8 @@ void InputField::update() {
 
 bool InputField::append(std::string_view character) {
     // A one-line field takes no control characters.
-    if (character.size() == 1 && (static_cast<unsigned char>(character[0]) < 0x20 || character[0] == 0x7F)) return false;
+    bool control = character.size() == 1 && (static_cast<unsigned char>(character[0]) < 0x20 || character[0] == 0x7F);
+    if (control) return false;
     if (characterLimit > 0 && codePointCount(text_) >= static_cast<std::size_t>(characterLimit)) return false;
     text_ += character;
     return true;

@@ -108,7 +108,9 @@ void LoopVerticalList::onScroll(const PointerEvent& event) {
 }
 
 float LoopVerticalList::stride() const {
-    if (rowHeight <= 0 || spacing < 0) throw std::logic_error("list '" + object().name() + "' needs rows of some height");
+    if (rowHeight <= 0 || spacing < 0) {
+        throw std::logic_error("list '" + object().name() + "' needs rows of some height");
+    }
     return rowHeight + spacing;
 }
 

@@ -17,8 +17,8 @@ class Scrollbar;
 // leave the view, to be placed again at other indices. Every row placed at an index hears
 // ScrollCellIndex(index) from each ScrollCell component on its root object; a new row has had its awake
 // by then. The content follows a dragging finger (and coasts on when released, if `inertia`) and the
-// wheel, clamped to its ends; a linked scrollbar shows the position and moves it. Positions are canvas
-// units of the viewport from the content's top.
+// wheel, clamped to its ends; a linked scrollbar shows the position and moves it. Scroll positions are
+// in the viewport's units, from the content's top.
 class LoopVerticalList : public engine::Component, public DragHandler, public ScrollHandler {
 public:
     engine::Template rowTemplate;

@@ -33,7 +33,7 @@ const Canvas& requireCanvas(const RectTransform& rect) {
     return *canvas;
 }
 
-float doubledArea(const std::array<Vec2, 4>& corners) { return cross(corners[2] - corners[0], corners[3] - corners[1]); }
+float doubledArea(const std::array<Vec2, 4>& c) { return cross(c[2] - c[0], c[3] - c[1]); }
 
 }  // namespace
 
@@ -96,7 +96,9 @@ void RectTransform::setOffsetMin(Vec2 offset) {
     setAnchoredPosition(anchored);
 }
 
-Vec2 RectTransform::offsetMax() const { return anchoredPosition() + times(sizeDelta_, Vec2{1 - pivot_.x, 1 - pivot_.y}); }
+Vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + times(sizeDelta_, Vec2{1 - pivot_.x, 1 - pivot_.y});
+}
 
 void RectTransform::setOffsetMax(Vec2 offset) {
     Vec2 change = offset - offsetMax();
