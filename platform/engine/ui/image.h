@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/draw_list.h"
+#include "platform/engine/ui/graphic.h"
+
+namespace keyfall::ui {
+
+enum class ImageShape { Rect, RoundedRect, Ellipse, Ring, File };
+
+// A shape or an image file filling its rect, of which a fill method can show only a part: from the
+// left (Horizontal), from the bottom (Vertical) or clockwise from the top (Radial).
+class Image : public Graphic {
+public:
+    ImageShape shape = ImageShape::Rect;
+    float cornerRadius = 0;  // canvas units, for rounded rects
+    float ringWidth = 0;     // canvas units, for rings
+    std::string file;        // path under the asset folder, for files
+    engine::FillMethod fillMethod = engine::FillMethod::Whole;
+    // The part shown, from 0 to 1; values beyond are taken as the nearest end.
+    float fillAmount = 1;
+
+protected:
+    bool describe(engine::DrawCommand& command, float pixelScale) const override;
+};
+
+}  // namespace keyfall::ui

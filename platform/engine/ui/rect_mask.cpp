@@ -1,0 +1,46 @@
+#include "platform/engine/ui/rect_mask.h"
+
+#include <algorithm>
+
+#include "platform/engine/object.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/rect_transform.h"
+
+namespace keyfall::ui {
+
+using engine::Rect;
+
+namespace {
+
+Rect intersection(Rect a, Rect b) {
+    float x = std::max(a.x, b.x);
+    float y = std::max(a.y, b.y);
+    float width = std::max(0.0f, std::min(a.xMax(), b.xMax()) - x);
+    float height = std::max(0.0f, std::min(a.yMax(), b.yMax()) - y);
+    return {x, y, width, height};
+}
+
+}  // namespace
+
+Rect RectMask::screenRect() const {
+    auto corners = object().getComponent<RectTransform>()->screenCorners();
+    auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void RectMask::awake() { RectTransform::require(object()); }
+
+std::optional<Rect> clipAbove(const engine::Object& object) {
+    std::optional<Rect> clip;
+    for (const engine::Object* o = object.parent(); o != nullptr; o = o->parent()) {
+        if (o->getComponent<Canvas>() != nullptr) break;
+        const RectMask* mask = o->getComponent<RectMask>();
+        if (mask == nullptr || !mask->isActiveAndEnabled()) continue;
+        Rect r = mask->screenRect();
+        clip = clip ? intersection(*clip, r) : r;
+    }
+    return clip;
+}
+
+}  // namespace keyfall::ui

@@ -1,0 +1,207 @@
+#include "platform/engine/ui/rect_transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/engine/ui/canvas.h"
+
+namespace keyfall::ui {
+
+using engine::Object;
+using engine::Rect;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Where an object's origin sits in its parent's space: the caught-up layout for rect transforms.
+Vec3 placement(const Object& o) {
+    const RectTransform* rect = o.getComponent<RectTransform>();
+    return rect ? rect->layoutPosition() : o.transform().localPosition;
+}
+
+const Canvas& requireCanvas(const RectTransform& rect) {
+    const Canvas* canvas = rect.canvas();
+    if (canvas == nullptr) throw std::logic_error("'" + rect.object().name() + "' is not under a canvas");
+    return *canvas;
+}
+
+float doubledArea(const std::array<Vec2, 4>& c) { return cross(c[2] - c[0], c[3] - c[1]); }
+
+}  // namespace
+
+bool hasArea(const std::array<Vec2, 4>& corners) { return std::fabs(doubledArea(corners)) >= 1e-6f; }
+
+bool quadContains(const std::array<Vec2, 4>& corners, Vec2 point) {
+    if (!hasArea(corners)) return false;
+    float area = doubledArea(corners);
+    for (std::size_t i = 0; i < 4; ++i) {
+        float side = cross(corners[(i + 1) % 4] - corners[i], point - corners[i]);
+        if (area > 0 ? side < 0 : side > 0) return false;
+    }
+    return true;
+}
+
+void RectTransform::setAnchorMin(Vec2 anchor) {
+    if (anchor == anchorMin_) return;
+    anchorMin_ = anchor;
+    catchUpSubtree();
+}
+
+void RectTransform::setAnchorMax(Vec2 anchor) {
+    if (anchor == anchorMax_) return;
+    anchorMax_ = anchor;
+    catchUpSubtree();
+}
+
+void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    setAnchorMin(min);
+    setAnchorMax(max);
+}
+
+void RectTransform::setPivot(Vec2 pivot) {
+    if (pivot == pivot_) return;
+    pivot_ = pivot;
+    catchUpSubtree();
+}
+
+void RectTransform::setSizeDelta(Vec2 sizeDelta) {
+    if (sizeDelta == sizeDelta_) return;
+    sizeDelta_ = sizeDelta;
+    catchUpSubtree();
+}
+
+Vec2 RectTransform::anchoredPosition() const { return transform().localPosition.xy() - placedReference_; }
+
+void RectTransform::setAnchoredPosition(Vec2 position) {
+    catchUp();
+    Vec3& local = transform().localPosition;
+    local.x = placedReference_.x + position.x;
+    local.y = placedReference_.y + position.y;
+}
+
+Vec2 RectTransform::offsetMin() const { return anchoredPosition() - times(sizeDelta_, pivot_); }
+
+void RectTransform::setOffsetMin(Vec2 offset) {
+    Vec2 change = offset - offsetMin();
+    Vec2 anchored = anchoredPosition() + times(change, Vec2{1 - pivot_.x, 1 - pivot_.y});
+    setSizeDelta(sizeDelta_ - change);
+    setAnchoredPosition(anchored);
+}
+
+Vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + times(sizeDelta_, Vec2{1 - pivot_.x, 1 - pivot_.y});
+}
+
+void RectTransform::setOffsetMax(Vec2 offset) {
+    Vec2 change = offset - offsetMax();
+    Vec2 anchored = anchoredPosition() + times(change, pivot_);
+    setSizeDelta(sizeDelta_ + change);
+    setAnchoredPosition(anchored);
+}
+
+Rect RectTransform::rect() const {
+    Rect parent = parentRect();
+    float width = parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    float height = parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    return {-pivot_.x * width, -pivot_.y * height, width, height};
+}
+
+Rect RectTransform::parentRect() const {
+    const Object* parent = object().parent();
+    if (parent == nullptr) return {};
+    if (const Canvas* canvas = parent->getComponent<Canvas>()) return parent->scene() ? canvas->rootRect() : Rect{};
+    if (const RectTransform* rect = parent->getComponent<RectTransform>()) return rect->rect();
+    return {};
+}
+
+Vec2 RectTransform::anchorReference() const {
+    Rect parent = parentRect();
+    float x = engine::lerp(anchorMin_.x, anchorMax_.x, pivot_.x);
+    float y = engine::lerp(anchorMin_.y, anchorMax_.y, pivot_.y);
+    return {parent.x + x * parent.width, parent.y + y * parent.height};
+}
+
+Vec3 RectTransform::layoutPosition() const {
+    Vec2 shift = anchorReference() - placedReference_;
+    return transform().localPosition + Vec3{shift.x, shift.y, 0};
+}
+
+Canvas* RectTransform::canvas() const {
+    const Object* parent = object().parent();
+    return parent ? parent->findInParents<Canvas>() : nullptr;
+}
+
+std::array<Vec2, 4> RectTransform::screenCorners() const {
+    Rect r = rect();
+    return {toScreen({r.x, r.y}), toScreen({r.xMax(), r.y}), toScreen({r.xMax(), r.yMax()}), toScreen({r.x, r.yMax()})};
+}
+
+Vec2 RectTransform::toScreen(Vec2 local) const {
+    const Canvas& canvas = requireCanvas(*this);
+    Vec3 p{local.x, local.y, 0};
+    for (const Object* o = &object(); o != &canvas.object(); o = o->parent()) {
+        const engine::Transform& t = o->transform();
+        p = engine::applyLocal(p, placement(*o), t.localScale, t.localRotation);
+    }
+    return canvas.toScreen(p.xy());
+}
+
+Vec2 RectTransform::screenToLocal(Vec2 screen) const {
+    const Canvas& canvas = requireCanvas(*this);
+    std::vector<const Object*> chain;
+    for (const Object* o = &object(); o != &canvas.object(); o = o->parent()) chain.push_back(o);
+    Vec2 onCanvas = canvas.toCanvas(screen);
+    Vec3 p{onCanvas.x, onCanvas.y, 0};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const engine::Transform& t = (*it)->transform();
+        p = engine::undoLocal(p, placement(**it), t.localScale, t.localRotation);
+    }
+    return p.xy();
+}
+
+bool RectTransform::containsScreenPoint(Vec2 screen) const { return quadContains(screenCorners(), screen); }
+
+float RectTransform::pixelScale() const {
+    const Canvas& canvas = requireCanvas(*this);
+    float x = 1;
+    float y = 1;
+    for (const Object* o = &object(); o != &canvas.object(); o = o->parent()) {
+        x *= std::fabs(o->transform().localScale.x);
+        y *= std::fabs(o->transform().localScale.y);
+    }
+    return canvas.scaleFactor() * std::min(x, y);
+}
+
+void RectTransform::catchUp() {
+    Vec2 reference = anchorReference();
+    if (reference == placedReference_) return;
+    transform().localPosition += Vec3{reference.x - placedReference_.x, reference.y - placedReference_.y, 0};
+    placedReference_ = reference;
+}
+
+void RectTransform::catchUpSubtree() {
+    object().visit([](Object& o) {
+        if (RectTransform* rect = o.getComponent<RectTransform>()) rect->catchUp();
+    });
+}
+
+RectTransform& RectTransform::require(Object& object) {
+    if (RectTransform* rect = object.getComponent<RectTransform>()) return *rect;
+    return object.addComponent<RectTransform>();
+}
+
+void RectTransform::awake() {
+    if (object().getComponent<Canvas>() != nullptr) {
+        throw std::logic_error("canvas '" + object().name() + "' carries a rect transform; UI objects go under it");
+    }
+}
+
+}  // namespace keyfall::ui

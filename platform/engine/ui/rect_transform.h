@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace keyfall::engine {
+class Object;
+}
+
+namespace keyfall::ui {
+
+class Canvas;
+
+// The rect of a UI object, laid out in its parent's rect (a parent rect transform's, or the canvas's
+// root rect) by anchors and offsets. Anchors are fractions of the parent rect, from (0,0) at its
+// lower-left to (1,1) at its upper-right; apart, they stretch this rect with the parent. The pivot is
+// the fraction of this rect that the object's position names. The object's Transform scale and
+// rotation apply about the pivot, to descendants too.
+//
+// Position rule: Transform::localPosition is the pivot's position in the parent's space (whose origin
+// is the parent's pivot), and it always equals the anchor reference (the point between the anchors
+// that the pivot picks) plus anchoredPosition. Writing either one moves the other. When the anchor
+// reference moves (the window or a parent rect is resized, the anchors or pivot change) the
+// anchoredPosition is kept and localPosition follows: at once for changes made through these setters,
+// at the start of the next frame for a window resize. Drawing and pointer hits always see the layout
+// as it is. A new rect transform takes the object's localPosition as its anchoredPosition.
+class RectTransform : public engine::Component {
+public:
+    engine::Vec2 anchorMin() const { return anchorMin_; }
+    void setAnchorMin(engine::Vec2 anchor);
+    engine::Vec2 anchorMax() const { return anchorMax_; }
+    void setAnchorMax(engine::Vec2 anchor);
+    // Both anchors at once.
+    void setAnchors(engine::Vec2 min, engine::Vec2 max);
+    engine::Vec2 pivot() const { return pivot_; }
+    void setPivot(engine::Vec2 pivot);
+    // How much larger this rect is than the part of the parent rect between the anchors.
+    engine::Vec2 sizeDelta() const { return sizeDelta_; }
+    void setSizeDelta(engine::Vec2 sizeDelta);
+    // The pivot's offset from the anchor reference, in the parent's units.
+    engine::Vec2 anchoredPosition() const;
+    void setAnchoredPosition(engine::Vec2 position);
+    // The lower-left and upper-right corners' offsets from their anchors.
+    engine::Vec2 offsetMin() const;
+    void setOffsetMin(engine::Vec2 offset);
+    engine::Vec2 offsetMax() const;
+    void setOffsetMax(engine::Vec2 offset);
+
+    // This rect in its own space, whose origin is the pivot.
+    engine::Rect rect() const;
+    // The rect this one lays out in, in the parent's own space; empty without a parent rect.
+    engine::Rect parentRect() const;
+    // Where the pivot sits in the parent's space now: Transform::localPosition once caught up.
+    engine::Vec3 layoutPosition() const;
+
+    // The canvas this rect belongs to, or nullptr.
+    Canvas* canvas() const;
+    // The rect's lower-left, lower-right, upper-right and upper-left corners in screen pixels.
+    std::array<engine::Vec2, 4> screenCorners() const;
+    // A point of this rect's own space in screen pixels, and back.
+    engine::Vec2 toScreen(engine::Vec2 local) const;
+    engine::Vec2 screenToLocal(engine::Vec2 screen) const;
+    // Whether a screen point falls inside the rect as drawn; a rect scaled to nothing holds none.
+    bool containsScreenPoint(engine::Vec2 screen) const;
+    // Screen pixels per unit of this rect's own space, along its smaller scale.
+    float pixelScale() const;
+
+    // Moves Transform::localPosition to the current layout; the UI's frame step calls it every frame.
+    void catchUp();
+
+    // The object's rect transform, added if it has none.
+    static RectTransform& require(engine::Object& object);
+    // A canvas object carrying a rect transform is misuse.
+    void awake() override;
+
+private:
+    engine::Vec2 anchorReference() const;
+    // Catches up this rect and every rect below it, whose references may have moved.
+    void catchUpSubtree();
+
+    engine::Vec2 anchorMin_{0.5f, 0.5f};
+    engine::Vec2 anchorMax_{0.5f, 0.5f};
+    engine::Vec2 pivot_{0.5f, 0.5f};
+    engine::Vec2 sizeDelta_{100, 100};
+    // The anchor reference that localPosition was last placed against.
+    engine::Vec2 placedReference_;
+};
+
+// Whether a quad given corner by corner covers any area at all.
+bool hasArea(const std::array<engine::Vec2, 4>& corners);
+// Whether a point lies inside a convex quad given corner by corner; a quad with no area holds none.
+bool quadContains(const std::array<engine::Vec2, 4>& corners, engine::Vec2 point);
+
+}  // namespace keyfall::ui

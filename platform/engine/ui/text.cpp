@@ -1,0 +1,17 @@
+#include "platform/engine/ui/text.h"
+
+namespace keyfall::ui {
+
+bool Text::describe(engine::DrawCommand& command, float pixelScale) const {
+    if (text.empty()) return false;
+    command.shape = engine::Shape::Text;
+    command.text = text;
+    command.fontSize = fontSize * pixelScale;
+    command.bold = bold;
+    command.wrap = wrap;
+    command.horizontalAlign = horizontalAlign;
+    command.verticalAlign = verticalAlign;
+    return true;
+}
+
+}  // namespace keyfall::ui

@@ -1,0 +1,36 @@
+#include "platform/engine/ui/ui_frame.h"
+
+#include <memory>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/rect_transform.h"
+
+namespace keyfall::ui {
+
+UiFrame& UiFrame::of(engine::Engine& engine) {
+    if (UiFrame* installed = find(engine)) return *installed;
+    // Owned by the engine's frame step, so it outlives every scene object that points at it.
+    std::shared_ptr<UiFrame> frame(new UiFrame(engine));
+    engine.addSystem(engine::FramePhase::BeforeUpdate, [frame] { frame->run(); });
+    engine.scene().addDestroyListener([frame](engine::Object& object) { frame->forget(object); });
+    engine.services().provide<UiFrame>(*frame);
+    return *frame;
+}
+
+UiFrame* UiFrame::find(engine::Engine& engine) { return engine.services().find<UiFrame>(); }
+
+void UiFrame::run() {
+    for (const auto& root : engine_.scene().roots()) {
+        root->visit([](engine::Object& o) {
+            if (RectTransform* rect = o.getComponent<RectTransform>()) rect->catchUp();
+        });
+    }
+    if (eventSystem_ != nullptr && eventSystem_->isActiveAndEnabled()) eventSystem_->process();
+}
+
+void UiFrame::forget(const engine::Object& object) {
+    if (eventSystem_ != nullptr) eventSystem_->forget(object);
+}
+
+}  // namespace keyfall::ui
