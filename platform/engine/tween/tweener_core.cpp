@@ -25,10 +25,11 @@ void TweenerCore::setRelative(bool relative) {
 }
 
 void TweenerCore::moveTo(double position) {
+    double previous = position_;
     position_ = std::clamp(position, 0.0, totalDuration());
     if (position_ < delay()) {
-        // A sequence playing backwards can take the playhead back into the delay.
-        if (captured_) apply(0);
+        // Only a sequence playing backwards takes the playhead back into the delay; the start shows again.
+        if (captured_ && previous >= delay()) apply(0);
         return;
     }
     started_ = true;
@@ -41,6 +42,7 @@ void TweenerCore::moveTo(double position) {
 
 void TweenerCore::restoreStart() {
     if (captured_) apply(0);
+    position_ = 0;
 }
 
 float TweenerCore::progressAt(double afterDelay) const {
