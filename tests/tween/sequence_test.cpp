@@ -75,6 +75,12 @@ TEST_F(SequenceTest, AFramePassingSeveralTweensAppliesThemInTimeOrder) {
     EXPECT_EQ(feedback.completions, 1);
 }
 
+TEST_F(SequenceTest, TweensPlacedOutOfOrderStillApplyInTimeOrder) {
+    tweens.sequence().insert(1, tweens.moveLocalX(object, 5, 1)).insert(0, tweens.moveLocalX(object, 2, 1));
+    engine.frame(3);
+    EXPECT_EQ(position().x, 5);
+}
+
 TEST_F(SequenceTest, ACallbackSeesWhatEndedBeforeItAndNothingThatComesAfter) {
     Vec3 seen{-1, -1, -1};
     tweens.sequence()
