@@ -44,6 +44,18 @@ TEST_F(TweenTest, WaitsForItsDelayAndTakesItsStartWhenItStartsMoving) {
     EXPECT_NEAR(object.transform().localPosition.x, 2.5f, tolerance);
 }
 
+TEST_F(TweenTest, PauseStopsWhereItStandsAndPlayGoesOnFromThere) {
+    Tweener move = tweens.moveLocalX(object, 1, 1).setEase(Ease::Linear);
+    runFor(engine, 0.25f);
+    move.pause();
+    EXPECT_FALSE(move.isPlaying());
+    runFor(engine, 0.5f);
+    EXPECT_NEAR(object.transform().localPosition.x, 0.25f, tolerance);
+    move.play();
+    runFor(engine, 0.5f);
+    EXPECT_NEAR(object.transform().localPosition.x, 0.75f, tolerance);
+}
+
 TEST_F(TweenTest, EasesShapeTheProgress) {
     struct Case {
         std::optional<Ease> ease;  // none: the default

@@ -55,7 +55,7 @@ public:
     // An empty sequence, to be filled before the next frame.
     Sequence sequence();
 
-    // Rewinds every tween that animates the object and is not inside a sequence.
+    // Rewinds every tween of the object that plays on its own: neither sequences nor the tweens inside them.
     void rewind(const Object& target);
     // Kills every tween that animates the object, and every sequence holding one.
     void kill(const Object& target);
