@@ -4,7 +4,10 @@
 
 namespace keyfall::engine {
 
-Engine::Engine() = default;
+Engine::Engine() {
+    addSystem(FramePhase::AfterRoutines, [this] { tweens_.step(); });
+    scene_.addDestroyListener([this](Object& object) { tweens_.kill(object); });
+}
 
 Engine::~Engine() { scene_.clear(); }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/scheduler.h"
 #include "platform/engine/services.h"
 #include "platform/engine/time.h"
+#include "platform/engine/tween/tween_manager.h"
 
 namespace keyfall::engine {
 
@@ -31,13 +32,13 @@ struct ResolutionRequest {
     bool fullScreen;
 };
 
-// The engine the game runs in: one scene, its clock, input, camera, scheduler and log. A backend
+// The engine the game runs in: one scene, its clock, input, camera, scheduler, tweens and log. A backend
 // drives it one frame at a time and draws what it reports.
 //
 // A frame: game time advances; input takes the new events; pause notifications reach the
 // components; BeforeUpdate systems; `start` of components new to the frame; every `update`; due
-// routines and delayed calls; AfterRoutines and Late systems; destroyed objects go; a pending
-// scene change moves on.
+// routines and delayed calls; AfterRoutines (the tweens first) and Late systems; destroyed objects
+// go, and their tweens with them; a pending scene change moves on.
 class Engine {
 public:
     Engine();
@@ -50,6 +51,7 @@ public:
     Input& input() { return input_; }
     Camera& camera() { return camera_; }
     Scheduler& scheduler() { return scheduler_; }
+    TweenManager& tweens() { return tweens_; }
     Scene& scene() { return scene_; }
     SceneManager& scenes() { return scenes_; }
     Services& services() { return services_; }
@@ -83,6 +85,7 @@ private:
     Camera camera_;
     Services services_;
     Scheduler scheduler_{time_, log_};
+    TweenManager tweens_{time_};
     std::vector<std::pair<FramePhase, std::function<void()>>> systems_;
     std::optional<ResolutionRequest> resolutionRequest_;
     bool quitRequested_ = false;
