@@ -1,0 +1,44 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/demo_scene.h"
+#include "app/options.h"
+#include "platform/engine/engine.h"
+#include "platform/sdl/sdl_app.h"
+
+namespace {
+
+keyfall::sdl::RunOptions runOptions(const keyfall::app::Options& options) {
+    keyfall::sdl::RunOptions run;
+    run.frameLimit = options.frames;
+    if (options.screenshot) run.screenshot = keyfall::sdl::Screenshot{*options.frames, *options.screenshot};
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    keyfall::app::Options options;
+    try {
+        options = keyfall::app::parseOptions(arguments);
+    } catch (const keyfall::app::UsageError& error) {
+        std::cerr << "keyfall: " << error.what() << "\n\n" << keyfall::app::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << keyfall::app::usage();
+        return 0;
+    }
+    try {
+        keyfall::engine::Engine engine;
+        keyfall::sdl::SdlApp app;
+        keyfall::app::buildDemoScene(engine);
+        app.run(engine, runOptions(options));
+    } catch (const std::exception& error) {
+        std::cerr << "keyfall: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

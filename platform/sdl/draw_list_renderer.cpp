@@ -1,0 +1,79 @@
+#include "platform/sdl/draw_list_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/screen_coordinates.h"
+
+namespace keyfall::sdl {
+
+namespace {
+
+Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+SDL_Color toSdl(engine::Color color) {
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetFolder)
+    : renderer_(renderer), images_(renderer, assetFolder), texts_(renderer, assetFolder) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void DrawListRenderer::draw(const engine::DrawList& list) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) throw sdlError("cannot measure the window");
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color background = toSdl(list.background);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+
+    for (const engine::DrawCommand& command : list.commands) {
+        if (command.clip) {
+            PixelRect clip = toWindowRect(*command.clip, height);
+            if (clip.width == 0 || clip.height == 0) continue;
+            SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
+            SDL_RenderSetClipRect(renderer_, &rect);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        switch (command.shape) {
+            case engine::Shape::Text: drawText(command, height); break;
+            case engine::Shape::Image:
+                drawMesh(tessellate(command), command.color, images_.get(command.image), height);
+                break;
+            case engine::Shape::Rect:
+            case engine::Shape::RoundedRect:
+            case engine::Shape::Ellipse: drawMesh(tessellate(command), command.color, nullptr, height); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListRenderer::drawText(const engine::DrawCommand& command, int screenHeight) {
+    int pixelSize = static_cast<int>(std::lround(command.fontSize));
+    if (command.text.empty() || pixelSize <= 0) return;
+    TextBlock block{command.text, pixelSize, command.bold,
+                    command.wrap ? static_cast<int>(std::lround(command.width())) : 0, command.horizontalAlign};
+    const TextTextures::Entry& entry = texts_.get(block);
+    drawMesh(textQuad(command, entry.size), command.color, entry.texture.get(), screenHeight);
+}
+
+void DrawListRenderer::drawMesh(const Mesh& mesh, engine::Color color, SDL_Texture* texture, int screenHeight) {
+    if (mesh.indices.empty()) return;
+    SDL_Color tint = toSdl(color);
+    vertices_.clear();
+    for (std::size_t i = 0; i < mesh.points.size(); ++i) {
+        engine::Vec2 p = flipY(mesh.points[i], screenHeight);
+        vertices_.push_back({{p.x, p.y}, tint, {mesh.uvs[i].x, mesh.uvs[i].y}});
+    }
+    if (SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           mesh.indices.data(), static_cast<int>(mesh.indices.size())) != 0) {
+        throw sdlError("cannot draw");
+    }
+}
+
+}  // namespace keyfall::sdl

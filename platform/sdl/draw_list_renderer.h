@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/engine/draw_list.h"
+#include "platform/sdl/image_textures.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/tessellation.h"
+#include "platform/sdl/text_textures.h"
+
+namespace keyfall::sdl {
+
+// Draws the engine's draw lists with an SDL renderer, every shape as triangles.
+class DrawListRenderer {
+public:
+    // Uses the renderer (which must outlive this) and the images and fonts of the asset folder.
+    DrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetFolder);
+
+    // Clears to the list's background and draws its commands in their order.
+    void draw(const engine::DrawList& list);
+
+private:
+    void drawText(const engine::DrawCommand& command, int screenHeight);
+    void drawMesh(const Mesh& mesh, engine::Color color, SDL_Texture* texture, int screenHeight);
+
+    SDL_Renderer* renderer_;
+    ImageTextures images_;
+    TextTextures texts_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace keyfall::sdl

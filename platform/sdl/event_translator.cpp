@@ -1,0 +1,144 @@
+#include "platform/sdl/event_translator.h"
+
+#include <algorithm>
+
+#include "platform/sdl/screen_coordinates.h"
+
+namespace keyfall::sdl {
+
+namespace {
+
+using engine::InputEvent;
+using engine::Key;
+using engine::Vec2;
+
+// Our mouse shares the table of fingers under the touch device id SDL gives touches made by the mouse;
+// those touches are ignored, so the key is free.
+constexpr std::pair<SDL_TouchID, SDL_FingerID> mouseSource{SDL_MOUSE_TOUCHID, 0};
+
+Vec2 mousePosition(int x, int y, int screenHeight) {
+    return flipY({static_cast<float>(x), static_cast<float>(y)}, screenHeight);
+}
+
+}  // namespace
+
+Key toKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_d: return Key::D;
+        case SDLK_f: return Key::F;
+        case SDLK_j: return Key::J;
+        case SDLK_k: return Key::K;
+        case SDLK_1: return Key::Num1;
+        case SDLK_2: return Key::Num2;
+        case SDLK_3: return Key::Num3;
+        case SDLK_4: return Key::Num4;
+        default: return Key::Unknown;
+    }
+}
+
+std::optional<InputEvent> EventTranslator::translate(const SDL_Event& event, int screenWidth, int screenHeight) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return mouseButton(event.button, screenHeight);
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            // Without the button down the mouse still moves the pointer as finger 0, unless a finger holds that id.
+            std::optional<int> id = fingerId(mouseSource);
+            if (!id && fingerIdTaken(0)) return std::nullopt;
+            return InputEvent::pointerMove(id.value_or(0), mousePosition(event.motion.x, event.motion.y, screenHeight));
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.preciseY == 0) return std::nullopt;
+            float lines =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            return InputEvent::scrolled(lines, mousePosition(event.wheel.mouseX, event.wheel.mouseY, screenHeight));
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return touch(event.tfinger, screenWidth, screenHeight);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key key = toKey(event.key.keysym.sym);
+            if (key == Key::Unknown || event.key.repeat != 0) return std::nullopt;
+            return event.type == SDL_KEYDOWN ? InputEvent::keyDown(key) : InputEvent::keyUp(key);
+        }
+        case SDL_TEXTINPUT: return InputEvent::typed(event.text.text);
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: return pause(true);
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: return pause(false);
+                default: return std::nullopt;
+            }
+        case SDL_APP_WILLENTERBACKGROUND: return pause(true);
+        case SDL_APP_DIDENTERFOREGROUND: return pause(false);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> EventTranslator::mouseButton(const SDL_MouseButtonEvent& button, int screenHeight) {
+    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return std::nullopt;
+    Vec2 position = mousePosition(button.x, button.y, screenHeight);
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
+        if (fingerId(mouseSource)) return std::nullopt;
+        return InputEvent::pointerDown(takeFingerId(mouseSource), position);
+    }
+    std::optional<int> id = fingerId(mouseSource);
+    if (!id) return std::nullopt;
+    fingerIds_.erase(mouseSource);
+    return InputEvent::pointerUp(*id, position);
+}
+
+std::optional<InputEvent> EventTranslator::touch(const SDL_TouchFingerEvent& finger, int screenWidth,
+                                                 int screenHeight) {
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+    Source source{finger.touchId, finger.fingerId};
+    Vec2 position =
+        flipY({finger.x * static_cast<float>(screenWidth), finger.y * static_cast<float>(screenHeight)}, screenHeight);
+    if (finger.type == SDL_FINGERDOWN) {
+        if (fingerId(source)) return std::nullopt;
+        return InputEvent::pointerDown(takeFingerId(source), position);
+    }
+    std::optional<int> id = fingerId(source);
+    if (!id) return std::nullopt;
+    if (finger.type == SDL_FINGERMOTION) return InputEvent::pointerMove(*id, position);
+    fingerIds_.erase(source);
+    return InputEvent::pointerUp(*id, position);
+}
+
+std::optional<InputEvent> EventTranslator::pause(bool paused) {
+    if (paused == paused_) return std::nullopt;
+    paused_ = paused;
+    return paused ? InputEvent::pause() : InputEvent::resume();
+}
+
+int EventTranslator::takeFingerId(Source source) {
+    int id = 0;
+    while (fingerIdTaken(id)) ++id;
+    fingerIds_[source] = id;
+    return id;
+}
+
+std::optional<int> EventTranslator::fingerId(Source source) const {
+    auto it = fingerIds_.find(source);
+    if (it == fingerIds_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool EventTranslator::fingerIdTaken(int id) const {
+    return std::any_of(fingerIds_.begin(), fingerIds_.end(), [id](const auto& entry) { return entry.second == id; });
+}
+
+}  // namespace keyfall::sdl

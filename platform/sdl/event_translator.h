@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "platform/engine/input_event.h"
+
+namespace keyfall::sdl {
+
+// Turns SDL events into the engine's input events. The left mouse button and real fingers share
+// one set of small finger ids, each taking the lowest free one, so the mouse or the first finger
+// down is finger 0. Pause and resume are reported once for each change of state.
+class EventTranslator {
+public:
+    // The engine event that an SDL event stands for, if any; positions are scaled to a screen of
+    // the given pixel size and measured from its lower-left corner.
+    std::optional<engine::InputEvent> translate(const SDL_Event& event, int screenWidth, int screenHeight);
+
+private:
+    std::optional<engine::InputEvent> mouseButton(const SDL_MouseButtonEvent& button, int screenHeight);
+    std::optional<engine::InputEvent> touch(const SDL_TouchFingerEvent& finger, int screenWidth, int screenHeight);
+    std::optional<engine::InputEvent> pause(bool paused);
+    // A pointer as SDL names it: its touch device and finger; the mouse is the device SDL_MOUSE_TOUCHID.
+    using Source = std::pair<SDL_TouchID, SDL_FingerID>;
+    int takeFingerId(Source source);
+    std::optional<int> fingerId(Source source) const;
+    bool fingerIdTaken(int id) const;
+
+    // The engine finger ids of the pointers that are down.
+    std::map<Source, int> fingerIds_;
+    bool paused_ = false;
+};
+
+// The engine key for an SDL key, or Key::Unknown for keys the game does not read.
+engine::Key toKey(SDL_Keycode key);
+
+}  // namespace keyfall::sdl

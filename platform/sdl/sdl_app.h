@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/assets/asset_folder.h"
+#include "platform/engine/engine.h"
+#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/event_translator.h"
+#include "platform/sdl/window.h"
+
+namespace keyfall::sdl {
+
+// A frame to keep as a PNG file: its pixels once drawn, before they are shown.
+struct Screenshot {
+    int frame = 1;  // the first frame is 1
+    std::filesystem::path file;
+};
+
+// How long the desktop loop runs and what it keeps.
+struct RunOptions {
+    std::optional<int> frameLimit;
+    std::optional<Screenshot> screenshot;
+};
+
+// The desktop backend: the window, its renderer and SDL's events around one engine, frame after frame.
+class SdlApp {
+public:
+    // Opens a 540 x 960 window titled "Keyfall"; throws when there is no display or a font is missing.
+    explicit SdlApp(const std::filesystem::path& assetFolder = assets::defaultAssetFolder());
+
+    // Runs frames until the engine quits, the window closes or the frame limit is reached.
+    void run(engine::Engine& engine, const RunOptions& options = {});
+
+private:
+    // Collects the events since the last frame; the window closing asks the engine to quit.
+    void pollEvents(engine::Engine& engine, PixelSize size);
+
+    Window window_;
+    DrawListRenderer renderer_;
+    EventTranslator translator_;
+    std::vector<engine::InputEvent> events_;
+};
+
+}  // namespace keyfall::sdl

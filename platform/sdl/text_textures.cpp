@@ -1,0 +1,19 @@
+#include "platform/sdl/text_textures.h"
+
+namespace keyfall::sdl {
+
+TextTextures::TextTextures(SDL_Renderer* renderer, const std::filesystem::path& assetFolder)
+    : renderer_(renderer), rasterizer_(assetFolder) {}
+
+const TextTextures::Entry& TextTextures::get(const TextBlock& block) {
+    return textures_.get(block, [&] {
+        SurfacePtr surface = rasterizer_.render(block);
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (!texture) throw sdlError("cannot make a texture of the text \"" + block.text + "\"");
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        return Entry{std::move(texture), {static_cast<float>(surface->w), static_cast<float>(surface->h)}};
+    });
+}
+
+}  // namespace keyfall::sdl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/engine/math.h"
+#include "platform/sdl/lru_cache.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/text_rasterizer.h"
+
+namespace keyfall::sdl {
+
+// Rendered texts as white textures that the renderer tints, the most recently drawn few hundred kept.
+class TextTextures {
+public:
+    struct Entry {
+        TexturePtr texture;
+        engine::Vec2 size;  // pixels
+    };
+
+    // Reads the fonts of the asset folder; a missing one is an error.
+    TextTextures(SDL_Renderer* renderer, const std::filesystem::path& assetFolder);
+
+    // The texture of a block of text, rendered the first time it is asked for.
+    const Entry& get(const TextBlock& block);
+
+private:
+    SDL_Renderer* renderer_;
+    TextRasterizer rasterizer_;
+    LruCache<TextBlock, Entry> textures_{256};
+};
+
+}  // namespace keyfall::sdl

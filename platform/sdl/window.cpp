@@ -1,0 +1,72 @@
+#include "platform/sdl/window.h"
+
+#include <stdexcept>
+
+namespace keyfall::sdl {
+
+namespace {
+
+std::runtime_error noDisplay(const std::string& reason) {
+    return std::runtime_error("There is no display to open the game's window on (" + reason +
+                              "). Run it under a virtual display: xvfb-run -a scripts/play ...");
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw noDisplay(std::string("SDL: ") + SDL_GetError());
+    // With no display SDL falls back to drivers that show nothing; only someone who names one gets it.
+    std::string driver = SDL_GetCurrentVideoDriver();
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw noDisplay("SDL found only its " + driver + " video driver");
+    }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title, int width, int height) {
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE));
+    if (!window_) throw sdlError("cannot open the window");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw sdlError("cannot create a renderer for the window");
+}
+
+Window::~Window() = default;
+
+PixelSize Window::pixelSize() const {
+    PixelSize size;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0)
+        throw sdlError("cannot measure the window");
+    return size;
+}
+
+void Window::apply(const engine::ResolutionRequest& request) {
+    if (request.fullScreen) {
+        // The desktop's own mode: no mode switch, and the engine learns the real size next frame.
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    SDL_SetWindowSize(window_.get(), request.width, request.height);
+}
+
+RgbaImage Window::readPixels() const {
+    PixelSize size = pixelSize();
+    RgbaImage image{
+        size.width, size.height,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4)};
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), size.width * 4) !=
+        0) {
+        throw sdlError("cannot read the window's pixels");
+    }
+    // The window is opaque whatever alpha the back buffer keeps.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image;
+}
+
+void Window::present() { SDL_RenderPresent(renderer_.get()); }
+
+}  // namespace keyfall::sdl

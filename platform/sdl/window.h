@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/sdl/rgba_image.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace keyfall::sdl {
+
+// A window's drawable size in pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The game's resizable window and the SDL renderer that draws into it.
+class Window {
+public:
+    // Opens the window with a vsynced renderer, accelerated when it can be; throws when there is no display.
+    Window(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    // What the renderer draws on, in pixels.
+    PixelSize pixelSize() const;
+    // Resizes the window, or fills the screen, as the game asked.
+    void apply(const engine::ResolutionRequest& request);
+    // The pixels drawn so far in this frame; call before present().
+    RgbaImage readPixels() const;
+    // Shows the frame that was drawn.
+    void present();
+
+private:
+    // SDL's video stays up from before the window opens until after it closes.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video video_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+};
+
+}  // namespace keyfall::sdl

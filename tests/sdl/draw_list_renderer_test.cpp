@@ -1,0 +1,158 @@
+#include "platform/sdl/draw_list_renderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/assets/asset_folder.h"
+#include "tests/support/temp_dir.h"
+
+namespace keyfall::sdl {
+namespace {
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::Rect;
+using engine::Shape;
+
+struct Pixel {
+    int r, g, b;
+    friend bool operator==(Pixel, Pixel) = default;
+};
+
+void PrintTo(Pixel p, std::ostream* out) { *out << "(" << p.r << ", " << p.g << ", " << p.b << ")"; }
+
+// SDL's software renderer drawing into a 100 x 100 surface: the real drawing path with no window.
+// The asset folder is a fresh one with the build's fonts and whatever images a test writes.
+class DrawListRendererTest : public ::testing::Test {
+protected:
+    static std::filesystem::path withFonts(const testing::TempDir& dir) {
+        std::filesystem::create_directory(dir / "fonts");
+        for (const char* font : {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"}) {
+            std::filesystem::create_symlink(assets::defaultAssetFolder() / font, dir / font);
+        }
+        return dir.path();
+    }
+
+    // Draws the commands on white.
+    void draw(std::vector<DrawCommand> commands) {
+        engine::DrawList list;
+        list.commands = std::move(commands);
+        renderer.draw(list);
+        SDL_RenderFlush(software.get());
+    }
+
+    // The pixel in a column and row of the surface, rows from the top.
+    Pixel pixel(int x, int row) const {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<const Uint8*>(surface->pixels) + row * surface->pitch + x * 4, 4);
+        Uint8 r, g, b;
+        SDL_GetRGB(value, surface->format, &r, &g, &b);
+        return {r, g, b};
+    }
+
+    // Draws the commands and reads the pixel at a draw-list point (origin lower-left).
+    Pixel drawAndRead(std::vector<DrawCommand> commands, engine::Vec2 at) {
+        draw(std::move(commands));
+        return pixel(static_cast<int>(at.x), surface->h - 1 - static_cast<int>(at.y));
+    }
+
+    static DrawCommand command(Shape shape, Rect box, Color color) {
+        DrawCommand c;
+        c.shape = shape;
+        c.corners = engine::cornersOf(box);
+        c.color = color;
+        return c;
+    }
+
+    void writeBmp(const std::string& name, Color color) {
+        SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(image.get(), nullptr,
+                     SDL_MapRGB(image->format, static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255),
+                                static_cast<Uint8>(color.b * 255)));
+        ASSERT_EQ(SDL_SaveBMP(image.get(), (assets / name).c_str()), 0) << SDL_GetError();
+    }
+
+    testing::TempDir dir;
+    std::filesystem::path assets = withFonts(dir);
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32)};
+    RendererPtr software{SDL_CreateSoftwareRenderer(surface.get())};
+    DrawListRenderer renderer{software.get(), assets};
+};
+
+constexpr Color red{1, 0, 0, 1};
+constexpr Pixel white{255, 255, 255};
+constexpr Pixel redPixel{255, 0, 0};
+
+TEST_F(DrawListRendererTest, DrawsWithTheOriginAtTheLowerLeft) {
+    auto commands = {command(Shape::Rect, {0, 0, 40, 30}, red)};
+    EXPECT_EQ(drawAndRead(commands, {10, 10}), redPixel);
+    EXPECT_EQ(drawAndRead(commands, {10, 90}), white);
+}
+
+TEST_F(DrawListRendererTest, LaterCommandsDrawOverEarlierOnesAndBlendByAlpha) {
+    DrawCommand under = command(Shape::Rect, {0, 0, 100, 100}, red);
+    DrawCommand over = command(Shape::Rect, {0, 0, 50, 100}, Color{0, 0, 1, 0.5f});
+    Pixel blended = drawAndRead({under, over}, {25, 50});
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_EQ(blended.g, 0);
+    EXPECT_NEAR(blended.b, 128, 2);
+    EXPECT_EQ(drawAndRead({under, over}, {75, 50}), redPixel);
+}
+
+TEST_F(DrawListRendererTest, ClipRectsKeepTheirPlaceWithYUp) {
+    DrawCommand clipped = command(Shape::Rect, {0, 0, 100, 100}, red);
+    clipped.clip = Rect{0, 0, 50, 20};
+    EXPECT_EQ(drawAndRead({clipped}, {25, 10}), redPixel);
+    EXPECT_EQ(drawAndRead({clipped}, {25, 30}), white);
+    EXPECT_EQ(drawAndRead({clipped}, {75, 10}), white);
+
+    DrawCommand unclipped = command(Shape::Rect, {60, 0, 40, 100}, red);
+    EXPECT_EQ(drawAndRead({clipped, unclipped}, {80, 90}), redPixel) << "the next command draws unclipped";
+}
+
+TEST_F(DrawListRendererTest, ImagesAreTintedByTheirColour) {
+    writeBmp("grey.bmp", {0.5f, 0.5f, 0.5f, 1});
+    DrawCommand image = command(Shape::Image, {0, 0, 100, 100}, {1, 0, 1, 1});
+    image.image = "grey.bmp";
+    Pixel tinted = drawAndRead({image}, {50, 50});
+    EXPECT_NEAR(tinted.r, 128, 2);
+    EXPECT_EQ(tinted.g, 0);
+    EXPECT_NEAR(tinted.b, 128, 2);
+
+    image.color = engine::colors::white.withAlpha(0);
+    EXPECT_EQ(drawAndRead({image}, {50, 50}), white) << "a clear tint hides the image";
+}
+
+TEST_F(DrawListRendererTest, NamesAMissingImage) {
+    DrawCommand image = command(Shape::Image, {0, 0, 10, 10}, red);
+    image.image = "sprites/none.bmp";
+    try {
+        drawAndRead({image}, {5, 5});
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("image sprites/none.bmp not found in " + assets.string()));
+    }
+}
+
+TEST_F(DrawListRendererTest, TextDrawsInItsColourInsideItsBox) {
+    DrawCommand text = command(Shape::Text, {0, 50, 100, 50}, red);
+    text.text = "III";
+    text.fontSize = 40;
+    text.bold = true;
+    draw({text});
+    int redInTop = 0;
+    int redInBottom = 0;
+    for (int row = 0; row < 100; ++row) {
+        for (int x = 0; x < 100; ++x) {
+            Pixel p = pixel(x, row);
+            if (p.r > 200 && p.g < 60 && p.b < 60) ++(row < 50 ? redInTop : redInBottom);
+        }
+    }
+    EXPECT_GT(redInTop, 100);
+    EXPECT_EQ(redInBottom, 0);
+}
+
+}  // namespace
+}  // namespace keyfall::sdl

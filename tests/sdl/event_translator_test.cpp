@@ -1,0 +1,178 @@
+#include "platform/sdl/event_translator.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace keyfall::sdl {
+namespace {
+
+using engine::InputEvent;
+using engine::Key;
+using Type = engine::InputEvent::Type;
+
+// The screen of every case: 400 x 800 pixels, so a flipped y is easy to see.
+constexpr int width = 400;
+constexpr int height = 800;
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.button.type = type;
+    e.button.which = which;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+SDL_Event mouseDown(int x, int y) { return mouseButton(SDL_MOUSEBUTTONDOWN, x, y); }
+SDL_Event mouseUp(int x, int y) { return mouseButton(SDL_MOUSEBUTTONUP, x, y); }
+
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 7) {
+    SDL_Event e{};
+    e.tfinger.type = type;
+    e.tfinger.touchId = device;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.key.type = type;
+    e.key.repeat = repeat;
+    e.key.keysym.sym = code;
+    return e;
+}
+
+SDL_Event window(Uint8 what) {
+    SDL_Event e{};
+    e.window.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event ofType(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
+SDL_Event typed(const char* text) {
+    SDL_Event e{};
+    e.text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    return e;
+}
+
+SDL_Event wheel(float lines, int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.wheel.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = lines;
+    e.wheel.direction = direction;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    return e;
+}
+
+std::string describe(const InputEvent& e) {
+    std::ostringstream out;
+    out << "type " << static_cast<int>(e.type) << " finger " << e.finger << " at " << e.position.x << ","
+        << e.position.y << " key " << static_cast<int>(e.key) << " text '" << e.text << "' scroll " << e.scroll;
+    return out.str();
+}
+
+struct Case {
+    std::string name;
+    std::vector<SDL_Event> events;
+    std::vector<InputEvent> expected;
+};
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class Translation : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Translation, GivesTheEngineItsEvents) {
+    EventTranslator translator;
+    std::vector<std::string> got;
+    for (const SDL_Event& event : GetParam().events) {
+        if (auto input = translator.translate(event, width, height)) got.push_back(describe(*input));
+    }
+    std::vector<std::string> expected;
+    for (const InputEvent& event : GetParam().expected) expected.push_back(describe(event));
+    EXPECT_EQ(got, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, Translation,
+    ::testing::Values(
+        Case{"LeftButtonIsFingerZeroWithYUp",
+             {mouseDown(10, 700), mouseMotion(20, 600), mouseUp(30, 500)},
+             {InputEvent::pointerDown(0, {10, 100}), InputEvent::pointerMove(0, {20, 200}),
+              InputEvent::pointerUp(0, {30, 300})}},
+        Case{"OtherButtonsAndUnmatchedReleasesAreIgnored",
+             {mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT), mouseUp(5, 5)},
+             {}},
+        Case{"MouseEventsMadeFromTouchesAreIgnored",
+             {mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+              mouseMotion(6, 6, SDL_TOUCH_MOUSEID),
+              mouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
+             {}},
+        Case{"TouchesMadeFromTheMouseAreIgnored",
+             {finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
+              finger(SDL_FINGERUP, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
+             {}},
+        Case{"TouchPositionsAreScaledToPixels",
+             {finger(SDL_FINGERDOWN, 1234, 0.25f, 0.25f), finger(SDL_FINGERMOTION, 1234, 0.5f, 0.75f),
+              finger(SDL_FINGERUP, 1234, 1, 1)},
+             {InputEvent::pointerDown(0, {100, 600}), InputEvent::pointerMove(0, {200, 200}),
+              InputEvent::pointerUp(0, {400, 0})}},
+        Case{
+            "FingersTakeTheLowestFreeId",
+            {finger(SDL_FINGERDOWN, 900, 0, 0), finger(SDL_FINGERDOWN, 901, 0, 0), finger(SDL_FINGERUP, 900, 0, 0),
+             finger(SDL_FINGERDOWN, 902, 0, 0), finger(SDL_FINGERMOTION, 901, 0, 0), finger(SDL_FINGERDOWN, 903, 0, 0)},
+            {InputEvent::pointerDown(0, {0, 800}), InputEvent::pointerDown(1, {0, 800}),
+             InputEvent::pointerUp(0, {0, 800}), InputEvent::pointerDown(0, {0, 800}),
+             InputEvent::pointerMove(1, {0, 800}), InputEvent::pointerDown(2, {0, 800})}},
+        Case{"SameFingerIdOnAnotherDeviceIsAnotherFinger",
+             {finger(SDL_FINGERDOWN, 1, 0, 0, 1), finger(SDL_FINGERDOWN, 1, 0, 0, 2)},
+             {InputEvent::pointerDown(0, {0, 800}), InputEvent::pointerDown(1, {0, 800})}},
+        Case{"UnknownFingersAreIgnored", {finger(SDL_FINGERMOTION, 5, 0, 0), finger(SDL_FINGERUP, 5, 0, 0)}, {}},
+        Case{"MouseAndFingersShareIds",
+             {finger(SDL_FINGERDOWN, 900, 0, 0), mouseMotion(0, 0), mouseDown(0, 0), mouseMotion(0, 100)},
+             {InputEvent::pointerDown(0, {0, 800}), InputEvent::pointerDown(1, {0, 800}),
+              InputEvent::pointerMove(1, {0, 700})}},
+        Case{"KeysWithoutRepeats",
+             {key(SDL_KEYDOWN, SDLK_d), key(SDL_KEYDOWN, SDLK_d, 1), key(SDL_KEYUP, SDLK_d), key(SDL_KEYDOWN, SDLK_F5),
+              key(SDL_KEYDOWN, SDLK_3), key(SDL_KEYDOWN, SDLK_k)},
+             {InputEvent::keyDown(Key::D), InputEvent::keyUp(Key::D), InputEvent::keyDown(Key::Num3),
+              InputEvent::keyDown(Key::K)}},
+        Case{"EscapeAndAndroidBackAreTheBackKey",
+             {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_AC_BACK), key(SDL_KEYDOWN, SDLK_KP_ENTER)},
+             {InputEvent::keyDown(Key::Escape), InputEvent::keyDown(Key::Escape), InputEvent::keyDown(Key::Return)}},
+        Case{"TypedText", {typed("é!")}, {InputEvent::typed("é!")}},
+        Case{"WheelScrollsAtTheMouse",
+             {wheel(2, 50, 700), wheel(1.5f, 0, 0, SDL_MOUSEWHEEL_FLIPPED), wheel(0, 0, 0)},
+             {InputEvent::scrolled(2, {50, 100}), InputEvent::scrolled(-1.5f, {0, 800})}},
+        Case{"OnePauseAndOneResume",
+             {window(SDL_WINDOWEVENT_FOCUS_GAINED), window(SDL_WINDOWEVENT_FOCUS_LOST),
+              window(SDL_WINDOWEVENT_MINIMIZED), ofType(SDL_APP_WILLENTERBACKGROUND), window(SDL_WINDOWEVENT_RESTORED),
+              window(SDL_WINDOWEVENT_FOCUS_GAINED)},
+             {InputEvent::pause(), InputEvent::resume()}},
+        Case{"AppLifecyclePausesAndResumes",
+             {ofType(SDL_APP_WILLENTERBACKGROUND), ofType(SDL_APP_DIDENTERFOREGROUND)},
+             {InputEvent::pause(), InputEvent::resume()}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace keyfall::sdl
