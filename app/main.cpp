@@ -4,8 +4,11 @@
 
 #include "app/demo_scene.h"
 #include "app/options.h"
+#include "app/platform_services.h"
+#include "platform/assets/asset_folder.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/storage/data_folder.h"
 
 namespace {
 
@@ -32,8 +35,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        std::filesystem::path assetFolder = keyfall::assets::defaultAssetFolder();
+        keyfall::app::PlatformServices services(assetFolder, keyfall::storage::resolveDataFolder(options.dataDir));
         keyfall::engine::Engine engine;
-        keyfall::sdl::SdlApp app;
+        services.install(engine);
+        keyfall::sdl::SdlApp app(assetFolder, &services.mixer());
         keyfall::app::buildDemoScene(engine);
         app.run(engine, runOptions(options));
     } catch (const std::exception& error) {

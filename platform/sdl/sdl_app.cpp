@@ -11,10 +11,16 @@ namespace {
 constexpr double longestFrame = 0.1;
 }  // namespace
 
-SdlApp::SdlApp(const std::filesystem::path& assetFolder)
-    : window_("Keyfall", 540, 960), renderer_(window_.renderer(), assetFolder) {}
+SdlApp::SdlApp(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
+    : window_("Keyfall", 540, 960), renderer_(window_.renderer(), assetFolder) {
+    // Opened before the game decodes any sound, so that the device owns SDL's audio.
+    if (mixer) audioDevice_.emplace(*mixer);
+}
 
 void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
+    if (audioDevice_ && audioDevice_->fellBack()) {
+        engine.log().info("No sound device (" + audioDevice_->fallbackReason() + "); the game plays silently");
+    }
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     for (int frame = 1;; ++frame) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/assets/asset_folder.h"
+#include "platform/audio/sdl_audio_device.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/event_translator.h"
@@ -24,11 +25,14 @@ struct RunOptions {
     std::optional<Screenshot> screenshot;
 };
 
-// The desktop backend: the window, its renderer and SDL's events around one engine, frame after frame.
+// The desktop backend: the window, its renderer, the sound device and SDL's events around one engine,
+// frame after frame.
 class SdlApp {
 public:
-    // Opens a 540 x 960 window titled "Keyfall"; throws when there is no display or a font is missing.
-    explicit SdlApp(const std::filesystem::path& assetFolder = assets::defaultAssetFolder());
+    // Opens a 540 x 960 window titled "Keyfall" and, given a mixer, the sound device playing it;
+    // throws when there is no display or a font is missing.
+    explicit SdlApp(const std::filesystem::path& assetFolder = assets::defaultAssetFolder(),
+                    audio::Mixer* mixer = nullptr);
 
     // Runs frames until the engine quits, the window closes or the frame limit is reached.
     void run(engine::Engine& engine, const RunOptions& options = {});
@@ -37,6 +41,7 @@ private:
     // Collects the events since the last frame; the window closing asks the engine to quit.
     void pollEvents(engine::Engine& engine, PixelSize size);
 
+    std::optional<audio::AudioDevice> audioDevice_;
     Window window_;
     DrawListRenderer renderer_;
     EventTranslator translator_;

@@ -36,8 +36,8 @@ protected:
         app::buildDemoScene(engine);
         scene = engine.draw();
 
-        std::string command = "xvfb-run -a '" + std::string(KEYFALL_PROGRAM) + "' --frames 5 --screenshot '" +
-                              (dir / "shot.png").string() + "' >'" + (dir / "output.txt").string() + "' 2>&1";
+        std::string command = "xvfb-run -a '" + std::string(KEYFALL_PROGRAM) + "' --frames 5 --data-dir '" +
+                              (dir / "data").string() + "' --screenshot '" + (dir / "shot.png").string() + "' >'" + (dir / "output.txt").string() + "' 2>&1";
         int status = std::system(command.c_str());
         std::ifstream output(dir / "output.txt");
         ASSERT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(output), {});
