@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "catalog/song_info.h"
+#include "catalog/storehouse.h"
+
+namespace keyfall::engine {
+class Log;
+}
+namespace keyfall::storage {
+class Database;
+}
+
+namespace keyfall::catalog {
+
+// The song store: one record per catalog song in the table "SongInfo" of database number 1 in the
+// data folder. Every operation opens the database, works and closes it again; a failure is an
+// error to the caller. Records read are always new objects.
+class DatabaseHelper {
+public:
+    // Sets where the process-wide store lives; called once at start-up, before getInstance.
+    static void configure(std::filesystem::path dataFolder, engine::Log& log);
+    // The process-wide store.
+    static DatabaseHelper& getInstance();
+
+    DatabaseHelper(std::filesystem::path dataFolder, engine::Log& log);
+
+    // Inserts each record in its own transaction, giving it the next id of the sequence.
+    void insertListSongs(const std::vector<SongInfoRef>& songs);
+    // All records, by ascending id.
+    std::vector<SongInfoRef> getAllSongs() const;
+    // The unlocked records, by ascending id.
+    std::vector<SongInfoRef> getUnlockSongs() const;
+    // The record with that id, or null.
+    SongInfoRef getSongAt(std::int64_t songId) const;
+    // Stores every field of the record under its id; an id that is not stored changes nothing.
+    void updateSongInfo(const SongInfo& song);
+    void updateNumberStars(const SongInfo& song) { updateSongInfo(song); }
+    // Deletes the records with ids 0 to 26999.
+    void deleteAllSongData();
+
+    // At start-up: a database file that is damaged is kept aside under a new name and replaced by
+    // the last good copy, or by an empty store when there is none. Says what it did in the log.
+    void recoverIfDamaged();
+    // After a successful start-up: keeps a copy of the store to recover from.
+    void keepGoodCopy();
+
+    const std::filesystem::path& databasePath() const { return databasePath_; }
+    const std::filesystem::path& goodCopyPath() const { return goodCopyPath_; }
+    // The commit log of the latest operation, for shipping its changes to replicas.
+    const Storehouse& lastStorehouse() const { return *lastStorehouse_; }
+
+private:
+    struct Session;
+    Session open() const;
+    std::vector<SongInfoRef> query(const char* whereClause, std::int64_t argument) const;
+
+    std::filesystem::path databasePath_;
+    std::filesystem::path goodCopyPath_;
+    engine::Log& log_;
+    mutable std::shared_ptr<Storehouse> lastStorehouse_ = std::make_shared<Storehouse>();
+};
+
+}  // namespace keyfall::catalog

@@ -1,0 +1,110 @@
+#include "catalog/game_stats.h"
+
+#include <stdexcept>
+
+#include "platform/storage/credential_store.h"
+#include "platform/storage/preference_store.h"
+
+namespace keyfall::catalog {
+
+namespace {
+constexpr float startingDiamonds = 15;
+constexpr std::int64_t firstSongId = 1;
+
+// Totals are stored as floats and read back truncated toward zero.
+std::int64_t truncated(float stored) { return static_cast<std::int64_t>(stored); }
+}  // namespace
+
+void GameStats::attach(storage::PreferenceStore& prefs, storage::CredentialStore& creds,
+                       const GameStatsSettings& settings) {
+    preferenceStore = &prefs;
+    credentialStore = &creds;
+    packageName = settings.packageName;
+    feedbackEmail = settings.feedbackEmail;
+    defaultPassword = settings.defaultUserPassword;
+}
+
+storage::PreferenceStore& GameStats::preferences() {
+    if (!preferenceStore) throw std::logic_error("the player's stats are used before the preference store is attached");
+    return *preferenceStore;
+}
+
+storage::CredentialStore& GameStats::credentials() {
+    if (!credentialStore) throw std::logic_error("the player's stats are used before the credential store is attached");
+    return *credentialStore;
+}
+
+std::int64_t GameStats::getTotalScore() { return truncated(preferences().getFloat(PREF_TOTAL_SCORES, 0)); }
+
+void GameStats::setTotalScore(std::int64_t score) {
+    preferences().setFloat(PREF_TOTAL_SCORES, static_cast<float>(getTotalScore() + score));
+}
+
+std::int64_t GameStats::getTotalDiamonds() {
+    return truncated(preferences().getFloat(PREF_TOTAL_DIAMONDS, startingDiamonds));
+}
+
+void GameStats::setTotalDiamonds(std::int64_t totalDiamonds) {
+    preferences().setFloat(PREF_TOTAL_DIAMONDS, static_cast<float>(getTotalDiamonds() + totalDiamonds));
+}
+
+void GameStats::setCurrentScore(std::int32_t currentScore) {
+    if (!songInfo) throw std::logic_error("setCurrentScore needs a current playing song");
+    songInfo->setCurrentScore(currentScore);
+}
+
+void GameStats::updateNumberStarReach(std::int32_t starReach) {
+    if (songInfo) songInfo->temporaryNumberStarsReach = starReach;
+}
+
+void GameStats::setLastestPlayingSongId(std::int64_t id) {
+    preferences().setFloat(PREF_LASTEST_SONG_ID, static_cast<float>(id));
+}
+
+std::int64_t GameStats::getLastestPlayingSongId() {
+    return truncated(preferences().getFloat(PREF_LASTEST_SONG_ID, static_cast<float>(firstSongId)));
+}
+
+bool GameStats::isFirstTimeInit() { return preferences().getInt(PREF_FIRSTTIME_INITILIZE1, 1) == 1; }
+
+void GameStats::toggleFirstTimeInit() { preferences().setInt(PREF_FIRSTTIME_INITILIZE1, 0); }
+
+void GameStats::resetFirstTimeInit() { preferences().setInt(PREF_FIRSTTIME_INITILIZE1, 1); }
+
+std::int32_t GameStats::getCurrentVersionCode() { return preferences().getInt(PREF_CURRENT_VERSION, 0); }
+
+void GameStats::setCurrentVersionCode(std::int32_t currentVersion) {
+    preferences().setInt(PREF_CURRENT_VERSION, currentVersion);
+}
+
+bool GameStats::isSoundOn() { return preferences().getInt(PREF_SOUND_STATE, 1) == 1; }
+
+void GameStats::toggleSound(std::int32_t val) { preferences().setInt(PREF_SOUND_STATE, val); }
+
+void GameStats::setFlagDontAskRatingAgain() { preferences().setInt(PREF_FLAG_DONT_ASK_AGAIN, 1); }
+
+bool GameStats::canAskRatingAgain() { return preferences().getInt(PREF_FLAG_DONT_ASK_AGAIN, 0) == 0; }
+
+void GameStats::saveUser(const battle::UserInfo& user) {
+    preferences().setString(PREF_USER_ID, user.userId);
+    preferences().setString(PREF_USER_NAME, user.username);
+    credentials().set(PREF_USER_PASSWORD, user.password);
+    preferences().setInt(PREF_USER_LOSE, user.lose);
+    preferences().setInt(PREF_USER_WIN, user.win);
+    preferences().setString(PREF_USER_AVATAR_URL, user.avatarUrl);
+}
+
+std::optional<battle::UserInfo> GameStats::getUserInfo() {
+    std::string userId = preferences().getString(PREF_USER_ID);
+    if (userId.empty()) return std::nullopt;
+    return battle::UserInfo(userId, preferences().getString(PREF_USER_NAME),
+                            credentials().get(PREF_USER_PASSWORD).value_or(defaultPassword),
+                            preferences().getInt(PREF_USER_LOSE, 0), preferences().getInt(PREF_USER_WIN, 0),
+                            preferences().getString(PREF_USER_AVATAR_URL));
+}
+
+void GameStats::updateUserName(const std::string& name) { preferences().setString(PREF_USER_NAME, name); }
+
+void GameStats::updateAvatarUrl(const std::string& url) { preferences().setString(PREF_USER_AVATAR_URL, url); }
+
+}  // namespace keyfall::catalog

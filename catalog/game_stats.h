@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "battle/user_info.h"
+#include "catalog/song_info.h"
+
+namespace keyfall::storage {
+class CredentialStore;
+class PreferenceStore;
+}  // namespace keyfall::storage
+
+namespace keyfall::catalog {
+
+// The deployment values the player's state refers to.
+struct GameStatsSettings {
+    std::string packageName;
+    std::string feedbackEmail;
+    std::string defaultUserPassword;
+};
+
+// The player's stored totals and settings, and the few values that outlive a scene: class-wide
+// state only. The stored values live in the preference store, the user's password in the
+// protected credential store. Totals are kept as single-precision floats, exact up to 2^24.
+class GameStats {
+public:
+    static constexpr const char* PREF_TOTAL_SCORES = "PREF_TOTAL_SCORES";
+    static constexpr const char* PREF_TOTAL_DIAMONDS = "PREF_TOTAL_DIAMONDS";
+    static constexpr const char* PREF_FIRSTTIME_INITILIZE1 = "PREF_FIRSTTIME_INITILIZE1";
+    static constexpr const char* PREF_CURRENT_VERSION = "PREF_CURRENT_VERSION";
+    static constexpr const char* PREF_SOUND_STATE = "PREF_SOUND_STATE";
+    static constexpr const char* PREF_LASTEST_SONG_ID = "PREF_LASTEST_SONG_ID";
+    static constexpr const char* PREF_FLAG_DONT_ASK_AGAIN = "PREF_FLAG_DONT_ASK_AGAIN";
+    static constexpr const char* PREF_USER_ID = "PREF_USER_ID";
+    static constexpr const char* PREF_USER_NAME = "PREF_USER_NAME";
+    static constexpr const char* PREF_USER_PASSWORD = "PREF_USER_PASSWORD";
+    static constexpr const char* PREF_USER_LOSE = "PREF_USER_LOSE";
+    static constexpr const char* PREF_USER_WIN = "PREF_USER_WIN";
+    static constexpr const char* PREF_USER_AVATAR_URL = "PREF_USER_AVATAR_URL";
+
+    static constexpr std::int32_t HOME_STATE = 1;
+    static constexpr std::int32_t MUSIC_STATE = 2;
+    static constexpr std::int32_t SETTING_STATE = 3;
+    static constexpr std::int32_t SEARCH_STATE = 4;
+    static inline std::int32_t WHICH_STATE_MENU = HOME_STATE;
+
+    static inline std::string packageName;
+    static inline std::string feedbackEmail;
+
+    // Connects the class to its stores and settings; called once at start-up (and by each test).
+    static void attach(storage::PreferenceStore& preferences, storage::CredentialStore& credentials,
+                       const GameStatsSettings& settings);
+
+    static std::int64_t getTotalScore();
+    // Adds `score` (negative to spend) to the stored total.
+    static void setTotalScore(std::int64_t score);
+    static std::int64_t getTotalDiamonds();
+    // Adds `totalDiamonds` (negative to spend) to the stored total.
+    static void setTotalDiamonds(std::int64_t totalDiamonds);
+    static void increaseBy6Diamonds() { setTotalDiamonds(6); }
+    static void increase600Points() { setTotalScore(600); }
+
+    static SongInfoRef getCurrentPlayingSong() { return songInfo; }
+    static void setCurrentPlayingSong(SongInfoRef si) { songInfo = std::move(si); }
+    // Writes the run's score into the current song; there must be one.
+    static void setCurrentScore(std::int32_t currentScore);
+    // The current song's level in the run just played; nothing without a current song.
+    static void updateNumberStarReach(std::int32_t starReach);
+    static void setLastestPlayingSongId(std::int64_t id);
+    static std::int64_t getLastestPlayingSongId();
+
+    static void showHome() { WHICH_STATE_MENU = HOME_STATE; }
+    static void showMusic() { WHICH_STATE_MENU = MUSIC_STATE; }
+    static void showSettings() { WHICH_STATE_MENU = SETTING_STATE; }
+    static void showSearch() { WHICH_STATE_MENU = SEARCH_STATE; }
+    static bool isShowHome() { return WHICH_STATE_MENU == HOME_STATE; }
+    static bool isShowMusic() { return WHICH_STATE_MENU == MUSIC_STATE; }
+    static bool isShowSettings() { return WHICH_STATE_MENU == SETTING_STATE; }
+    static bool isShowSearchh() { return WHICH_STATE_MENU == SEARCH_STATE; }
+
+    static bool isFirstTimeInit();
+    static void toggleFirstTimeInit();
+    static void resetFirstTimeInit();
+    static std::int32_t getCurrentVersionCode();
+    static void setCurrentVersionCode(std::int32_t currentVersion);
+    static bool isSoundOn();
+    static void toggleSound(std::int32_t val);
+    static void setFlagDontAskRatingAgain();
+    static bool canAskRatingAgain();
+
+    // The player's battle identity: the password to the credential store, the rest to preferences.
+    static void saveUser(const battle::UserInfo& user);
+    // The stored identity, or nothing when no user id is stored.
+    static std::optional<battle::UserInfo> getUserInfo();
+    static void updateUserName(const std::string& name);
+    static void updateAvatarUrl(const std::string& url);
+    static const std::string& defaultUserPassword() { return defaultPassword; }
+
+private:
+    static storage::PreferenceStore& preferences();
+    static storage::CredentialStore& credentials();
+
+    static inline SongInfoRef songInfo;
+    static inline storage::PreferenceStore* preferenceStore = nullptr;
+    static inline storage::CredentialStore* credentialStore = nullptr;
+    static inline std::string defaultPassword;
+};
+
+}  // namespace keyfall::catalog
