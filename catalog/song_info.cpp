@@ -52,8 +52,7 @@ SongInfo::SongInfo(std::int64_t songId, std::string songName, std::int32_t typeU
 
 SongInfo::SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
                    std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,
-                   std::string composer, float defaultSpeed, float delayStart, std::string urlSoundTrack,
-                   std::string pathDownload, bool isNeedDownload, float delayEmptyEndSong)
+                   std::string composer, float defaultSpeed, std::string urlSoundTrack, bool isNeedDownload)
     : songName(std::move(songName)),
       scoreUnlock(scoreUnlock),
       songId(songId),
@@ -64,50 +63,40 @@ SongInfo::SongInfo(std::int64_t songId, std::string songName, std::int32_t typeU
       desireScore(desireScore),
       defaultSpeed(defaultSpeed),
       composer(std::move(composer)),
-      delayStart(delayStart),
       urlSoundTrack(std::move(urlSoundTrack)),
-      pathSoundTrack(std::move(pathDownload)),
-      isNeedDownload(isNeedDownload),
-      delayEmptyEndSong(delayEmptyEndSong) {}
+      isNeedDownload(isNeedDownload) {}
+
+SongInfo::SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
+                   std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,
+                   std::string composer, float defaultSpeed, float delayStart, std::string urlSoundTrack,
+                   std::string pathDownload, bool isNeedDownload, float delayEmptyEndSong)
+    : SongInfo(songId, std::move(songName), typeUnlock, scoreUnlock, bestScore, isUnlock, desireScore, currentScore,
+               std::move(composer), defaultSpeed, std::move(urlSoundTrack), isNeedDownload) {
+    this->delayStart = delayStart;
+    pathSoundTrack = std::move(pathDownload);
+    this->delayEmptyEndSong = delayEmptyEndSong;
+}
 
 SongInfo::SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
                    std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,
                    std::string composer, float defaultSpeed, std::string urlSoundTrack, std::string pathDownload,
                    bool isNeedDownload, std::string eventId)
-    : songName(std::move(songName)),
-      scoreUnlock(scoreUnlock),
-      songId(songId),
-      bestScore(bestScore),
-      isUnlock(isUnlock),
-      typeUnlock(typeUnlock),
-      currentScore(currentScore),
-      desireScore(desireScore),
-      defaultSpeed(defaultSpeed),
-      composer(std::move(composer)),
-      urlSoundTrack(std::move(urlSoundTrack)),
-      pathSoundTrack(std::move(pathDownload)),
-      isNeedDownload(isNeedDownload),
-      eventId(std::move(eventId)) {}
+    : SongInfo(songId, std::move(songName), typeUnlock, scoreUnlock, bestScore, isUnlock, desireScore, currentScore,
+               std::move(composer), defaultSpeed, std::move(urlSoundTrack), isNeedDownload) {
+    pathSoundTrack = std::move(pathDownload);
+    this->eventId = std::move(eventId);
+}
 
 SongInfo::SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
                    std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,
                    std::string composer, float defaultSpeed, std::string urlSoundTrack, std::string assetName,
                    std::string pathInEditor, bool isNeedDownload, std::string eventId)
-    : songName(std::move(songName)),
-      scoreUnlock(scoreUnlock),
-      songId(songId),
-      bestScore(bestScore),
-      isUnlock(isUnlock),
-      typeUnlock(typeUnlock),
-      currentScore(currentScore),
-      desireScore(desireScore),
-      defaultSpeed(defaultSpeed),
-      composer(std::move(composer)),
-      urlSoundTrack(std::move(urlSoundTrack)),
-      pathInEditor(std::move(pathInEditor)),
-      isNeedDownload(isNeedDownload),
-      eventId(std::move(eventId)),
-      assetName(std::move(assetName)) {}
+    : SongInfo(songId, std::move(songName), typeUnlock, scoreUnlock, bestScore, isUnlock, desireScore, currentScore,
+               std::move(composer), defaultSpeed, std::move(urlSoundTrack), isNeedDownload) {
+    this->assetName = std::move(assetName);
+    this->pathInEditor = std::move(pathInEditor);
+    this->eventId = std::move(eventId);
+}
 
 SongInfo::SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
                    std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,

@@ -102,6 +102,10 @@ public:
 
 private:
     friend class SongRecordColumns;
+    // The fields the catalog's long constructors share.
+    SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
+             std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,
+             std::string composer, float defaultSpeed, std::string urlSoundTrack, bool isNeedDownload);
     // Score per star: (desireScore - 20) / 3 in single precision, truncated.
     std::int32_t starDivisor() const;
 };
