@@ -7,7 +7,7 @@ namespace keyfall::catalog {
 
 namespace {
 
-// Column values every catalog row carries; the store assigns the real id on insert.
+// Column values every catalog and upgrade row carries; the store assigns the real id on insert.
 constexpr std::int64_t placeholderSongId = 1;
 constexpr std::int32_t catalogDesireScore = 379;
 constexpr float catalogDefaultSpeed = 10;
@@ -65,6 +65,15 @@ SongInfoRef makeSongInfo(const CatalogEntry& entry, const std::string& contentBa
 
 std::vector<SongInfoRef> getListSong1(const std::string& contentBaseUrl) {
     return makeSongInfos(catalogEntries(), contentBaseUrl);
+}
+
+std::vector<SongInfoRef> upgradeGroupFor(std::int32_t storedVersion, const std::string& contentBaseUrl) {
+    for (const UpgradeGroup& group : upgradeGroups()) {
+        if (storedVersion >= group.firstVersion && storedVersion <= group.lastVersion) {
+            return makeSongInfos(group.rows, contentBaseUrl);
+        }
+    }
+    return {};
 }
 
 }  // namespace keyfall::catalog

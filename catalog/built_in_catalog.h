@@ -43,7 +43,7 @@ struct Price {
     static constexpr Price diamonds(std::int32_t diamonds) { return {SongInfo::TYPE_DIAMOND, diamonds, false}; }
 };
 
-// One row of the built-in catalog. Rows that play the same timeline share
+// One row of the built-in catalog or of an upgrade group. Rows that play the same timeline share
 // contentName, assetName and eventId; fileName tells their archives apart.
 struct CatalogEntry {
     std::string_view songName;     // the title, byte for byte as stored
@@ -58,8 +58,17 @@ struct CatalogEntry {
     std::string_view composer = {};  // stored with the record, never shown
 };
 
+// The rows an upgrade from a stored version code in [firstVersion, lastVersion] inserts, in order.
+struct UpgradeGroup {
+    std::int32_t firstVersion;
+    std::int32_t lastVersion;
+    std::span<const CatalogEntry> rows;
+};
+
 // The 250 rows inserted on the first start, in catalog order.
 std::span<const CatalogEntry> catalogEntries();
+// Every upgrade group, by ascending version range.
+std::span<const UpgradeGroup> upgradeGroups();
 
 // The row's archive address relative to the content base URL.
 std::string archivePath(const CatalogEntry& entry);
@@ -70,5 +79,7 @@ std::string previewPath(const CatalogEntry& entry);
 SongInfoRef makeSongInfo(const CatalogEntry& entry, const std::string& contentBaseUrl);
 // New records for the whole catalog, in catalog order; contentBaseUrl ends in "/".
 std::vector<SongInfoRef> getListSong1(const std::string& contentBaseUrl);
+// New records for the group whose version range holds storedVersion; empty when none does.
+std::vector<SongInfoRef> upgradeGroupFor(std::int32_t storedVersion, const std::string& contentBaseUrl);
 
 }  // namespace keyfall::catalog
