@@ -38,9 +38,9 @@ struct Price {
     static constexpr Price unlocked() { return {SongInfo::TYPE_SCORE, 0, true}; }
     // Playable from the start although a price is set; it is never charged.
     static constexpr Price unlockedScore(std::int32_t points) { return {SongInfo::TYPE_SCORE, points, true}; }
-    static constexpr Price unlockedDiamonds(std::int32_t diamonds) { return {SongInfo::TYPE_DIAMOND, diamonds, true}; }
+    static constexpr Price unlockedDiamonds(std::int32_t amount) { return {SongInfo::TYPE_DIAMOND, amount, true}; }
     static constexpr Price score(std::int32_t points) { return {SongInfo::TYPE_SCORE, points, false}; }
-    static constexpr Price diamonds(std::int32_t diamonds) { return {SongInfo::TYPE_DIAMOND, diamonds, false}; }
+    static constexpr Price diamonds(std::int32_t amount) { return {SongInfo::TYPE_DIAMOND, amount, false}; }
 };
 
 // One row of the built-in catalog or of an upgrade group. Rows that play the same timeline share
