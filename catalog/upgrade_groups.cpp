@@ -1,0 +1,311 @@
+#include "catalog/built_in_catalog.h"
+
+namespace keyfall::catalog {
+
+namespace {
+
+using enum ArchiveLocation;
+using enum PreviewLocation;
+using enum TimelineSource;
+
+// A row that repeats a catalog song plays that row's content under the group's own title and price.
+constexpr CatalogEntry group25To26[] = {
+    {"Be Fearless", Price::unlocked(), "BeFearless", "befearless", "BeFearlessTrack", "be_fearless", betaArchive,
+     testerTrailer},
+    {"Winter Sonata", Price::unlocked(), "WinterSonata", "wintersonata", "WinterSonataTrack", "winter_sonata",
+     betaArchive, testerTrailer},
+    {"Back In Time", Price::score(5000), "BackInTime", "backintime", "BackInTimeTrack", "back_in_time", betaArchive,
+     testerTrailer},
+    {"Chinese Folk Song 1", Price::score(5000), "ChineseFolkSong1", "chinesefolksong1", "ChineseFolkSong1Track",
+     "chinese_folk_song_1", betaArchive, testerTrailer},
+    {"Chinese Folk Song 2", Price::score(5000), "ChineseFolkSong2", "chinesefolksong2", "ChineseFolkSong2Track",
+     "chinese_folk_song_2", betaArchive, testerTrailer},
+    {"Strike Of King Theme 1", Price::score(5000), "StrikeOfKingTheme", "strikeofkingtheme", "StrikeOfKingThemeTrack",
+     "strike_of_king_theme", betaArchive, testerTrailer},
+    {"Wild Card", Price::score(5000), "WildCard", "wildcard", "WildCardTrack", "wild_card", betaArchive, testerTrailer},
+    {"Hope", Price::score(5000), "Hope", "hope", "HopeTrack", "hope", betaArchive, testerTrailer},
+    {"Hungarian Sonata", Price::score(5000), "HungarianSonata", "hungariansonata", "HungarianSonataTrack",
+     "hungarian_sonata", betaArchive, testerTrailer},
+    {"Solstice", Price::score(5000), "Solstice", "solstice", "SolsticeTrack", "solstice", betaArchive, testerTrailer},
+    {"Summer Time", Price::score(5000), "SummerTime", "summertime", "SummerTimeTrack", "summer_time", betaArchive,
+     testerTrailer},
+    {"Top Of The World", Price::score(5000), "TopOfTheWorld", "topoftheworld", "TopOfTheWorldTrack", "top_of_the_world",
+     betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group27To28[] = {
+    {"Happy Life", Price::unlocked(), "HappyLife", "happylife", "HappyLifeTrack", "happy_life", betaArchive,
+     testerTrailer},
+    {"Day in The Sun", Price::score(5000), "DayInTheSun", "dayinthesun", "DayInTheSunTrack", "day_in_the_sun",
+     betaArchive, testerTrailer},
+    {"Dont Give Up", Price::score(5000), "DontGiveUp", "dontgiveup", "DontGiveUpTrack", "dont_give_up", betaArchive,
+     testerTrailer},
+    {"Happy Wedding", Price::score(5000), "HappyWedding", "happywedding", "HappyWeddingTrack", "happy_wedding",
+     betaArchive, testerTrailer, download, "Felix Mendelssohn"},
+    {"My Dear Sleep Well", Price::score(5000), "MyDearSleepWell", "mydearsleepwell", "MyDearSleepWellTrack",
+     "my_dear_sleep_well", betaArchive, testerTrailer},
+    {"Relax Music", Price::score(5000), "RelaxMusic", "relaxmusic", "RelaxMusicTrack", "relax_music", betaArchive,
+     testerTrailer},
+    {"Open Diary", Price::diamonds(20), "OpenDiary", "opendiary", "OpenDiaryTrack", "open_diary", betaArchive,
+     testerTrailer},
+    {"Thinking Alone", Price::diamonds(20), "ThinkingAlone", "thinkingalone", "ThinkingAloneTrack", "thinking_alone",
+     betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group29To30[] = {
+    {"Flower Dance", Price::unlockedScore(5000), "FlowerDance", "flowerdance", "FlowerDanceTrack", "flower_dance",
+     betaArchive, testerTrailer},
+    {"Dont Wanna Know", Price::score(4000), "DontWannaKnow", "dontwannaknow", "DontWannaKnowTrack", "dont_wanna_know",
+     betaArchive, testerTrailer},
+    {"Love Me Like You Do", Price::score(4000), "LoveMeLikeYouDo", "lovemelikeyoudo", "LoveMeLikeYouDoTrack",
+     "love_me_like_you_do", betaArchive, testerTrailer},
+    {"On My Way", Price::score(4000), "OnMyWay", "onmyway", "OnMyWayTrack", "on_my_way", betaArchive, testerTrailer},
+    {"Something Just Like This", Price::score(3000), "SomethingJustLikeThis", "somethingjustlikethis",
+     "SomethingJustLikeThisTrack", "something_just_like_this", betaArchive, testerTrailer},
+    {"Symphony", Price::score(3000), "Symphony", "symphony", "SymphonyTrack", "symphony", betaArchive, testerTrailer},
+    {"Way Back Home", Price::score(4000), "WayBackHome", "waybackhome", "WayBackHomeTrack", "way_back_home",
+     betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group38To39[] = {
+    {"Baa Baa Black Sheep", Price::unlocked(), "BaaBaaBlackSheep", "baabaablacksheep", "BaaBaaBlackSheepTrack",
+     "baa_baa_black_sheep", betaArchive, testerTrailer},
+    {"Baby Shark (Various Instruments)", Price::score(4000), "BabySharkVariousInstruments",
+     "babysharkvariousinstruments", "BabySharkVariousInstrumentsTrack", "baby_shark_various_instruments", betaArchive,
+     testerTrailer},
+    {"Baby Shark (Piano)", Price::score(4000), "BabySharkPiano", "babysharkpiano", "BabySharkPianoTrack",
+     "baby_shark_piano", betaArchive, testerTrailer},
+    {"Boy With Luv (Velto)", Price::score(5000), "BoyWithLuvVelto", "boywithluvvelto", "BoyWithLuvVeltoTrack",
+     "boy_with_luv_velto", betaArchive, testerTrailer},
+    {"Idol (Velto)", Price::score(4000), "IdolVelto", "idolvelto", "IdolVeltoTrack", "idol_velto", betaArchive,
+     testerTrailer},
+    {"Side By Side", Price::score(4000), "SideBySide", "sidebyside", "SideBySideTrack", "side_by_side", betaArchive,
+     testerTrailer},
+    {"Sneaky Snitch", Price::score(4000), "SneakySnitch", "sneakysnitch", "SneakySnitchTrack", "sneaky_snitch",
+     betaArchive, testerTrailer},
+    {"Old Macdonald", Price::score(4000), "OldMacdonald", "oldmacdonald", "OldMacdonaldTrack", "old_macdonald",
+     betaArchive, testerTrailerSpaced},
+    {"Super Hero Theme Song 1", Price::score(1500), "SuperHeroThemeSong1", "superherothemesong1",
+     "SuperHeroThemeSong1Track", "super_hero_theme_song_1", betaArchive, testerTrailer},
+    {"Super Hero Theme Song 2", Price::score(1500), "SuperHeroThemeSong2", "superherothemesong2",
+     "SuperHeroThemeSong2Track", "super_hero_theme_song_2", betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group40To42[] = {
+    {"All Falls Down", Price::score(4000), "AllFallsDown", "allfallsdown", "AllFallsDownTrack", "all_falls_down",
+     betaArchive, testerTrailer},
+    {"Do Ta Khong Do Nang", Price::score(4000), "DoTaKhongDoNang", "dotakhongdonang", "DoTaKhongDoNangTrack",
+     "do_ta_khong_do_nang", betaArchive, testerTrailer},
+    {"Girls Like You", Price::score(4000), "GirlsLikeYou", "girlslikeyou", "GirlsLikeYouTrack", "girls_like_you",
+     betaArchive, testerTrailer},
+    {"As If Its Your Last (Sunmeri)", Price::score(4000), "AsIfItsYourLastSunmeri", "asifitsyourlastsunmeri",
+     "AsIfItsYourLastSunmeriTrack", "as_if_its_your_last_sunmeri", betaArchive, testerTrailer},
+    {"Kill This Love (Sunmeri)", Price::score(4000), "KillThisLoveSunmeri", "killthislovesunmeri",
+     "KillThisLoveSunmeriTrack", "kill_this_love_sunmeri", betaArchive, testerTrailer},
+    {"Solo (Sunmeri)", Price::score(4000), "SoloSunmeri", "solosunmeri", "SoloSunmeriTrack", "solo_sunmeri",
+     betaArchive, testerTrailer},
+    {"Work From Home", Price::score(4000), "WorkFromHome", "workfromhome", "WorkFromHomeTrack", "work_from_home",
+     betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group43To44[] = {
+    {"Lucky You", Price::unlocked(), "LuckyYou", "luckyyou", "LuckyYouTrack", "lucky_you", betaArchive, testerTrailer},
+    {"Love Yourself", Price::score(4000), "LoveYourself", "loveyourself", "LoveYourselfTrack", "love_yourself",
+     betaArchive, testerTrailer},
+    {"No Tears Left To Cry", Price::score(4000), "NoTearsLeftToCry", "notearslefttocry", "NoTearsLeftToCryTrack",
+     "no_tears_left_to_cry", betaArchive, testerTrailer},
+    {"Perfect", Price::score(4000), "Perfect", "perfect", "PerfectTrack", "perfect", betaArchive, testerTrailer},
+    {"Sad Piano Love Beat", Price::score(4000), "SadPianoLoveBeat", "sadpianolovebeat", "SadPianoLoveBeatTrack",
+     "sad_piano_love_beat", betaArchive, testerTrailer},
+    {"Señorita", Price::score(4000), "Senorita", "senorita", "SenoritaTrack", "senorita", betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group45To47[] = {
+    {"Spring Time (Halvenor)", Price::unlocked(), "SpringTimeHalvenor", "springtimehalvenor", "SpringTimeHalvenorTrack",
+     "spring_time_halvenor", betaArchive, testerTrailer},
+    {"Stiches", Price::unlocked(), "Stiches", "stiches", "StichesTrack", "stiches", betaArchive, testerTrailer},
+    {"Close To You", Price::score(3000), "CloseToYou", "closetoyou", "CloseToYouTrack", "close_to_you", betaArchive,
+     testerTrailer},
+    {"Hope (Halvenor)", Price::score(3000), "HopeHalvenor", "hopehalvenor", "HopeHalvenorTrack", "hope_halvenor",
+     betaArchive, testerTrailer},
+    {"Love Me (Halvenor)", Price::score(3000), "LoveMeHalvenor", "lovemehalvenor", "LoveMeHalvenorTrack",
+     "love_me_halvenor", betaArchive, testerTrailer},
+    {"Passing By (Halvenor)", Price::score(3000), "PassingByHalvenor", "passingbyhalvenor", "PassingByHalvenorTrack",
+     "passing_by_halvenor", betaArchive, testerTrailer},
+    {"Reminiscent (Halvenor)", Price::score(3000), "ReminiscentHalvenor", "reminiscenthalvenor",
+     "ReminiscentHalvenorTrack", "reminiscent_halvenor", betaArchive, testerTrailer},
+    {"Think Of Me (Halvenor)", Price::score(3000), "ThinkOfMeHalvenor", "thinkofmehalvenor", "ThinkOfMeHalvenorTrack",
+     "think_of_me_halvenor", betaArchive, testerTrailer},
+    {"When The Love Falls (Halvenor)", Price::score(3000), "WhenTheLoveFallsHalvenor", "whenthelovefallshalvenor",
+     "WhenTheLoveFallsHalvenorTrack", "when_the_love_falls_halvenor", betaArchive, testerTrailer},
+    {"Come Little Children", Price::score(4000), "ComeLittleChildren", "comelittlechildren", "ComeLittleChildrenTrack",
+     "come_little_children", betaArchive, testerTrailer},
+    {"Friends", Price::score(4000), "Friends", "friends", "FriendsTrack", "friends", betaArchive, testerTrailer},
+    {"What Makes You Beautiful", Price::score(4000), "WhatMakesYouBeautiful", "whatmakesyoubeautiful",
+     "WhatMakesYouBeautifulTrack", "what_makes_you_beautiful", betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group48To49[] = {
+    {"Piano Ambient", Price::unlocked(), "PianoAmbient", "pianoambient", "PianoAmbientTrack", "piano_ambient",
+     betaArchive, testerTrailer},
+    {"Happy Birthday", Price::unlocked(), "HappyBirthday", "happybirthday", "HappyBirthdayTrack", "happy_birthday",
+     betaArchive, testerTrailer, download, "Mildred J. Hill"},
+    {"Energetic Motivation", Price::score(4000), "EnergeticMotivation", "energeticmotivation",
+     "EnergeticMotivationTrack", "energetic_motivation", betaArchive, testerTrailer},
+    {"Five Nights at Freddy's 3 Theme Song", Price::score(3000), "FiveNightsAtFreddys3ThemeSong",
+     "fivenightsatfreddys3themesong", "FiveNightsAtFreddys3ThemeSongTrack", "five_nights_at_freddys_3_theme_song",
+     betaArchive, testerTrailer},
+    {"Happy Birthday (Rap)", Price::score(2500), "HappyBirthdayRap", "happybirthdayrap", "HappyBirthdayRapTrack",
+     "happy_birthday_rap", betaArchive, testerTrailer, download, "Mildred J. Hill"},
+    {"Happy Birthday (Saxophone)", Price::score(2500), "HappyBirthdaySaxophone", "happybirthdaysaxophone",
+     "HappyBirthdaySaxophoneTrack", "happy_birthday_saxophone", betaArchive, testerTrailer, download,
+     "Mildred J. Hill"},
+    {"Inspiring Story", Price::score(3000), "InspiringStory", "inspiringstory", "InspiringStoryTrack",
+     "inspiring_story", betaArchive, testerTrailer},
+    {"Piano Cinematic", Price::score(3000), "PianoCinematic", "pianocinematic", "PianoCinematicTrack",
+     "piano_cinematic", betaArchive, testerTrailer},
+    {"Romantic Inspiration", Price::score(3000), "RomanticInspiration", "romanticinspiration",
+     "RomanticInspirationTrack", "romantic_inspiration", betaArchive, testerTrailer},
+    {"Summer Uplifting", Price::score(3000), "SummerUplifting", "summeruplifting", "SummerUpliftingTrack",
+     "summer_uplifting", betaArchive, testerTrailer},
+    {"Too Good At Goodbyes", Price::score(3000), "TooGoodAtGoodbyes", "toogoodatgoodbyes", "TooGoodAtGoodbyesTrack",
+     "too_good_at_goodbyes", betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group50[] = {
+    {"Happy New Year", Price::unlocked(), "HappyNewYear", "happynewyear", "HappyNewYearTrack", "happy_new_year",
+     betaArchive, testerTrailer},
+    {"Mary Did You Know", Price::unlocked(), "MaryDidYouKnow", "marydidyouknow", "MaryDidYouKnowTrack",
+     "mary_did_you_know", betaArchive, testerTrailer},
+    {"All I Want For Christmas Is You", Price::score(2000), "AllIWantForChristmasIsYou", "alliwantforchristmasisyou",
+     "AllIWantForChristmasIsYouTrack", "all_i_want_for_christmas_is_you", betaArchive, testerTrailer},
+    {"Auld Lang Syne", Price::score(2000), "AuldLangSyne", "auldlangsyne", "AuldLangSyneTrack", "auld_lang_syne",
+     betaArchive, testerTrailer, download, "Robert Burns"},
+    {"Mary Did You Know (Violin)", Price::score(2000), "MaryDidYouKnowViolin", "marydidyouknowviolin",
+     "MaryDidYouKnowViolinTrack", "mary_did_you_know_violin", betaArchive, testerTrailer},
+    {"Rocking Around The Christmas Tree", Price::score(2000), "RockingAroundTheChristmasTree",
+     "rockingaroundthechristmastree", "RockingAroundTheChristmasTreeTrack", "rocking_around_the_christmas_tree",
+     betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group51To57[] = {
+    {"Astronomia - Coffin Dance", Price::unlockedScore(3000), "AstronomiaCoffinDance", "astronomiacoffindance",
+     "AstronomiaCoffinDanceTrack", "astronomia_coffin_dance", betaArchive, testerTrailer},
+    {"Do You (Halvenor)", Price::unlockedScore(3000), "DoYouHalvenor", "doyouhalvenor", "DoYouHalvenorTrack",
+     "do_you_halvenor", betaArchive, testerTrailer},
+    {"Dance Monkey", Price::score(3000), "DanceMonkey", "dancemonkey", "DanceMonkeyTrack", "dance_monkey", betaArchive,
+     testerTrailer},
+    {"Dream (Halvenor)", Price::score(3000), "DreamHalvenor", "dreamhalvenor", "DreamHalvenorTrack", "dream_halvenor",
+     betaArchive, testerTrailer},
+    {"If I Could See You Again (Halvenor)", Price::score(3000), "IfICouldSeeYouAgainHalvenor",
+     "ificouldseeyouagainhalvenor", "IfICouldSeeYouAgainHalvenorTrack", "if_i_could_see_you_again_halvenor",
+     betaArchive, testerTrailer},
+    {"It's Your Day (Halvenor)", Price::score(3000), "ItsYourDayHalvenor", "itsyourdayhalvenor",
+     "ItsYourDayHalvenorTrack", "its_your_day_halvenor", betaArchive, testerTrailer},
+    {"Memories In My Eyes (Halvenor)", Price::score(3000), "MemoriesInMyEyesHalvenor", "memoriesinmyeyeshalvenor",
+     "MemoriesInMyEyesHalvenorTrack", "memories_in_my_eyes_halvenor", betaArchive, testerTrailer},
+    {"Time Forgets (Halvenor)", Price::score(3000), "TimeForgetsHalvenor", "timeforgetshalvenor",
+     "TimeForgetsHalvenorTrack", "time_forgets_halvenor", betaArchive, testerTrailer},
+    {"Wait There (Halvenor)", Price::score(3000), "WaitThereHalvenor", "waittherehalvenor", "WaitThereHalvenorTrack",
+     "wait_there_halvenor", betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group58To61[] = {
+    {"Sound Of The Shire", Price::unlocked(), "SoundOfTheShire", "soundoftheshire", "SoundOfTheShireTrack",
+     "sound_of_the_shire", betaArchive, testerTrailer},
+    {"Plastic Memories", Price::unlocked(), "PlasticMemories", "plasticmemories", "PlasticMemoriesTrack",
+     "plastic_memories", betaArchive, testerTrailer},
+    {"Dont Know What To Do (Sunmeri)", Price::score(2500), "DontKnowWhatToDoSunmeri", "dontknowwhattodosunmeri",
+     "DontKnowWhatToDoSunmeriTrack", "dont_know_what_to_do_sunmeri", betaArchive, testerTrailer},
+    {"Playing With Fire (Sunmeri)", Price::score(2500), "PlayingWithFireSunmeri", "playingwithfiresunmeri",
+     "PlayingWithFireSunmeriTrack", "playing_with_fire_sunmeri", betaArchive, testerTrailer},
+    {"Best Of Me (Velto)", Price::score(2500), "BestOfMeVelto", "bestofmevelto", "BestOfMeVeltoTrack",
+     "best_of_me_velto", betaArchive, testerTrailer},
+    {"Euphoria (Velto)", Price::score(2500), "EuphoriaVelto", "euphoriavelto", "EuphoriaVeltoTrack", "euphoria_velto",
+     betaArchive, testerTrailer},
+    {"Stay Gold (Velto)", Price::score(2500), "StayGoldVelto", "staygoldvelto", "StayGoldVeltoTrack", "stay_gold_velto",
+     betaArchive, testerTrailer},
+    {"You Never Walk Alone (Velto)", Price::score(2500), "YouNeverWalkAloneVelto", "youneverwalkalonevelto",
+     "YouNeverWalkAloneVeltoTrack", "you_never_walk_alone_velto", betaArchive, testerTrailer},
+    {"Misty Mountain Cold", Price::score(2500), "MistyMountainCold", "mistymountaincold", "MistyMountainColdTrack",
+     "misty_mountain_cold", betaArchive, testerTrailer},
+    {"Memories", Price::score(2500), "Memories", "memories", "MemoriesTrack", "memories", betaArchive, testerTrailer},
+    {"Sweet Memories", Price::score(2500), "SweetMemories", "sweetmemories", "SweetMemoriesTrack", "sweet_memories",
+     betaArchive, testerTrailer},
+    {"It's Over", Price::score(2500), "ItsOver", "itsover", "ItsOverTrack", "its_over", betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group62[] = {
+    {"Carol The Bell - Dog Piano", Price::unlocked(), "CarolTheBell", "carolthebell", "CarolTheBellTrack",
+     "carol_the_bell_dog_piano", catDogArchive, catDogTrailer, download, "Mykola Leontovych"},
+    {"Feliz Navidad - Dog Piano", Price::unlocked(), "FelizNavidad", "feliznavidad", "FelizNavidadTrack",
+     "feliz_navidad_dog_piano", catDogArchive, catDogTrailer},
+    {"Alone - Dog Piano", Price::score(2000), "AloneDogPiano", "alonedogpiano", "AloneDogPianoTrack", "alone_dog_piano",
+     catDogArchive, catDogTrailer},
+    {"Hark The Herald Angels Sing - Dog Piano", Price::score(2000), "HarkTheHeraldAngelsSingDogPiano",
+     "harktheheraldangelssingdogpiano", "HarkTheHeraldAngelsSingDogPianoTrack", "hark_the_herald_angels_sing_dog_piano",
+     catDogArchive, catDogTrailer, download, "Felix Mendelssohn"},
+};
+
+constexpr CatalogEntry group63To65[] = {
+    {"Faded", Price::unlocked(), "Faded", "faded", "FadedTrack", "faded", betaArchive, testerTrailer},
+    {"Nevada", Price::unlocked(), "Nevada", "nevada", "NevadaTrack", "nevada", betaArchive, testerTrailer},
+    {"Candy Land 2", Price::score(3000), "CandyLand2", "candyland2", "CandyLand2Track", "candy_land_2", betaArchive,
+     testerTrailer},
+    {"Force", Price::score(3000), "Force", "force", "ForceTrack", "force", betaArchive, testerTrailer},
+    {"Heroes Tonight", Price::score(3000), "HeroesTonight", "heroestonight", "HeroesTonightTrack", "heroes_tonight",
+     betaArchive, testerTrailer},
+    {"Mesmerize", Price::score(3000), "Mesmerize", "mesmerize", "MesmerizeTrack", "mesmerize", betaArchive,
+     testerTrailer},
+    {"Natural High", Price::score(3000), "NaturalHigh", "naturalhigh", "NaturalHighTrack", "natural_high", betaArchive,
+     testerTrailer},
+    {"Hello (Kelvar)", Price::score(3000), "HelloKelvar", "hellokelvar", "HelloKelvarTrack", "hello_kelvar",
+     betaArchive, testerTrailer},
+    {"Someone You Loved", Price::score(3000), "SomeoneYouLoved", "someoneyouloved", "SomeoneYouLovedTrack",
+     "someone_you_loved", betaArchive, testerTrailer},
+};
+
+constexpr CatalogEntry group66To71[] = {
+    {"Hope (Remix)", Price::unlockedScore(2000), "HopeRemix", "hoperemix", "HopeRemixTrack", "hope_remix", betaArchive,
+     testerTrailer},
+    {"Tolvane", Price::unlockedScore(2000), "Tolvane", "tolvane", "TolvaneTrack", "tolvane", betaArchive,
+     testerTrailer},
+    {"Bad Romance - Cat Piano", Price::unlockedScore(2000), "BadRomanceCatPiano", "badromancecatpiano",
+     "BadRomanceCatPianoTrack", "bad_romance_cat_piano", catDogArchive, catDogTrailer},
+    {"Symphony - Cat Piano", Price::unlockedScore(2000), "SymphonyCatPiano", "symphonycatpiano",
+     "SymphonyCatPianoTrack", "symphony_cat_piano", catDogArchive, catDogTrailer},
+    {"Old Town Road", Price::unlockedScore(2000), "OldTownRoad", "oldtownroad", "OldTownRoadTrack", "old_town_road",
+     betaArchive, testerTrailer},
+    {"Blinding Lights", Price::score(2000), "BlindingLights", "blindinglights", "BlindingLightsTrack",
+     "blinding_lights", betaArchive, testerTrailer},
+    {"Cake By The Ocean", Price::score(2000), "CakeByTheOcean", "cakebytheocean", "CakeByTheOceanTrack",
+     "cake_by_the_ocean", betaArchive, testerTrailer},
+    {"Circles", Price::score(2000), "Circles", "circles", "CirclesTrack", "circles", betaArchive, testerTrailer},
+    {"Crazy Over You", Price::score(2000), "CrazyOverYou", "crazyoveryou", "CrazyOverYouTrack", "crazy_over_you",
+     betaArchive, testerTrailer},
+    {"Love To Hate Me", Price::score(2000), "LoveToHateMe", "lovetohateme", "LoveToHateMeTrack", "love_to_hate_me",
+     betaArchive, testerTrailer},
+};
+
+constexpr UpgradeGroup groups[] = {
+    {25, 26, group25To26},
+    {27, 28, group27To28},
+    {29, 30, group29To30},
+    {38, 39, group38To39},
+    {40, 42, group40To42},
+    {43, 44, group43To44},
+    {45, 47, group45To47},
+    {48, 49, group48To49},
+    {50, 50, group50},
+    {51, 57, group51To57},
+    {58, 61, group58To61},
+    {62, 62, group62},
+    {63, 65, group63To65},
+    {66, 71, group66To71},
+};
+
+}  // namespace
+
+std::span<const UpgradeGroup> upgradeGroups() { return groups; }
+
+}  // namespace keyfall::catalog
