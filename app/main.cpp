@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/data_commands.h"
 #include "app/demo_scene.h"
 #include "app/options.h"
 #include "app/platform_services.h"
@@ -12,18 +13,27 @@
 
 namespace {
 
-keyfall::sdl::RunOptions runOptions(const keyfall::app::Options& options) {
+using keyfall::app::Options;
+
+void openWindow(const Options& options) {
     keyfall::sdl::RunOptions run;
     run.frameLimit = options.frames;
     if (options.screenshot) run.screenshot = keyfall::sdl::Screenshot{*options.frames, *options.screenshot};
-    return run;
+
+    std::filesystem::path assetFolder = keyfall::assets::defaultAssetFolder();
+    keyfall::app::PlatformServices services(assetFolder, keyfall::storage::resolveDataFolder(options.dataDir));
+    keyfall::engine::Engine engine;
+    services.install(engine);
+    keyfall::sdl::SdlApp app(assetFolder, &services.mixer());
+    keyfall::app::buildDemoScene(engine);
+    app.run(engine, run);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    keyfall::app::Options options;
+    Options options;
     try {
         options = keyfall::app::parseOptions(arguments);
     } catch (const keyfall::app::UsageError& error) {
@@ -35,13 +45,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        std::filesystem::path assetFolder = keyfall::assets::defaultAssetFolder();
-        keyfall::app::PlatformServices services(assetFolder, keyfall::storage::resolveDataFolder(options.dataDir));
-        keyfall::engine::Engine engine;
-        services.install(engine);
-        keyfall::sdl::SdlApp app(assetFolder, &services.mixer());
-        keyfall::app::buildDemoScene(engine);
-        app.run(engine, runOptions(options));
+        switch (options.command) {
+            case keyfall::app::Command::Window:
+                openWindow(options);
+                break;
+            case keyfall::app::Command::Catalog:
+                keyfall::app::printCatalog(options, std::cout);
+                break;
+            case keyfall::app::Command::Stats:
+                keyfall::app::printStats(options, std::cout);
+                break;
+        }
     } catch (const std::exception& error) {
         std::cerr << "keyfall: " << error.what() << '\n';
         return 1;

@@ -9,12 +9,17 @@
 
 namespace keyfall::app {
 
+// What the program is asked to do: open the game's window, or print part of the player's data.
+enum class Command { Window, Catalog, Stats };
+
 // What the command line asks of the game.
 struct Options {
+    Command command = Command::Window;
     bool help = false;
     std::optional<int> frames;                        // stop after this many frames
     std::optional<std::filesystem::path> screenshot;  // where the last of those frames goes as a PNG
     std::optional<std::filesystem::path> dataDir;     // the persistent data folder
+    std::optional<std::filesystem::path> settings;    // the deployment settings file
 };
 
 // A command line the game cannot follow; the message says what is wrong with it.

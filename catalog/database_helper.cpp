@@ -8,6 +8,7 @@
 
 #include "catalog/song_record_columns.h"
 #include "platform/engine/log.h"
+#include "platform/storage/database_recovery.h"
 #include "platform/storage/files.h"
 #include "platform/storage/sqlite.h"
 #include "platform/storage/sqlite_changes.h"
@@ -27,38 +28,6 @@ constexpr std::int64_t lastDeletedKey = 26999;
 
 std::unique_ptr<DatabaseHelper> instance;
 
-// What is wrong with a database file, or nothing when it is whole (or not there yet).
-std::optional<std::string> damageOf(const std::filesystem::path& path) {
-    try {
-        storage::Database db(path, storage::Synchronous::Full);
-        storage::Statement check(db, "PRAGMA quick_check");
-        if (check.step() && check.columnText(0) == "ok") return std::nullopt;
-        return "its integrity check failed";
-    } catch (const storage::DatabaseDamaged& e) {
-        return e.what();
-    }
-}
-
-// Moves a damaged database out of the way under a name of its own; its journal goes with it.
-std::filesystem::path setAside(const std::filesystem::path& path) {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    std::filesystem::path aside;
-    for (int attempt = 1; aside.empty() || storage::exists(aside); ++attempt) {
-        aside = path;
-        aside += ".damaged-" + std::to_string(seconds.count()) + (attempt > 1 ? "-" + std::to_string(attempt) : "");
-    }
-    std::filesystem::rename(path, aside);
-    for (const char* companion : {"-wal", "-shm"}) {
-        std::filesystem::path file = path;
-        file += companion;
-        std::filesystem::path movedFile = aside;
-        movedFile += companion;
-        std::error_code absent;
-        std::filesystem::rename(file, movedFile, absent);
-    }
-    return aside;
-}
-
 std::int64_t takeNextId(storage::Database& db) {
     storage::Statement read(db, "SELECT lastValue FROM IdSequence WHERE sequence = ?");
     read.bindInt64(1, songSequence);
@@ -74,11 +43,19 @@ std::int64_t takeNextId(storage::Database& db) {
 
 }  // namespace
 
-// One opened database with its commit log, for the length of one operation.
+// One opened database with its commit log, for the length of one operation. What it committed
+// goes on to the good copy when it ends, also when the operation fails halfway.
 struct DatabaseHelper::Session {
+    const DatabaseHelper* helper = nullptr;
     std::unique_ptr<storage::Database> db;
     std::unique_ptr<storage::ChangeRecorder> recorder;
     std::shared_ptr<Storehouse> storehouse;
+
+    Session() = default;
+    Session(Session&&) = default;
+    ~Session() {
+        if (helper && storehouse) helper->shipToGoodCopy(*storehouse);
+    }
 
     void commit(storage::Transaction& transaction) {
         transaction.commit();
@@ -100,10 +77,12 @@ DatabaseHelper::DatabaseHelper(std::filesystem::path dataFolder, engine::Log& lo
 
 DatabaseHelper::Session DatabaseHelper::open() const {
     Session session;
+    session.helper = this;
     session.db = std::make_unique<storage::Database>(databasePath_, storage::Synchronous::Full);
     session.db->exec(SongRecordColumns::createTable);
     session.db->exec(createSequence);
-    session.recorder = std::make_unique<storage::ChangeRecorder>(*session.db, std::vector<std::string>{"SongInfo"});
+    session.recorder =
+        std::make_unique<storage::ChangeRecorder>(*session.db, std::vector<std::string>{"SongInfo", "IdSequence"});
     session.storehouse = std::make_shared<Storehouse>();
     lastStorehouse_ = session.storehouse;
     return session;
@@ -167,25 +146,28 @@ void DatabaseHelper::deleteAllSongData() {
 }
 
 void DatabaseHelper::recoverIfDamaged() {
-    std::optional<std::string> damage = damageOf(databasePath_);
-    if (!damage) return;
-    std::filesystem::path aside = setAside(databasePath_);
-    if (storage::exists(goodCopyPath_)) {
-        storage::writeWhole(databasePath_, storage::readWhole(goodCopyPath_));
-        if (!damageOf(databasePath_)) {
-            log_.error("The song store was damaged (" + *damage + "); kept it as " + aside.string() +
-                       " and restored the last good copy");
-            return;
-        }
-        setAside(databasePath_);
-    }
-    log_.error("The song store was damaged (" + *damage + "); kept it as " + aside.string() +
-               " and started a fresh one");
+    storage::RecoveryReport report = storage::recoverDamagedDatabase(databasePath_, goodCopyPath_);
+    if (report.outcome != storage::RecoveryReport::Outcome::Whole) log_.error(report.describe("The song store"));
 }
 
 void DatabaseHelper::keepGoodCopy() {
-    Session session = open();
-    storage::backupDatabase(*session.db, goodCopyPath_);
+    // Opened once first, so that a store that does not exist yet is created with its tables.
+    open();
+    storage::keepGoodCopy(databasePath_, goodCopyPath_);
+}
+
+void DatabaseHelper::shipToGoodCopy(Storehouse& commits) const noexcept {
+    try {
+        if (commits.entries().empty() || !storage::exists(goodCopyPath_)) return;
+        storage::Database copy(goodCopyPath_, storage::Synchronous::Full);
+        storage::Database* replicas[] = {&copy};
+        commits.ShipTo(replicas);
+    } catch (const std::exception& e) {
+        // The copy is made anew at the next start; the store itself is fine.
+        log_.error(std::string("The good copy of the song store could not follow a change: ") + e.what());
+        std::error_code ignored;
+        std::filesystem::remove(goodCopyPath_, ignored);
+    }
 }
 
 }  // namespace keyfall::catalog

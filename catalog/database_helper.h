@@ -44,9 +44,10 @@ public:
     void deleteAllSongData();
 
     // At start-up: a database file that is damaged is kept aside under a new name and replaced by
-    // the last good copy, or by an empty store when there is none. Says what it did in the log.
+    // the good copy, or by an empty store when there is none. Says what it did in the log.
     void recoverIfDamaged();
-    // After a successful start-up: keeps a copy of the store to recover from.
+    // After a successful start-up: makes the good copy anew. Every later commit is shipped to it,
+    // so a purchase or a best score made since is not lost when the store is damaged.
     void keepGoodCopy();
 
     const std::filesystem::path& databasePath() const { return databasePath_; }
@@ -58,6 +59,8 @@ private:
     struct Session;
     Session open() const;
     std::vector<SongInfoRef> query(const char* whereClause, std::int64_t argument) const;
+    // Applies an operation's commits to the good copy; a copy that cannot follow is dropped.
+    void shipToGoodCopy(Storehouse& commits) const noexcept;
 
     std::filesystem::path databasePath_;
     std::filesystem::path goodCopyPath_;

@@ -6,7 +6,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/storage/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace keyfall::app {
 namespace {
@@ -39,6 +45,69 @@ TEST(CommandLine, BadOptionsGiveTheErrorAndUsageOnStandardErrorWithCodeTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.output, ::testing::StartsWith("keyfall: --frames needs a whole number above 0, not 'zero'\n"));
     EXPECT_THAT(run.output, ::testing::HasSubstr("Usage: keyfall"));
+}
+
+std::vector<nlohmann::json> jsonLines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+class DataCommands : public ::testing::Test {
+protected:
+    ProgramRun run(const std::string& command, const std::string& streams = "2>/dev/null") {
+        return runProgram(command + " --data-dir '" + dir.path().string() + "'", streams);
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(DataCommands, CatalogSeedsAFreshStoreAndPrintsEverySongInIdOrder) {
+    ProgramRun catalog = run("catalog");
+    ASSERT_EQ(catalog.exitCode, 0);
+    std::vector<nlohmann::json> songs = jsonLines(catalog.output);
+    ASSERT_EQ(songs.size(), 250u);
+    for (std::size_t i = 0; i < songs.size(); ++i) EXPECT_EQ(songs[i]["songId"], i + 1);
+    const nlohmann::json& jingleBell = songs[3];
+    EXPECT_EQ(jingleBell["songName"], "Jingle Bell");
+    EXPECT_EQ(jingleBell["eventId"], "MyFirstSongTrack");
+    EXPECT_EQ(jingleBell["assetName"], "jinglebell");
+    EXPECT_EQ(jingleBell["isUnlock"], true);
+    EXPECT_EQ(jingleBell["isNeedDownload"], true);
+    EXPECT_THAT(jingleBell["urlSoundTrack"].get<std::string>(),
+                ::testing::EndsWith("/asset_bundle/asset_sq_jingle_bell_encrypted"));
+    for (const char* key : {"typeUnlock", "scoreUnlock", "bestScore", "numberStarsReach", "urlTrailer"}) {
+        EXPECT_TRUE(jingleBell.contains(key)) << key;
+    }
+    EXPECT_EQ(jsonLines(run("catalog").output).size(), 250u);
+}
+
+TEST_F(DataCommands, StatsShowAFreshPlayersTotals) {
+    ProgramRun stats = run("stats");
+    ASSERT_EQ(stats.exitCode, 0);
+    nlohmann::json totals = nlohmann::json::parse(stats.output);
+    EXPECT_EQ(totals["totalDiamonds"], 15);
+    EXPECT_EQ(totals["totalScore"], 0);
+    EXPECT_EQ(totals["soundOn"], true);
+}
+
+TEST_F(DataCommands, DamagedStoreAtStartIsRecoveredFromItsGoodCopy) {
+    ASSERT_EQ(run("catalog").exitCode, 0);
+    storage::writeWhole(dir / "database-1.sqlite", toBytes(std::string(8192, 'x')));
+    ProgramRun recovered = run("catalog", "2>&1");
+    EXPECT_EQ(recovered.exitCode, 0);
+    EXPECT_THAT(recovered.output, ::testing::HasSubstr("restored the last good copy"));
+    EXPECT_EQ(std::count(recovered.output.begin(), recovered.output.end(), '{'), 250);
+}
+
+TEST_F(DataCommands, DamagedStoreWithoutACopyStartsAFreshCatalog) {
+    ASSERT_EQ(run("catalog").exitCode, 0);
+    storage::writeWhole(dir / "database-1.sqlite", toBytes(std::string(8192, 'x')));
+    std::filesystem::remove(dir / "database-1.sqlite.good");
+    ProgramRun fresh = run("catalog", "2>&1");
+    EXPECT_EQ(fresh.exitCode, 0);
+    EXPECT_THAT(fresh.output, ::testing::HasSubstr("started a fresh one"));
+    EXPECT_EQ(std::count(fresh.output.begin(), fresh.output.end(), '{'), 250);
 }
 
 }  // namespace

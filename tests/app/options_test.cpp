@@ -29,6 +29,8 @@ class Parsing : public ::testing::TestWithParam<Case> {};
 TEST_P(Parsing, RecordsWhatWasAsked) {
     Options got = parseOptions(GetParam().arguments);
     const Options& expected = GetParam().expected;
+    EXPECT_EQ(got.command, expected.command);
+    EXPECT_EQ(got.settings, expected.settings);
     EXPECT_EQ(got.help, expected.help);
     EXPECT_EQ(got.frames, expected.frames);
     EXPECT_EQ(got.screenshot, expected.screenshot);
@@ -46,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                  o.screenshot = "out/shot.png";
              })},
         Case{"DataDir", {"--data-dir", "/tmp/kf"}, with([](Options& o) { o.dataDir = "/tmp/kf"; })},
-        Case{"LastOneWins", {"--frames", "1", "--frames", "2"}, with([](Options& o) { o.frames = 2; })}),
+        Case{"LastOneWins", {"--frames", "1", "--frames", "2"}, with([](Options& o) { o.frames = 2; })},
+        Case{"CatalogCommand", {"catalog", "--data-dir", "/tmp/kf", "--settings", "s.json"}, with([](Options& o) {
+                 o.command = Command::Catalog;
+                 o.dataDir = "/tmp/kf";
+                 o.settings = "s.json";
+             })},
+        Case{"StatsCommand", {"stats"}, with([](Options& o) { o.command = Command::Stats; })}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 struct ErrorCase {
@@ -71,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLines, Refusing,
     ::testing::Values(ErrorCase{"UnknownOption", {"--fast"}, "unknown option '--fast'"},
                       ErrorCase{"SingleDash", {"-f"}, "unknown option '-f'"},
-                      ErrorCase{"StrayWord", {"play"}, "unexpected argument 'play'"},
+                      ErrorCase{"UnknownCommand", {"dance"}, "unknown command 'dance'"},
+                      ErrorCase{"StrayWord", {"catalog", "now"}, "unexpected argument 'now'"},
+                      ErrorCase{"CommandNotFirst", {"--data-dir", "/tmp/kf", "stats"}, "unexpected argument 'stats'"},
+                      ErrorCase{"WindowOptionWithCommand", {"catalog", "--frames", "5"}, "--frames only goes with"},
                       ErrorCase{"MissingValue", {"--frames"}, "--frames needs a value: N"},
                       ErrorCase{"EmptyValue", {"--data-dir="}, "--data-dir needs a value: DIR"},
                       ErrorCase{
@@ -90,11 +101,14 @@ TEST(Usage, HasOneLineForEachOption) {
     for (std::string line; std::getline(text, line);) {
         if (line.starts_with("  --")) optionLines.push_back(line);
     }
-    ASSERT_EQ(optionLines.size(), 4u);
+    ASSERT_EQ(optionLines.size(), 5u);
     EXPECT_THAT(optionLines[0], ::testing::StartsWith("  --help "));
     EXPECT_THAT(optionLines[1], ::testing::StartsWith("  --frames N "));
     EXPECT_THAT(optionLines[2], ::testing::StartsWith("  --screenshot FILE "));
     EXPECT_THAT(optionLines[3], ::testing::StartsWith("  --data-dir DIR "));
+    EXPECT_THAT(optionLines[4], ::testing::StartsWith("  --settings FILE "));
+    EXPECT_THAT(usage(), ::testing::HasSubstr("\n  catalog "));
+    EXPECT_THAT(usage(), ::testing::HasSubstr("\n  stats "));
 }
 
 }  // namespace

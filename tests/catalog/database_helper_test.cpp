@@ -154,15 +154,23 @@ void damage(const std::filesystem::path& database) {
     storage::writeWhole(database, bytes);
 }
 
-TEST_F(DatabaseHelperTest, DamagedFileIsSetAsideAndTheLastGoodCopyRestored) {
+TEST_F(DatabaseHelperTest, DamagedFileIsSetAsideAndTheGoodCopyRestoredWithEveryLaterChange) {
     store.insertListSongs({song("A", true), song("B", false)});
     store.keepGoodCopy();
     store.insertListSongs({song("C", true)});
+    SongInfoRef bought = store.getSongAt(2);
+    bought->isUnlock = true;
+    bought->bestScore = 240;
+    store.updateSongInfo(*bought);
     damage(store.databasePath());
     EXPECT_THROW(store.getAllSongs(), storage::DatabaseDamaged);
 
     store.recoverIfDamaged();
-    EXPECT_EQ(names(store.getAllSongs()), (std::vector<std::string>{"1 A", "2 B"}));
+    EXPECT_EQ(names(store.getAllSongs()), (std::vector<std::string>{"1 A", "2 B", "3 C"}));
+    EXPECT_TRUE(store.getSongAt(2)->isUnlock);
+    EXPECT_EQ(store.getSongAt(2)->bestScore, 240);
+    store.insertListSongs({song("D", true)});
+    EXPECT_EQ(store.getSongAt(4)->songName, "D");
     EXPECT_TRUE(log.contains("restored the last good copy"));
     auto kept = std::count_if(std::filesystem::directory_iterator(dir.path()), {}, [](const auto& entry) {
         return entry.path().filename().string().find(".damaged-") != std::string::npos &&

@@ -1,0 +1,66 @@
+#include "app/data_commands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/player_data.h"
+#include "catalog/database_helper.h"
+#include "catalog/game_stats.h"
+#include "platform/engine/log.h"
+#include "platform/storage/data_folder.h"
+#include "services/device_info.h"
+
+namespace keyfall::app {
+
+namespace {
+
+nlohmann::ordered_json describe(const catalog::SongInfo& song) {
+    return {
+        {"songId", song.songId},
+        {"songName", song.songName},
+        {"typeUnlock", song.typeUnlock},
+        {"scoreUnlock", song.scoreUnlock},
+        {"isUnlock", song.isUnlock},
+        {"isNeedDownload", song.isNeedDownload},
+        {"bestScore", song.bestScore},
+        {"numberStarsReach", song.numberStarsReach},
+        {"desireScore", song.desireScore},
+        {"urlSoundTrack", song.urlSoundTrack},
+        {"pathSoundTrack", song.pathSoundTrack},
+        {"pathInEditor", song.pathInEditor},
+        {"urlTrailer", song.urlTrailer},
+        {"localUrlTrailer", song.localUrlTrailer},
+        {"eventId", song.eventId},
+        {"assetName", song.assetName},
+    };
+}
+
+}  // namespace
+
+void printCatalog(const Options& options, std::ostream& out) {
+    engine::Log log;
+    PlayerData data(storage::resolveDataFolder(options.dataDir), loadDeploymentSettings(options.settings), log);
+    services::DesktopDeviceInfo device;
+    data.startCatalog(device, [&log] { log.info("The changelog dialog is shown"); });
+    for (const catalog::SongInfoRef& song : catalog::DatabaseHelper::getInstance().getAllSongs()) {
+        out << describe(*song).dump() << '\n';
+    }
+}
+
+void printStats(const Options& options, std::ostream& out) {
+    engine::Log log;
+    PlayerData data(storage::resolveDataFolder(options.dataDir), loadDeploymentSettings(options.settings), log);
+    using catalog::GameStats;
+    nlohmann::ordered_json stats = {
+        {"totalScore", GameStats::getTotalScore()},
+        {"totalDiamonds", GameStats::getTotalDiamonds()},
+        {"firstTimeInit", GameStats::isFirstTimeInit()},
+        {"currentVersionCode", GameStats::getCurrentVersionCode()},
+        {"soundOn", GameStats::isSoundOn()},
+        {"lastestPlayingSongId", GameStats::getLastestPlayingSongId()},
+        {"canAskRatingAgain", GameStats::canAskRatingAgain()},
+        {"userId", data.preferences().getString(GameStats::PREF_USER_ID)},
+    };
+    out << stats.dump(2) << '\n';
+}
+
+}  // namespace keyfall::app

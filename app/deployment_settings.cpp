@@ -1,0 +1,82 @@
+#include "app/deployment_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/files.h"
+#include "platform/storage/storage_error.h"
+
+namespace keyfall::app {
+
+namespace {
+
+void require(bool holds, const std::filesystem::path& file, const std::string& problem) {
+    if (!holds) throw SettingsError("settings " + file.string() + ": " + problem);
+}
+
+bool isPassPhrase(const std::string& text) {
+    if (text.size() != 8) return false;
+    for (char c : text) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+bool isSaltHex(const std::string& text) {
+    if (text.size() != 26) return false;
+    return text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+std::filesystem::path besideProgram(const char* name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+}  // namespace
+
+DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, DeploymentSettings settings) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(toString(storage::readWhole(file)));
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SettingsError("settings " + file.string() + ": not JSON: " + e.what());
+    } catch (const storage::StorageError& e) {
+        throw SettingsError(e.what());
+    }
+    require(json.is_object(), file, "not a JSON object");
+    auto text = [&](const char* key, std::string& field) {
+        if (!json.contains(key)) return;
+        require(json[key].is_string(), file, std::string(key) + " must be a text");
+        field = json[key].get<std::string>();
+    };
+    text("contentBaseUrl", settings.contentBaseUrl);
+    text("archivePassPhrase", settings.archivePassPhrase);
+    text("archiveSaltHex", settings.archiveSaltHex);
+    text("packageName", settings.packageName);
+    text("storeLinkPrefix", settings.storeLinkPrefix);
+    text("feedbackEmail", settings.feedbackEmail);
+    text("adApplicationId", settings.adApplicationId);
+    text("interstitialAdUnit", settings.interstitialAdUnit);
+    text("rewardedVideoAdUnit", settings.rewardedVideoAdUnit);
+    text("bannerAdUnit", settings.bannerAdUnit);
+    text("secondNetworkPlacementId", settings.secondNetworkPlacementId);
+    text("battleDatabaseUrl", settings.battleDatabaseUrl);
+    text("battleStorageUrl", settings.battleStorageUrl);
+    text("botUserId", settings.botUserId);
+    text("defaultUserPassword", settings.defaultUserPassword);
+
+    require(settings.contentBaseUrl.ends_with("/"), file, "contentBaseUrl must end in \"/\"");
+    require(settings.archivePassPhrase.empty() || isPassPhrase(settings.archivePassPhrase), file,
+            "archivePassPhrase must be 8 characters of a-z and 0-9");
+    require(settings.archiveSaltHex.empty() || isSaltHex(settings.archiveSaltHex), file,
+            "archiveSaltHex must be 13 bytes written as 26 hex digits");
+    return settings;
+}
+
+DeploymentSettings loadDeploymentSettings(const std::optional<std::filesystem::path>& file) {
+    DeploymentSettings defaults;
+    defaults.contentBaseUrl = "file://" + besideProgram("content").string() + "/";
+    if (file) return DeploymentSettings::read(*file, defaults);
+    std::filesystem::path local = besideProgram("settings.json");
+    return storage::exists(local) ? DeploymentSettings::read(local, defaults) : defaults;
+}
+
+}  // namespace keyfall::app

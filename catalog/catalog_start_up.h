@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalog/song_info.h"
+
+namespace keyfall::services {
+class DeviceInfo;
+}
+
+namespace keyfall::catalog {
+
+class DatabaseHelper;
+
+// Brings the song store up to date when the main menu is created: the version upgrade, the
+// first-start insert of the built-in catalog, and the refill of a store found empty. It holds the
+// menu's current song list.
+class CatalogStartUp {
+public:
+    // `showChangelog` opens the changelog dialog after an upgrade.
+    CatalogStartUp(DatabaseHelper& store, const services::DeviceInfo& device, std::string contentBaseUrl,
+                   std::function<void()> showChangelog);
+
+    // The whole start-up sequence; afterwards `songs` holds every stored song.
+    void run();
+    // Inserts the built-in catalog and keeps it as the current song list.
+    void insertListSongToDb();
+    // Inserts the songs of the release the stored version code belongs to, and stores the new code.
+    void checkVersionAndUpdate();
+    // The upgrade, then the first-start insert.
+    void initData();
+
+    // The menu's current song list.
+    std::vector<SongInfoRef> songs;
+
+private:
+    void insertGroup(std::int32_t storedVersion);
+    // A first start that finds songs stored adds only the catalog songs not among them.
+    void insertMissingCatalogSongs(const std::vector<SongInfoRef>& stored);
+
+    DatabaseHelper& store_;
+    const services::DeviceInfo& device_;
+    std::string contentBaseUrl_;
+    std::function<void()> showChangelog_;
+};
+
+}  // namespace keyfall::catalog
