@@ -24,10 +24,10 @@ std::vector<SongInfoRef> makeSongInfos(std::span<const CatalogEntry> entries, co
 std::string archivePath(const CatalogEntry& entry) {
     const std::string name(entry.fileName);
     switch (entry.archive) {
-        case ArchiveLocation::betaArchive: return "asset_bundle/beta/asset_sq_" + name + "_encrypted";
-        case ArchiveLocation::legacyArchive: return "asset_bundle/asset_sq_" + name + "_encrypted";
-        case ArchiveLocation::catDogArchive: return "asset_bundle/catdog/songs/asset_sq_" + name + "_encrypted";
-        case ArchiveLocation::jingleBellMp3: return "jingle_bell.mp3";
+        case ArchiveLocation::BetaArchive: return "asset_bundle/beta/asset_sq_" + name + "_encrypted";
+        case ArchiveLocation::LegacyArchive: return "asset_bundle/asset_sq_" + name + "_encrypted";
+        case ArchiveLocation::CatDogArchive: return "asset_bundle/catdog/songs/asset_sq_" + name + "_encrypted";
+        case ArchiveLocation::JingleBellMp3: return "jingle_bell.mp3";
     }
     return {};
 }
@@ -35,21 +35,21 @@ std::string archivePath(const CatalogEntry& entry) {
 std::string previewPath(const CatalogEntry& entry) {
     const std::string name(entry.fileName);
     switch (entry.preview) {
-        case PreviewLocation::noPreview: return {};
-        case PreviewLocation::testerTrailer: return "asset_bundle/tester/" + name + "_trailer.mp3";
-        case PreviewLocation::testerTrailerSpaced: return "asset_bundle/tester/" + name + "_trailer.mp3 ";
-        case PreviewLocation::catDogTrailer: return "asset_bundle/catdog/trailers/" + name + "_trailer.mp3";
-        case PreviewLocation::jingleBellPreview: return "jingle_bell.mp3";
+        case PreviewLocation::NoPreview: return {};
+        case PreviewLocation::TesterTrailer: return "asset_bundle/tester/" + name + "_trailer.mp3";
+        case PreviewLocation::TesterTrailerSpaced: return "asset_bundle/tester/" + name + "_trailer.mp3 ";
+        case PreviewLocation::CatDogTrailer: return "asset_bundle/catdog/trailers/" + name + "_trailer.mp3";
+        case PreviewLocation::JingleBellPreview: return "jingle_bell.mp3";
     }
     return {};
 }
 
 SongInfoRef makeSongInfo(const CatalogEntry& entry, const std::string& contentBaseUrl) {
-    const bool isBuiltIn = entry.timeline == TimelineSource::builtIn;
+    const bool isBuiltIn = entry.timeline == TimelineSource::BuiltIn;
     const std::string contentName(entry.contentName);
     std::string pathInEditor = (isBuiltIn ? "AudioClips/" : "sq/") + contentName;
     std::string urlSoundTrack = contentBaseUrl + archivePath(entry);
-    if (entry.preview == PreviewLocation::noPreview) {
+    if (entry.preview == PreviewLocation::NoPreview) {
         return std::make_shared<SongInfo>(placeholderSongId, std::string(entry.songName), entry.price.typeUnlock,
                                           entry.price.scoreUnlock, 0, entry.price.isUnlock, catalogDesireScore, 0,
                                           std::string(entry.composer), catalogDefaultSpeed, std::move(urlSoundTrack),

@@ -12,23 +12,23 @@ namespace keyfall::catalog {
 
 // Where a row's encrypted timeline archive lies under the content base URL; <name> is the row's fileName.
 enum class ArchiveLocation {
-    betaArchive,    // asset_bundle/beta/asset_sq_<name>_encrypted
-    legacyArchive,  // asset_bundle/asset_sq_<name>_encrypted, the folder of the first releases
-    catDogArchive,  // asset_bundle/catdog/songs/asset_sq_<name>_encrypted
-    jingleBellMp3,  // jingle_bell.mp3: an address a built-in row carries but never fetches
+    BetaArchive,    // asset_bundle/beta/asset_sq_<name>_encrypted
+    LegacyArchive,  // asset_bundle/asset_sq_<name>_encrypted, the folder of the first releases
+    CatDogArchive,  // asset_bundle/catdog/songs/asset_sq_<name>_encrypted
+    JingleBellMp3,  // jingle_bell.mp3: an address a built-in row carries but never fetches
 };
 
 // Where a row's preview lies under the content base URL, if it has one.
 enum class PreviewLocation {
-    noPreview,
-    testerTrailer,        // asset_bundle/tester/<name>_trailer.mp3
-    testerTrailerSpaced,  // the same plus one trailing space, as the address was first published
-    catDogTrailer,        // asset_bundle/catdog/trailers/<name>_trailer.mp3
-    jingleBellPreview,    // jingle_bell.mp3
+    NoPreview,
+    TesterTrailer,        // asset_bundle/tester/<name>_trailer.mp3
+    TesterTrailerSpaced,  // the same plus one trailing space, as the address was first published
+    CatDogTrailer,        // asset_bundle/catdog/trailers/<name>_trailer.mp3
+    JingleBellPreview,    // jingle_bell.mp3
 };
 
 // Whether the game reads a row's timeline from its own resources or downloads it.
-enum class TimelineSource { download, builtIn };
+enum class TimelineSource { Download, BuiltIn };
 
 struct Price {
     std::int32_t typeUnlock;
@@ -54,7 +54,7 @@ struct CatalogEntry {
     std::string_view fileName;     // "jingle_bell": the <name> in the row's archive and preview paths
     ArchiveLocation archive;
     PreviewLocation preview;
-    TimelineSource timeline = TimelineSource::download;
+    TimelineSource timeline = TimelineSource::Download;
     std::string_view composer = {};  // stored with the record, never shown
 };
 
