@@ -22,7 +22,8 @@ std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder
 
 }  // namespace
 
-PlayerData::PlayerData(const std::filesystem::path& dataFolder, const DeploymentSettings& settings, engine::Log& log)
+PlayerData::PlayerData(const std::filesystem::path& dataFolder, const services::DeploymentSettings& settings,
+                       engine::Log& log)
     : dataFolder_(dataFolder),
       preferences_(checkedPreferences(dataFolder, log)),
       credentials_(dataFolder / "credentials.json"),

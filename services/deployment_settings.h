@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace keyfall::app {
+namespace keyfall::services {
 
 // A settings file that cannot be used; the message names the file and the problem.
 class SettingsError : public std::runtime_error {
@@ -41,4 +41,4 @@ struct DeploymentSettings {
 // else only the local default content URL (the content set built beside the program).
 DeploymentSettings loadDeploymentSettings(const std::optional<std::filesystem::path>& file);
 
-}  // namespace keyfall::app
+}  // namespace keyfall::services

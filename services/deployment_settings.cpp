@@ -1,11 +1,11 @@
-#include "app/deployment_settings.h"
+#include "services/deployment_settings.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/files.h"
 #include "platform/storage/storage_error.h"
 
-namespace keyfall::app {
+namespace keyfall::services {
 
 namespace {
 
@@ -79,4 +79,4 @@ DeploymentSettings loadDeploymentSettings(const std::optional<std::filesystem::p
     return storage::exists(local) ? DeploymentSettings::read(local, defaults) : defaults;
 }
 
-}  // namespace keyfall::app
+}  // namespace keyfall::services
