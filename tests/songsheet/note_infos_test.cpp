@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "songsheet/song_data_sheets.h"
 
 namespace keyfall::songsheet {
 namespace {
@@ -116,6 +117,22 @@ TEST_F(NoteInfosTest, ParseToNormalFormatLogsTheSheetAfterTheStepsLines) {
     EXPECT_EQ(log.lines()[1].text.rfind("error ", 0), 0u);
     EXPECT_EQ(log.lines()[2].text, "left " + sheet);
     EXPECT_EQ(sheet, sheetOf("#a[L],[L],d[L]", "U,U,U"));
+}
+
+TEST_F(NoteInfosTest, Song1ConvertsToJurassicPark1) {
+    const NoteInfos infos;
+    const std::string sheet = NoteInfos::parseToNormalFormat(table, infos.song1, log);
+
+    EXPECT_EQ(sheet, sheets::jurassicPark1);
+    EXPECT_EQ(sheet.size(), 8166u);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(NoteInfosTest, ParseJsonLogsTheSheetOfSong1) {
+    NoteInfos().parseJson(log);
+
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, "left " + std::string(sheets::jurassicPark1));
 }
 
 // The name a key would have if the table ran chromatically from C2: octave by octave "C-1", "c", "c1", ...
