@@ -168,8 +168,7 @@ public:
     virtual std::unique_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId) = 0;
     // The one rewarded video of the network, shared by every caller.
     virtual RewardedVideoAd& rewardedVideo() = 0;
-    virtual std::unique_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size,
-                                                     AdPosition position) = 0;
+    virtual std::unique_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
 };
 
 class AdUnsupported : public std::logic_error {

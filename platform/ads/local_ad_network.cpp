@@ -120,7 +120,8 @@ public:
         : screen_(std::move(shared)), adUnitId_(std::move(adUnitId)) {}
 
     void loadAd(const AdRequest&) override {
-        screen_.load([this] { onAdLoaded.fire({}); }, [this](const std::string& error) { onAdFailedToLoad.fire({error}); });
+        screen_.load([this] { onAdLoaded.fire({}); },
+                     [this](const std::string& error) { onAdFailedToLoad.fire({error}); });
     }
     bool isLoaded() const override { return screen_.loaded(); }
     void show() override {
@@ -148,13 +149,14 @@ public:
 
     void loadAd(const AdRequest&, const std::string& adUnitId) override {
         adUnitId_ = adUnitId;
-        screen_.load([this] { onAdLoaded.fire({}); }, [this](const std::string& error) { onAdFailedToLoad.fire({error}); });
+        screen_.load([this] { onAdLoaded.fire({}); },
+                     [this](const std::string& error) { onAdFailedToLoad.fire({error}); });
     }
     bool isLoaded() const override { return screen_.loaded(); }
     void show() override {
         const LocalAdSettings& settings = screen_.shared()->settings;
-        AdCard* card = screen_.show(settings.name + ": rewarded video", "Reward in " +
-                                                                            std::to_string(static_cast<int>(settings.videoSeconds)) + " s");
+        AdCard* card = screen_.show(settings.name + ": rewarded video",
+                                    "Reward in " + std::to_string(static_cast<int>(settings.videoSeconds)) + " s");
         if (card == nullptr) return;
         card->countdownSeconds = settings.videoSeconds;
         // Closed early: no reward.

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace keyfall::analytics {
 
@@ -84,7 +84,8 @@ AnalyticsLog readAnalyticsLog(const std::filesystem::path& file) {
         }
         LoggedEvent event;
         event.name = json["event"].get<std::string>();
-        if (json.contains("timeMs") && json["timeMs"].is_number_integer()) event.timeMs = json["timeMs"].get<std::int64_t>();
+        if (json.contains("timeMs") && json["timeMs"].is_number_integer())
+            event.timeMs = json["timeMs"].get<std::int64_t>();
         if (json.contains("parameters") && json["parameters"].is_object()) {
             for (const auto& [key, value] : json["parameters"].items()) {
                 if (value.is_string()) event.parameters[key] = value.get<std::string>();
