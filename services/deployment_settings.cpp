@@ -58,6 +58,14 @@ DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, D
     text("rewardedVideoAdUnit", settings.rewardedVideoAdUnit);
     text("bannerAdUnit", settings.bannerAdUnit);
     text("secondNetworkPlacementId", settings.secondNetworkPlacementId);
+    auto chance = [&](const char* key, double& field) {
+        if (!json.contains(key)) return;
+        require(json[key].is_number(), file, std::string(key) + " must be a number");
+        field = json[key].get<double>();
+        require(field >= 0 && field <= 1, file, std::string(key) + " must be between 0 and 1");
+    };
+    chance("mobileAdsFillRate", settings.mobileAdsFillRate);
+    chance("secondNetworkFillRate", settings.secondNetworkFillRate);
     text("battleDatabaseUrl", settings.battleDatabaseUrl);
     text("battleStorageUrl", settings.battleStorageUrl);
     text("botUserId", settings.botUserId);

@@ -28,6 +28,9 @@ struct DeploymentSettings {
     std::string rewardedVideoAdUnit;
     std::string bannerAdUnit;
     std::string secondNetworkPlacementId;
+    // For the desktop's local ad networks: the chance, 0 to 1, that a load gets an ad.
+    double mobileAdsFillRate = 1;
+    double secondNetworkFillRate = 1;
     std::string battleDatabaseUrl;
     std::string battleStorageUrl;
     std::string botUserId;
