@@ -79,6 +79,14 @@ DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, D
     return settings;
 }
 
+Bytes DeploymentSettings::archiveSalt() const {
+    Bytes salt;
+    for (std::size_t i = 0; i + 1 < archiveSaltHex.size(); i += 2) {
+        salt.push_back(static_cast<std::uint8_t>(std::stoi(archiveSaltHex.substr(i, 2), nullptr, 16)));
+    }
+    return salt;
+}
+
 DeploymentSettings loadDeploymentSettings(const std::optional<std::filesystem::path>& file) {
     DeploymentSettings defaults;
     defaults.contentBaseUrl = "file://" + besideProgram("content").string() + "/";
