@@ -6,6 +6,7 @@
 #include "app/demo_scene.h"
 #include "app/device_services.h"
 #include "app/options.h"
+#include "app/play_command.h"
 #include "app/platform_services.h"
 #include "platform/assets/asset_folder.h"
 #include "platform/engine/engine.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
             case keyfall::app::Command::Window:
                 openWindow(options);
                 break;
+            case keyfall::app::Command::Play:
+                return keyfall::app::playSong(options, std::cout);
             case keyfall::app::Command::Catalog:
                 keyfall::app::printCatalog(options, std::cout);
                 break;
