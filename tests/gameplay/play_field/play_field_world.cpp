@@ -98,7 +98,9 @@ gameplay::RectangleControl& PlayFieldWorld::field() const {
 
 end_of_run::TestScript& PlayFieldWorld::offer() const { return *field().mTestScript; }
 
-gameplay::MusicGameController& PlayFieldWorld::song() const { return *field().mAudio; }
+gameplay::MusicGameController& PlayFieldWorld::song() const {
+    return *launcher_->object().getComponent<gameplay::MusicGameController>();
+}
 
 void PlayFieldWorld::seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
 

@@ -60,6 +60,8 @@ public:
     catalog::SongInfoRef record() const { return record_; }
     RecordedSounds& sounds() { return sounds_; }
     app::DeviceServices& devices() { return *devices_; }
+    // The temporary folder: "assets" with the song in AudioClips, "data" with the stores.
+    const std::filesystem::path& folder() const { return dir_.path(); }
 
     void frames(int count) { runner_->frames(count); }
     void seconds(double s);
