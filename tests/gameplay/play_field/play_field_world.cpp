@@ -1,7 +1,5 @@
 #include "tests/gameplay/play_field/play_field_world.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -27,13 +25,15 @@ void writeSong(const std::filesystem::path& assets, const WorldSetup& setup) {
         setup.songSeconds > 0 ? setup.songSeconds : (setup.notes.empty() ? 2 : setup.notes.back() + 2);
     nlohmann::json events = nlohmann::json::array();
     for (double at : setup.notes) events.push_back({{"start", static_cast<int>(at * sampleRate)}});
+    const std::string clip = setup.mp3 ? "test.mp3" : "test.wav";
     const nlohmann::json timeline = {{"name", "Test"},
-                                     {"clip", "test.wav"},
+                                     {"clip", clip},
                                      {"sampleRate", sampleRate},
                                      {"tracks", {{{"id", "TestTrack"}, {"events", events}}}}};
     storage::writeWhole(assets / "AudioClips/Test.timeline.json", toBytes(timeline.dump()));
-    storage::writeWhole(assets / "AudioClips/test.wav",
-                        audio::testing::encodeWav(audio::testing::sine(440, length, sampleRate, 2, 0.1f), sampleRate, 2));
+    const std::vector<float> tone = audio::testing::sine(440, length, sampleRate, 2, 0.1f);
+    storage::writeWhole(assets / "AudioClips" / clip, setup.mp3 ? audio::testing::encodeMp3(tone, sampleRate, 2)
+                                                                : audio::testing::encodeWav(tone, sampleRate, 2));
 }
 
 }  // namespace
@@ -105,8 +105,9 @@ gameplay::MusicGameController& PlayFieldWorld::song() const {
 void PlayFieldWorld::seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
 
 void PlayFieldWorld::runUntil(const std::function<bool()>& done, double maxSeconds) {
-    const bool reached = runner_->runUntil(done, static_cast<int>(maxSeconds * 60));
-    ASSERT_TRUE(reached) << "not reached within " << maxSeconds << " s";
+    if (!runner_->runUntil(done, static_cast<int>(maxSeconds * 60))) {
+        throw std::runtime_error("not reached within " + std::to_string(maxSeconds) + " s of game time");
+    }
 }
 
 float PlayFieldWorld::hitLine() const { return (field().defaultRecY - 0.5f) * field().worldHeight; }

@@ -30,13 +30,15 @@ public:
     std::vector<std::string> played;
 };
 
-// How a world is made: the song's notes in seconds, its length, and the ad networks' fill rates.
+// How a world is made: the song's notes in seconds, its length, the ad networks' fill rates, the
+// seed of the game's chance and the clip's format.
 struct WorldSetup {
     std::vector<double> notes;
     double songSeconds = 0;  // 0: two seconds after the last note
     double mobileAdsFill = 1;
     double secondNetworkFill = 1;
     std::uint32_t seed = 7;
+    bool mp3 = false;  // the clip as MP3, as the content builder makes it; WAV otherwise
 };
 
 // A whole play field, headless: the real menu root and play field templates, a song built into a
@@ -65,7 +67,7 @@ public:
 
     void frames(int count) { runner_->frames(count); }
     void seconds(double s);
-    // Runs frames until `done`; fails the test after `maxSeconds`.
+    // Runs frames until `done`; a std::runtime_error after `maxSeconds` of game time.
     void runUntil(const std::function<bool()>& done, double maxSeconds);
 
     // The field's geometry in world units.
