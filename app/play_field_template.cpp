@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/continue_panel.h"
+#include "app/panel_keys.h"
 #include "app/result_panel.h"
 #include "app/scene_widgets.h"
 #include "end_of_run/particle_controller.h"
@@ -130,6 +131,7 @@ std::unique_ptr<Object> buildPlayField(float width, float height, const std::str
     auto root = std::make_unique<Object>("PlayScene");
     auto& offer = root->addComponent<end_of_run::TestScript>();
     auto& effects = root->addComponent<end_of_run::ParticleController>();
+    root->addComponent<PanelKeys>();
 
     Object& background = child(*root, "Background", {0, 0, 5});
     sprite(background, Shape::Rect, {width, height}, engine::colors::white, -10);
