@@ -196,7 +196,10 @@ TEST(Replay, StartsTheRunAfreshWithTheStartTileWhereItWasAndANewOffer) {
     world.seconds(3);
     ASSERT_FALSE(field.endlessText->object().activeSelf());
 
-    world.offer().reloadPlayScene();
+    // The result screen's replay button.
+    auto* result = world.offer().obj->getComponent<end_of_run::GameOverController>();
+    ASSERT_NE(result, nullptr);
+    result->reload();
     world.frames(1);
     EXPECT_EQ(world.offer().obj, nullptr);
     EXPECT_EQ(world.engine().scene().findComponent<end_of_run::GameOverController>(), nullptr);

@@ -38,6 +38,8 @@ struct Booking {
     int storedLevel;
 };
 
+void PrintTo(const Booking& b, std::ostream* out) { *out << b.name; }
+
 const Booking bookings[] = {
     {"ScoreZero", 40, 2, 0, 0, false, 0, "Best Score: 40", false, 0, 0, nullptr, false, {}, false, 40, 2},
     {"EqualToBestNoBetterLevel", 40, 2, 40, 2, false, 0, "Best Score: 40", true, 40, 0, "TwoCrown", false, {0.5, 1.0}, false, 40, 2},

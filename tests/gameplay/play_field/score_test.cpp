@@ -117,22 +117,35 @@ TEST(Score, OneHundredNotesGiveTheirStarsAtThirtySixtyAndNinetyPoints) {
     EXPECT_FALSE(field.starsHighScoreTwo->activeSelf());
 }
 
-TEST(Score, ATrackOfTenNotesEarnsNoStarsFromItsScoreButCompletingItGivesThree) {
-    PlayFieldWorld world({evenNotes(10, 1.0, 0.25)});
-    world.open();
-    gameplay::RectangleControl& field = world.field();
-    world.autoplay();
-    world.runUntil([&] { return field.score == 10; }, 10);
-    world.seconds(0.6);
-    EXPECT_EQ(field.numberStarsReach, 0);
-    EXPECT_EQ(world.sounds().count("PassPageOne") + world.sounds().count("PassPageTwo") +
-                  world.sounds().count("PassPageThree"),
-              0);
+// A track of ten notes or fewer, and a custom-speed run, earn no stars from the score; completing the
+// song gives three all the same, and the next lap a crown.
+TEST(Score, WithoutStarsFromTheScoreCompletingTheSongGivesThreeAndTheNextLapACrown) {
+    struct Case {
+        const char* name;
+        int notes;
+        bool custom;
+    };
+    for (const Case& c : {Case{"ten notes", 10, false}, Case{"custom speed", 20, true}}) {
+        SCOPED_TRACE(c.name);
+        PlayFieldWorld world({evenNotes(c.notes, 1.0, 0.25)});
+        world.record()->isPlayCustomSpeedMode = c.custom;
+        world.open();
+        gameplay::RectangleControl& field = world.field();
+        world.autoplay();
+        world.runUntil([&] { return field.score == c.notes; }, 10);
+        world.seconds(0.6);
+        EXPECT_EQ(field.numberStarsReach, 0);
+        EXPECT_EQ(world.sounds().count("PassPageOne") + world.sounds().count("PassPageTwo") +
+                      world.sounds().count("PassPageThree"),
+                  0);
 
-    world.runUntil([&] { return field.flagShouldIncreaseCrown == 1; }, 10);
-    EXPECT_EQ(field.numberStarsReach, 3);
-    world.seconds(0.7);
-    EXPECT_EQ(world.sounds().count("PassPageThree"), 1);
+        world.runUntil([&] { return field.flagShouldIncreaseCrown == 1; }, 10);
+        EXPECT_EQ(field.numberStarsReach, 3);
+        world.seconds(0.7);
+        EXPECT_EQ(world.sounds().count("PassPageThree"), 1);
+        world.runUntil([&] { return field.flagShouldIncreaseCrown == 2; }, 10);
+        EXPECT_EQ(field.numberStarsReach, 4);
+    }
 }
 
 TEST(Score, ARunLostInTheFirstLapAtFortyFiveOfOneHundredHandsLevelOneToTheSongRecord) {
