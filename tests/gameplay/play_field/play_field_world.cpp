@@ -8,6 +8,7 @@
 #include "catalog/game_stats.h"
 #include "gameplay/game_random.h"
 #include "gameplay/rectangle_parent.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/storage/files.h"
@@ -76,6 +77,13 @@ PlayFieldWorld::PlayFieldWorld(WorldSetup setup) : setup_(std::move(setup)) {
     launcher_ = &app::buildMenuRoot(*engine_, data, "https://store.example/details?id=com.example.keyfall");
 }
 
+struct PlayFieldWorld::Watch {
+    std::function<std::vector<engine::Animator*>()> icons;
+    std::vector<std::string> clips;
+    std::vector<bool> playing;
+    std::vector<Triggered> seen;
+};
+
 PlayFieldWorld::~PlayFieldWorld() {
     // The scene goes first: its objects hold ads of the devices and use the stores.
     devices_.reset();
@@ -124,6 +132,38 @@ int PlayFieldWorld::laneOf(const gameplay::MyRectObj& tile) const {
 void PlayFieldWorld::tap(engine::Vec3 world, int finger) { runner_->tap(world, finger); }
 
 void PlayFieldWorld::pressStart() { tap(field().btnStart->bounds().center); }
+
+void PlayFieldWorld::autoplay(app::AutoplayPlayer::Choices choices) {
+    autoplay_.emplace(*engine_, choices);
+    if (autoplayHooked_) return;
+    autoplayHooked_ = true;
+    engine_->addSystem(engine::FramePhase::BeforeUpdate, [this] {
+        if (autoplay_) autoplay_->play();
+    });
+}
+
+const std::vector<Triggered>& PlayFieldWorld::watch(std::function<std::vector<engine::Animator*>()> icons) {
+    auto watch = std::make_unique<Watch>();
+    watch->icons = std::move(icons);
+    Watch& w = *watch;
+    watches_.push_back(std::move(watch));
+    // A clip that starts, or the same clip that starts again after it had ended, is a trigger.
+    engine_->addSystem(engine::FramePhase::Late, [this, &w] {
+        const std::vector<engine::Animator*> now = w.icons();
+        w.clips.resize(now.size());
+        w.playing.resize(now.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const std::string clip(now[i]->currentClip());
+            const bool playing = now[i]->isPlaying();
+            if (playing && (clip != w.clips[i] || !w.playing[i])) {
+                w.seen.push_back({engine_->time().time(), static_cast<int>(i), clip});
+            }
+            w.clips[i] = clip;
+            w.playing[i] = playing;
+        }
+    });
+    return w.seen;
+}
 
 void PlayFieldWorld::tapLowestTile(int finger) {
     const gameplay::MyRectObj& lowest = field().rectanglesExtra.front();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_player.h"
 #include "app/device_services.h"
 #include "app/platform_services.h"
 #include "catalog/song_info.h"
@@ -28,6 +29,13 @@ public:
     void play(const std::string& path, float) override { played.push_back(path); }
     int count(const std::string& name) const;
     std::vector<std::string> played;
+};
+
+// When an animator showed a clip: a trigger seen after the frame it was set in, at that frame's game time.
+struct Triggered {
+    double at;
+    int icon;
+    std::string clip;
 };
 
 // How a world is made: the song's notes in seconds, its length, the ad networks' fill rates, the
@@ -79,6 +87,13 @@ public:
     void pressStart();
     // Taps the lowest unhit tile in its middle.
     void tapLowestTile(int finger = 0);
+    // From the next frame on, a perfect player presses start and taps each tile on the hit line
+    // (app::AutoplayPlayer); a new call replaces it, `stopAutoplay` lets the field alone.
+    void autoplay(app::AutoplayPlayer::Choices choices = {});
+    void stopAutoplay() { autoplay_.reset(); }
+    // Records, after each frame, every animator of `icons()` that starts a clip (icon = its index).
+    // The icons are asked for anew each frame, so they may appear late or go with their scene.
+    const std::vector<Triggered>& watch(std::function<std::vector<engine::Animator*>()> icons);
 
 private:
     WorldSetup setup_;
@@ -94,6 +109,10 @@ private:
     RecordedSounds sounds_;
     catalog::SongInfoRef record_;
     menu::MenuWrapper* launcher_ = nullptr;
+    std::optional<app::AutoplayPlayer> autoplay_;
+    bool autoplayHooked_ = false;
+    struct Watch;
+    std::vector<std::unique_ptr<Watch>> watches_;
 };
 
 }  // namespace keyfall::testing
