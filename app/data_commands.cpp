@@ -38,7 +38,8 @@ nlohmann::ordered_json describe(const catalog::SongInfo& song) {
 
 void printCatalog(const Options& options, std::ostream& out) {
     engine::Log log;
-    PlayerData data(storage::resolveDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings), log);
+    PlayerData data(storage::resolveDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings),
+                    log);
     services::DesktopDeviceInfo device;
     data.startCatalog(device, [&log] { log.info("The changelog dialog is shown"); });
     for (const catalog::SongInfoRef& song : catalog::DatabaseHelper::getInstance().getAllSongs()) {
@@ -48,7 +49,8 @@ void printCatalog(const Options& options, std::ostream& out) {
 
 void printStats(const Options& options, std::ostream& out) {
     engine::Log log;
-    PlayerData data(storage::resolveDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings), log);
+    PlayerData data(storage::resolveDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings),
+                    log);
     using catalog::GameStats;
     nlohmann::ordered_json stats = {
         {"totalScore", GameStats::getTotalScore()},

@@ -63,7 +63,8 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     Options options;
     std::size_t first = 0;
     if (!arguments.empty() && !arguments[0].starts_with("-")) {
-        auto it = std::find_if(commands.begin(), commands.end(), [&](const CommandRule& c) { return c.name == arguments[0]; });
+        auto it = std::find_if(commands.begin(), commands.end(),
+                               [&](const CommandRule& c) { return c.name == arguments[0]; });
         if (it == commands.end()) throw UsageError("unknown command '" + std::string(arguments[0]) + "'");
         options.command = it->command;
         first = 1;
@@ -99,11 +100,13 @@ std::string usage() {
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
         return left + std::string(help) + "\n";
     };
-    std::string text = "Usage: keyfall [command] [options]\n\nWithout a command the game opens its window.\n\nCommands:\n";
+    std::string text =
+        "Usage: keyfall [command] [options]\n\nWithout a command the game opens its window.\n\nCommands:\n";
     for (const CommandRule& command : commands) text += line("  " + std::string(command.name), command.help);
     text += "\nOptions:\n";
     for (const OptionRule& rule : rules) {
-        text += line("  " + std::string(rule.name) + (rule.value.empty() ? "" : " " + std::string(rule.value)), rule.help);
+        text +=
+            line("  " + std::string(rule.name) + (rule.value.empty() ? "" : " " + std::string(rule.value)), rule.help);
     }
     return text;
 }

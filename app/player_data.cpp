@@ -16,7 +16,8 @@ constexpr const char* preferencesCopyFile = "preferences.sqlite.good";
 std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder, engine::Log& log) {
     std::filesystem::path file = dataFolder / preferencesFile;
     storage::RecoveryReport report = storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile);
-    if (report.outcome != storage::RecoveryReport::Outcome::Whole) log.error(report.describe("The player's preferences"));
+    if (report.outcome != storage::RecoveryReport::Outcome::Whole)
+        log.error(report.describe("The player's preferences"));
     return file;
 }
 

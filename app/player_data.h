@@ -4,10 +4,10 @@
 #include <functional>
 #include <optional>
 
-#include "services/deployment_settings.h"
 #include "catalog/catalog_start_up.h"
 #include "platform/storage/file_credential_store.h"
 #include "platform/storage/preference_store.h"
+#include "services/deployment_settings.h"
 
 namespace keyfall::engine {
 class Log;
@@ -22,8 +22,7 @@ namespace keyfall::app {
 // (each recovered first when its file is damaged), the credentials, with the player's stats attached.
 class PlayerData {
 public:
-    PlayerData(const std::filesystem::path& dataFolder, const services::DeploymentSettings& settings,
-               engine::Log& log);
+    PlayerData(const std::filesystem::path& dataFolder, const services::DeploymentSettings& settings, engine::Log& log);
 
     // Brings the song store up to date as the main menu does, then keeps a good copy of it.
     catalog::CatalogStartUp& startCatalog(const services::DeviceInfo& device, std::function<void()> showChangelog);

@@ -12,7 +12,10 @@ namespace keyfall::catalog {
 
 CatalogStartUp::CatalogStartUp(DatabaseHelper& store, const services::DeviceInfo& device, std::string contentBaseUrl,
                                std::function<void()> showChangelog)
-    : store_(store), device_(device), contentBaseUrl_(std::move(contentBaseUrl)), showChangelog_(std::move(showChangelog)) {}
+    : store_(store),
+      device_(device),
+      contentBaseUrl_(std::move(contentBaseUrl)),
+      showChangelog_(std::move(showChangelog)) {}
 
 void CatalogStartUp::run() {
     initData();

@@ -73,7 +73,9 @@ DatabaseHelper& DatabaseHelper::getInstance() {
 }
 
 DatabaseHelper::DatabaseHelper(std::filesystem::path dataFolder, engine::Log& log)
-    : databasePath_(dataFolder / databaseFile), goodCopyPath_(dataFolder / (std::string(databaseFile) + ".good")), log_(log) {}
+    : databasePath_(dataFolder / databaseFile),
+      goodCopyPath_(dataFolder / (std::string(databaseFile) + ".good")),
+      log_(log) {}
 
 DatabaseHelper::Session DatabaseHelper::open() const {
     Session session;

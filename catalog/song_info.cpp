@@ -103,8 +103,8 @@ SongInfo::SongInfo(std::int64_t songId, std::string songName, std::int32_t typeU
                    std::string composer, float defaultSpeed, std::string urlSoundTrack, std::string assetName,
                    std::string pathInEditor, bool isNeedDownload, std::string eventId, std::string urlTrailer)
     : SongInfo(songId, std::move(songName), typeUnlock, scoreUnlock, bestScore, isUnlock, desireScore, currentScore,
-               std::move(composer), defaultSpeed, std::move(urlSoundTrack), std::move(assetName), std::move(pathInEditor),
-               isNeedDownload, std::move(eventId)) {
+               std::move(composer), defaultSpeed, std::move(urlSoundTrack), std::move(assetName),
+               std::move(pathInEditor), isNeedDownload, std::move(eventId)) {
     this->urlTrailer = std::move(urlTrailer);
 }
 

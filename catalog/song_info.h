@@ -49,19 +49,20 @@ public:
 
     SongInfo() = default;
     SongInfo(std::int64_t songId, std::string songName, std::int32_t scoreUnlock);
-    SongInfo(std::int64_t songId, std::string songName, std::int32_t scoreUnlock, std::string json, std::int32_t bestScore,
-             bool isUnlock);
-    SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock, std::string json,
+    SongInfo(std::int64_t songId, std::string songName, std::int32_t scoreUnlock, std::string json,
              std::int32_t bestScore, bool isUnlock);
-    SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock, std::string json,
-             std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,
-             std::string composer);
-    SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock, std::string json,
-             std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,
-             std::string composer, float speed, std::int32_t scoreAtSpeed);
-    SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock, std::string json,
-             std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,
-             std::string composer, float speed, std::int32_t scoreAtSpeed, std::int32_t numberStarsReach);
+    SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
+             std::string json, std::int32_t bestScore, bool isUnlock);
+    SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
+             std::string json, std::int32_t bestScore, bool isUnlock, std::int32_t desireScore,
+             std::int32_t currentScore, std::string composer);
+    SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
+             std::string json, std::int32_t bestScore, bool isUnlock, std::int32_t desireScore,
+             std::int32_t currentScore, std::string composer, float speed, std::int32_t scoreAtSpeed);
+    SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
+             std::string json, std::int32_t bestScore, bool isUnlock, std::int32_t desireScore,
+             std::int32_t currentScore, std::string composer, float speed, std::int32_t scoreAtSpeed,
+             std::int32_t numberStarsReach);
     SongInfo(std::int64_t songId, std::string songName, std::int32_t typeUnlock, std::int32_t scoreUnlock,
              std::int32_t bestScore, bool isUnlock, std::int32_t desireScore, std::int32_t currentScore,
              std::string composer, float defaultSpeed, float delayStart, std::string urlSoundTrack,

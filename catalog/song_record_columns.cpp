@@ -8,11 +8,31 @@ namespace {
 
 // The columns after the key, in field order.
 constexpr const char* fieldColumns[] = {
-    "songName",     "scoreUnlock",      "json",          "bestScore",   "isUnlock",
-    "typeUnlock",   "currentScore",     "desireScore",   "speed",       "defaultSpeed",
-    "isPlayCustomSpeedMode", "scoreAtSpeed", "numberStarsReach", "temporaryNumberStarsReach", "composer",
-    "delayStart",   "urlSoundTrack",    "pathSoundTrack", "pathInEditor", "isNeedDownload",
-    "delayEmptyEndSong", "eventId",     "assetName",     "urlTrailer",  "localUrlTrailer",
+    "songName",
+    "scoreUnlock",
+    "json",
+    "bestScore",
+    "isUnlock",
+    "typeUnlock",
+    "currentScore",
+    "desireScore",
+    "speed",
+    "defaultSpeed",
+    "isPlayCustomSpeedMode",
+    "scoreAtSpeed",
+    "numberStarsReach",
+    "temporaryNumberStarsReach",
+    "composer",
+    "delayStart",
+    "urlSoundTrack",
+    "pathSoundTrack",
+    "pathInEditor",
+    "isNeedDownload",
+    "delayEmptyEndSong",
+    "eventId",
+    "assetName",
+    "urlTrailer",
+    "localUrlTrailer",
 };
 constexpr int fieldCount = static_cast<int>(std::size(fieldColumns));
 
@@ -64,7 +84,8 @@ void bindFields(storage::Statement& s, const SongInfo& song, const std::string& 
 }  // namespace
 
 const std::string SongRecordColumns::createTable =
-    "CREATE TABLE IF NOT EXISTS SongInfo (songId INTEGER PRIMARY KEY, songName TEXT NOT NULL, scoreUnlock INTEGER NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS SongInfo (songId INTEGER PRIMARY KEY, songName TEXT NOT NULL, scoreUnlock INTEGER NOT "
+    "NULL, "
     "json TEXT NOT NULL, bestScore INTEGER NOT NULL, isUnlock INTEGER NOT NULL, typeUnlock INTEGER NOT NULL, "
     "currentScore INTEGER NOT NULL, desireScore INTEGER NOT NULL, speed REAL NOT NULL, defaultSpeed REAL NOT NULL, "
     "isPlayCustomSpeedMode INTEGER NOT NULL, scoreAtSpeed INTEGER NOT NULL, numberStarsReach INTEGER NOT NULL, "

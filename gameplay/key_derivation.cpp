@@ -14,7 +14,8 @@ KeyDerivation::KeyDerivation(std::string_view passPhrase, std::span<const std::u
 
 crypto::Sha1Digest KeyDerivation::block(std::size_t index) const {
     if (index == 0) return crypto::sha1(base_);
-    if (index > maxExtensionBlocks) throw std::length_error("the archive key stream has no more than 999 extension blocks");
+    if (index > maxExtensionBlocks)
+        throw std::length_error("the archive key stream has no more than 999 extension blocks");
     std::string counter = std::to_string(index);
     Bytes message(counter.begin(), counter.end());
     message.insert(message.end(), base_.begin(), base_.end());

@@ -17,11 +17,11 @@ public:
 // written into the source; the secrets among them (pass phrase, salt, default password) are
 // never committed either.
 struct DeploymentSettings {
-    std::string contentBaseUrl;      // the content server, ending in "/"
-    std::string archivePassPhrase;   // 8 characters, a-z and 0-9
-    std::string archiveSaltHex;      // 13 bytes as 26 hex digits
-    std::string packageName;         // the store's package identifier
-    std::string storeLinkPrefix;     // the store page address before the package identifier
+    std::string contentBaseUrl;     // the content server, ending in "/"
+    std::string archivePassPhrase;  // 8 characters, a-z and 0-9
+    std::string archiveSaltHex;     // 13 bytes as 26 hex digits
+    std::string packageName;        // the store's package identifier
+    std::string storeLinkPrefix;    // the store page address before the package identifier
     std::string feedbackEmail;
     std::string adApplicationId;
     std::string interstitialAdUnit;

@@ -40,11 +40,17 @@ bool HeadlessRunner::runUntilQuit(int maxFrames) {
 
 void HeadlessRunner::queue(engine::InputEvent event) { queued_.push_back(std::move(event)); }
 
-void HeadlessRunner::press(engine::Vec3 world, int finger) { queue(engine::InputEvent::pointerDown(finger, toScreen(world))); }
+void HeadlessRunner::press(engine::Vec3 world, int finger) {
+    queue(engine::InputEvent::pointerDown(finger, toScreen(world)));
+}
 
-void HeadlessRunner::move(engine::Vec3 world, int finger) { queue(engine::InputEvent::pointerMove(finger, toScreen(world))); }
+void HeadlessRunner::move(engine::Vec3 world, int finger) {
+    queue(engine::InputEvent::pointerMove(finger, toScreen(world)));
+}
 
-void HeadlessRunner::release(engine::Vec3 world, int finger) { queue(engine::InputEvent::pointerUp(finger, toScreen(world))); }
+void HeadlessRunner::release(engine::Vec3 world, int finger) {
+    queue(engine::InputEvent::pointerUp(finger, toScreen(world)));
+}
 
 void HeadlessRunner::tap(engine::Vec3 world, int finger) {
     // Input keeps a lift that comes in the frame of its press for the following frame.
@@ -60,7 +66,9 @@ void HeadlessRunner::pauseApp() { queue(engine::InputEvent::pause()); }
 
 void HeadlessRunner::resumeApp() { queue(engine::InputEvent::resume()); }
 
-engine::Vec2 HeadlessRunner::toScreen(engine::Vec3 world) const { return engine_.camera().worldToScreenPoint(world).xy(); }
+engine::Vec2 HeadlessRunner::toScreen(engine::Vec3 world) const {
+    return engine_.camera().worldToScreenPoint(world).xy();
+}
 
 void HeadlessRunner::pullAudio() {
     if (!mixer_) return;

@@ -37,14 +37,16 @@ std::filesystem::path withSuffix(std::filesystem::path path, const std::string& 
 
 // Moves a damaged database out of the way under a free name; its journal goes with it.
 std::filesystem::path setAside(const std::filesystem::path& path) {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     std::filesystem::path aside;
     for (int attempt = 1; aside.empty() || storage::exists(aside); ++attempt) {
-        aside = withSuffix(path, ".damaged-" + std::to_string(seconds.count()) +
-                                     (attempt > 1 ? "-" + std::to_string(attempt) : ""));
+        aside = withSuffix(
+            path, ".damaged-" + std::to_string(seconds.count()) + (attempt > 1 ? "-" + std::to_string(attempt) : ""));
     }
     std::filesystem::rename(path, aside);
-    for (const char* companion : {"-wal", "-shm"}) moveIfThere(withSuffix(path, companion), withSuffix(aside, companion));
+    for (const char* companion : {"-wal", "-shm"})
+        moveIfThere(withSuffix(path, companion), withSuffix(aside, companion));
     return aside;
 }
 
@@ -58,7 +60,8 @@ std::string RecoveryReport::describe(const std::string& what) const {
             return what + " was damaged (" + damage + "); kept it as " + keptAside.string() +
                    " and restored the last good copy";
         case Outcome::StartedFresh:
-            return what + " was damaged (" + damage + "); kept it as " + keptAside.string() + " and started a fresh one";
+            return what + " was damaged (" + damage + "); kept it as " + keptAside.string() +
+                   " and started a fresh one";
     }
     return {};
 }

@@ -1,13 +1,14 @@
 // The session extension's declarations are only visible with these set.
 #define SQLITE_ENABLE_SESSION 1
 #define SQLITE_ENABLE_PREUPDATE_HOOK 1
+#include "platform/storage/sqlite_changes.h"
+
 #include <sqlite3.h>
 
 #include <string>
 #include <system_error>
 
 #include "platform/storage/files.h"
-#include "platform/storage/sqlite_changes.h"
 #include "platform/storage/storage_error.h"
 
 namespace keyfall::storage {
@@ -61,9 +62,11 @@ void backupDatabase(Database& source, const std::filesystem::path& target) {
         sqlite3* copy = nullptr;
         int code = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         std::unique_ptr<sqlite3, int (*)(sqlite3*)> closeCopy(copy, sqlite3_close_v2);
-        if (code != SQLITE_OK) throw StorageError("cannot create the copy " + partial.string() + ": " + sqlite3_errstr(code));
+        if (code != SQLITE_OK)
+            throw StorageError("cannot create the copy " + partial.string() + ": " + sqlite3_errstr(code));
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source.native(), "main");
-        if (backup == nullptr) throw StorageError("cannot copy " + source.path().string() + ": " + sqlite3_errmsg(copy));
+        if (backup == nullptr)
+            throw StorageError("cannot copy " + source.path().string() + ": " + sqlite3_errmsg(copy));
         int stepped = sqlite3_backup_step(backup, -1);
         int finished = sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE) source.raise(stepped, "copy to " + partial.string());

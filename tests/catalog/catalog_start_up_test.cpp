@@ -1,10 +1,11 @@
+#include "catalog/catalog_start_up.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "catalog/built_in_catalog.h"
-#include "catalog/catalog_start_up.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "platform/engine/log.h"

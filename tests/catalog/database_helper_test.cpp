@@ -1,10 +1,11 @@
+#include "catalog/database_helper.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "catalog/database_helper.h"
 #include "platform/engine/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/sqlite.h"

@@ -1,6 +1,7 @@
+#include "catalog/game_stats.h"
+
 #include <gtest/gtest.h>
 
-#include "catalog/game_stats.h"
 #include "platform/storage/file_credential_store.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"

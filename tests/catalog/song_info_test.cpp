@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "catalog/song_info.h"
+
+#include <gtest/gtest.h>
 
 namespace keyfall::catalog {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/headless/headless_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "platform/audio/clip.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/voice.h"
-#include "platform/headless/headless_runner.h"
 
 namespace keyfall::headless {
 namespace {
@@ -21,8 +22,9 @@ public:
     void update() override {
         for (const engine::Touch& t : input().touches()) {
             Vec3 w = camera().screenToWorldPoint({t.position.x, t.position.y, 10});
-            seen.push_back(std::to_string(static_cast<int>(t.phase)) + "@" + std::to_string(static_cast<int>(std::lround(w.x))) +
-                           "," + std::to_string(static_cast<int>(std::lround(w.y))));
+            seen.push_back(std::to_string(static_cast<int>(t.phase)) + "@" +
+                           std::to_string(static_cast<int>(std::lround(w.x))) + "," +
+                           std::to_string(static_cast<int>(std::lround(w.y))));
         }
         if (input().keyDown(engine::Key::D)) seen.push_back("key d");
     }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace keyfall::assets {
+class AssetArchives;
+}
+namespace keyfall::audio {
+class Timeline;
+}
+
+namespace keyfall::gameplay {
+
+// A song archive that cannot be played; the message says which file and why.
+class SongArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decrypts a downloaded song archive in memory, opens it among the open archives and loads the
+// timeline named `assetName` with its clip. Nothing decrypted touches storage. The archive stays
+// open until the open archives are unloaded.
+std::shared_ptr<audio::Timeline> openSongArchive(const std::filesystem::path& file, const std::string& assetName,
+                                                 assets::AssetArchives& archives);
+
+}  // namespace keyfall::gameplay
