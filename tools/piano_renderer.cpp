@@ -16,6 +16,10 @@ constexpr int acousticGrandPiano = 0;
 constexpr double synthGain = 0.5;
 // Below this the last notes have rung out.
 constexpr float silence = 1e-4f;
+// Ten seconds: longer than any piano note of the sound font rings.
+constexpr int maxFlushBlocks = 10 * ClipTiming::sampleRate / ClipTiming::blockFrames;
+// How long the reverb takes to fall silent once the last voice has ended: two seconds.
+constexpr int reverbDecayBlocks = 2 * ClipTiming::sampleRate / ClipTiming::blockFrames;
 
 void quietLog() {
     static const bool once = [] {
@@ -52,15 +56,23 @@ PianoRenderer::PianoRenderer(const std::filesystem::path& soundFont) : synth_(st
     synth_->synth = new_fluid_synth(synth_->settings);
     if (synth_->synth == nullptr) throw std::runtime_error("FluidSynth: cannot make a synthesizer");
     synth_->soundFont = fluid_synth_sfload(synth_->synth, soundFont.c_str(), 1);
-    if (synth_->soundFont == FLUID_FAILED) throw std::runtime_error("sound font " + soundFont.string() + ": cannot load");
+    if (synth_->soundFont == FLUID_FAILED)
+        throw std::runtime_error("sound font " + soundFont.string() + ": cannot load");
 }
 
 PianoRenderer::~PianoRenderer() = default;
 
 std::vector<float> PianoRenderer::render(const std::vector<NoteEvent>& events, double tailSeconds) {
     fluid_synth_t* synth = synth_->synth;
-    // A reset also clears the reverb, so nothing of the previous piece carries over.
+    // The last piece's notes ring on after a reset: play them out, so this piece starts from
+    // silence but for a reverb tail far below hearing.
     fluid_synth_system_reset(synth);
+    std::vector<float> scratch(ClipTiming::blockFrames);
+    int quietBlocks = 0;
+    for (int block = 0; block < maxFlushBlocks && quietBlocks < reverbDecayBlocks; ++block) {
+        fluid_synth_write_float(synth, ClipTiming::blockFrames, scratch.data(), 0, 1, scratch.data(), 0, 1);
+        quietBlocks = fluid_synth_get_active_voice_count(synth) == 0 ? quietBlocks + 1 : 0;
+    }
     for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel) {
         fluid_synth_program_select(synth, channel, synth_->soundFont, 0, acousticGrandPiano);
     }
@@ -81,8 +93,11 @@ std::vector<float> PianoRenderer::render(const std::vector<NoteEvent>& events, d
             fluid_synth_noteoff(synth, event.channel, event.key);
         }
     }
-    const std::size_t end = left.size() + static_cast<std::size_t>(tailSeconds * ClipTiming::sampleRate);
-    const std::size_t step = ClipTiming::sampleRate / 10;
+    // Every write is whole blocks: the synthesizer keeps the rest of a part-written block and would
+    // hand it out at the start of the next piece.
+    const std::size_t blocks = static_cast<std::size_t>(tailSeconds * ClipTiming::sampleRate) / ClipTiming::blockFrames;
+    const std::size_t end = left.size() + blocks * ClipTiming::blockFrames;
+    const std::size_t step = 64 * ClipTiming::blockFrames;
     while (left.size() < end) {
         const std::size_t from = left.size();
         renderTo(std::min(end, from + step));
