@@ -31,7 +31,7 @@ int build(const CommandLine& line) {
     options.only = line.only;
     options.assetsOnly = line.assetsOnly;
     const BuildSummary summary = buildContent(options, std::cout);
-    std::cout << summary.made << " files made, " << summary.upToDate << " up to date\n";
+    std::cout << "files made: " << summary.made << ", up to date: " << summary.upToDate << "\n";
     return 0;
 }
 
