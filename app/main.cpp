@@ -4,12 +4,16 @@
 
 #include "app/data_commands.h"
 #include "app/demo_scene.h"
+#include "app/device_services.h"
 #include "app/options.h"
+#include "app/play_command.h"
 #include "app/platform_services.h"
 #include "platform/assets/asset_folder.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_system.h"
 #include "platform/storage/data_folder.h"
+#include "services/deployment_settings.h"
 
 namespace {
 
@@ -21,10 +25,15 @@ void openWindow(const Options& options) {
     if (options.screenshot) run.screenshot = keyfall::sdl::Screenshot{*options.frames, *options.screenshot};
 
     std::filesystem::path assetFolder = keyfall::assets::defaultAssetFolder();
-    keyfall::app::PlatformServices services(assetFolder, keyfall::storage::resolveDataFolder(options.dataDir));
+    std::filesystem::path dataFolder = keyfall::storage::resolveDataFolder(options.dataDir);
+    keyfall::services::DeploymentSettings settings = keyfall::services::loadDeploymentSettings(options.settings);
+    keyfall::app::PlatformServices services(assetFolder, dataFolder);
     keyfall::engine::Engine engine;
     services.install(engine);
     keyfall::sdl::SdlApp app(assetFolder, &services.mixer());
+    keyfall::sdl::SdlClipboard clipboard;
+    keyfall::sdl::SdlUrlOpener urls;
+    keyfall::app::DeviceServices devices(engine, settings, dataFolder, clipboard, urls);
     keyfall::app::buildDemoScene(engine);
     app.run(engine, run);
 }
@@ -49,6 +58,8 @@ int main(int argc, char** argv) {
             case keyfall::app::Command::Window:
                 openWindow(options);
                 break;
+            case keyfall::app::Command::Play:
+                return keyfall::app::playSong(options, std::cout);
             case keyfall::app::Command::Catalog:
                 keyfall::app::printCatalog(options, std::cout);
                 break;

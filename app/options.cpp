@@ -8,15 +8,31 @@ namespace keyfall::app {
 
 namespace {
 
+// Which commands an option goes with.
+enum Scope : unsigned { window = 1, play = 2, data = 4, everywhere = 7 };
+
 // One option: its name, the name of its value (none for a switch), what it does, how it is recorded,
-// and whether it only concerns the window.
+// and the commands it goes with.
 struct OptionRule {
     std::string_view name;
     std::string_view value;
     std::string_view help;
     void (*apply)(Options& options, std::string_view value);
-    bool windowOnly = false;
+    unsigned scope = everywhere;
 };
+
+unsigned scopeOf(Command command) {
+    switch (command) {
+        case Command::Window:
+            return window;
+        case Command::Play:
+            return play;
+        case Command::Catalog:
+        case Command::Stats:
+            return data;
+    }
+    return data;
+}
 
 // One command: its name and what it prints.
 struct CommandRule {
@@ -25,26 +41,55 @@ struct CommandRule {
     std::string_view help;
 };
 
-constexpr std::array<CommandRule, 2> commands{{
+constexpr std::array<CommandRule, 3> commands{{
+    {"play", Command::Play, "play the catalog song SONG_ID: keyfall play SONG_ID [options]"},
     {"catalog", Command::Catalog, "bring the song store up to date, then print each song as a line of JSON"},
     {"stats", Command::Stats, "print the player's stored totals and settings as JSON"},
 }};
 
-int positiveNumber(std::string_view name, std::string_view text) {
-    int number = 0;
+template <class Number>
+Number wholeNumber(std::string_view name, std::string_view text, Number least) {
+    Number number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number <= 0) {
-        throw UsageError(std::string(name) + " needs a whole number above 0, not '" + std::string(text) + "'");
+    if (error != std::errc() || end != text.data() + text.size() || number < least) {
+        throw UsageError(std::string(name) + " needs a whole number of at least " + std::to_string(least) + ", not '" +
+                         std::string(text) + "'");
     }
     return number;
 }
 
-constexpr std::array<OptionRule, 5> rules{{
+int positiveNumber(std::string_view name, std::string_view text) { return wholeNumber<int>(name, text, 1); }
+
+OfferChoice offerChoice(std::string_view text) {
+    if (text == "diamonds") return OfferChoice::Diamonds;
+    if (text == "video") return OfferChoice::Video;
+    if (text == "give-up") return OfferChoice::GiveUp;
+    if (text == "wait") return OfferChoice::Wait;
+    throw UsageError("--at-offer takes diamonds, video, give-up or wait, not '" + std::string(text) + "'");
+}
+
+constexpr std::array<OptionRule, 13> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
-     [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, true},
+     [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, window},
     {"--screenshot", "FILE", "write the last frame as a PNG image (needs --frames)",
-     [](Options& o, std::string_view value) { o.screenshot = std::filesystem::path(value); }, true},
+     [](Options& o, std::string_view value) { o.screenshot = std::filesystem::path(value); }, window},
+    {"--headless", "", "play: no window and no sound device, fixed frames, as fast as it runs",
+     [](Options& o, std::string_view) { o.headless = true; }, play},
+    {"--autoplay", "", "play: an automatic player presses start and taps every tile on the hit line",
+     [](Options& o, std::string_view) { o.autoplay = true; }, play},
+    {"--miss-after", "N", "play: the automatic player lets every tile pass after its N-th hit",
+     [](Options& o, std::string_view value) { o.missAfter = wholeNumber<int>("--miss-after", value, 0); }, play},
+    {"--laps", "N", "play: the automatic player lets every tile pass after N completed laps",
+     [](Options& o, std::string_view value) { o.laps = wholeNumber<int>("--laps", value, 0); }, play},
+    {"--at-offer", "CHOICE", "play: what the automatic player does at the continue offer: diamonds|video|give-up|wait",
+     [](Options& o, std::string_view value) { o.atOffer = offerChoice(value); }, play},
+    {"--seed", "N", "play: seed the game's chance so the run can be replayed",
+     [](Options& o, std::string_view value) { o.seed = wholeNumber<std::uint32_t>("--seed", value, 0); }, play},
+    {"--max-frames", "N", "play: end after N frames",
+     [](Options& o, std::string_view value) { o.maxFrames = positiveNumber("--max-frames", value); }, play},
+    {"--report", "FILE", "play: write the run's report as JSON to FILE, or to the output with -",
+     [](Options& o, std::string_view value) { o.report = std::string(value); }, play},
     {"--data-dir", "DIR", "keep the game's data in DIR instead of the user's data folder",
      [](Options& o, std::string_view value) { o.dataDir = std::filesystem::path(value); }},
     {"--settings", "FILE", "read the deployment settings from FILE (default: settings.json beside the program)",
@@ -69,9 +114,16 @@ Options parseOptions(std::span<const std::string_view> arguments) {
         options.command = it->command;
         first = 1;
     }
+    bool songGiven = false;
     for (std::size_t i = first; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
-        if (!argument.starts_with("-")) throw UsageError("unexpected argument '" + std::string(argument) + "'");
+        if (options.command == Command::Play && !songGiven && !argument.starts_with("-")) {
+            options.songId = wholeNumber<std::int64_t>("play", argument, 1);
+            songGiven = true;
+            continue;
+        }
+        if (argument == "-" || !argument.starts_with("-"))
+            throw UsageError("unexpected argument '" + std::string(argument) + "'");
         // Both "--frames 5" and "--frames=5".
         std::size_t equals = argument.find('=');
         const OptionRule& rule = ruleFor(argument.substr(0, equals));
@@ -86,10 +138,14 @@ Options parseOptions(std::span<const std::string_view> arguments) {
         if (rule.value.empty() && value) throw UsageError(std::string(rule.name) + " takes no value");
         if (value && value->empty())
             throw UsageError(std::string(rule.name) + " needs a value: " + std::string(rule.value));
-        if (rule.windowOnly && options.command != Command::Window)
-            throw UsageError(std::string(rule.name) + " only goes with the game's window, not with a command");
+        if ((rule.scope & scopeOf(options.command)) == 0)
+            throw UsageError(std::string(rule.name) + " does not go with " +
+                             (options.command == Command::Window ? std::string("the game's window")
+                                                                 : "this command"));
         rule.apply(options, value.value_or(""));
     }
+    if (options.command == Command::Play && !songGiven && !options.help)
+        throw UsageError("play needs the song's id: keyfall play SONG_ID");
     if (options.screenshot && !options.frames)
         throw UsageError("--screenshot needs --frames to say which frame to keep");
     return options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -9,8 +10,12 @@
 
 namespace keyfall::app {
 
-// What the program is asked to do: open the game's window, or print part of the player's data.
-enum class Command { Window, Catalog, Stats };
+// What the program is asked to do: open the game's window, play one song, or print part of the
+// player's data.
+enum class Command { Window, Play, Catalog, Stats };
+
+// What the automatic player does when the continue offer opens.
+enum class OfferChoice { Diamonds, Video, GiveUp, Wait };
 
 // What the command line asks of the game.
 struct Options {
@@ -20,6 +25,17 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // where the last of those frames goes as a PNG
     std::optional<std::filesystem::path> dataDir;     // the persistent data folder
     std::optional<std::filesystem::path> settings;    // the deployment settings file
+
+    // Playing one song.
+    std::int64_t songId = 0;
+    bool headless = false;                  // fixed frame time, no window, no device audio
+    bool autoplay = false;                  // an automatic player taps the tiles
+    std::optional<int> missAfter;           // the automatic player lets tiles pass after this many hits
+    std::optional<int> laps;                // ... or after this many completed laps
+    OfferChoice atOffer = OfferChoice::Wait;
+    std::optional<std::uint32_t> seed;      // the game's chance, for a run that can be replayed
+    std::optional<int> maxFrames;           // end after this many frames
+    std::optional<std::string> report;      // where the run's report goes: a file, or "-" for the output
 };
 
 // A command line the game cannot follow; the message says what is wrong with it.

@@ -9,7 +9,7 @@ void PlatformServices::install(engine::Engine& engine) {
     soundEvents_.emplace(mixer_, engine.log(), assetFolder_);
     engine::Services& services = engine.services();
     services.provide(mixer_);
-    services.provide(*soundEvents_);
+    services.provide<audio::SoundEventPlayer>(*soundEvents_);
     services.provide(timelines_);
     services.provide(resources_);
     services.provide(archives_);

@@ -58,6 +58,14 @@ DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, D
     text("rewardedVideoAdUnit", settings.rewardedVideoAdUnit);
     text("bannerAdUnit", settings.bannerAdUnit);
     text("secondNetworkPlacementId", settings.secondNetworkPlacementId);
+    auto chance = [&](const char* key, double& field) {
+        if (!json.contains(key)) return;
+        require(json[key].is_number(), file, std::string(key) + " must be a number");
+        field = json[key].get<double>();
+        require(field >= 0 && field <= 1, file, std::string(key) + " must be between 0 and 1");
+    };
+    chance("mobileAdsFillRate", settings.mobileAdsFillRate);
+    chance("secondNetworkFillRate", settings.secondNetworkFillRate);
     text("battleDatabaseUrl", settings.battleDatabaseUrl);
     text("battleStorageUrl", settings.battleStorageUrl);
     text("botUserId", settings.botUserId);
@@ -69,6 +77,14 @@ DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, D
     require(settings.archiveSaltHex.empty() || isSaltHex(settings.archiveSaltHex), file,
             "archiveSaltHex must be 13 bytes written as 26 hex digits");
     return settings;
+}
+
+Bytes DeploymentSettings::archiveSalt() const {
+    Bytes salt;
+    for (std::size_t i = 0; i + 1 < archiveSaltHex.size(); i += 2) {
+        salt.push_back(static_cast<std::uint8_t>(std::stoi(archiveSaltHex.substr(i, 2), nullptr, 16)));
+    }
+    return salt;
 }
 
 DeploymentSettings loadDeploymentSettings(const std::optional<std::filesystem::path>& file) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/bytes.h"
+
 namespace keyfall::services {
 
 // A settings file that cannot be used; the message names the file and the problem.
@@ -28,10 +30,16 @@ struct DeploymentSettings {
     std::string rewardedVideoAdUnit;
     std::string bannerAdUnit;
     std::string secondNetworkPlacementId;
+    // For the desktop's local ad networks: the chance, 0 to 1, that a load gets an ad.
+    double mobileAdsFillRate = 1;
+    double secondNetworkFillRate = 1;
     std::string battleDatabaseUrl;
     std::string battleStorageUrl;
     std::string botUserId;
     std::string defaultUserPassword;
+
+    // The archive salt's 13 bytes; empty when no salt is set.
+    Bytes archiveSalt() const;
 
     // Reads a settings file; an absent key keeps its default, a malformed value is an error.
     static DeploymentSettings read(const std::filesystem::path& file, DeploymentSettings defaults);

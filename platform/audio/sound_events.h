@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/audio/clip.h"
+#include "platform/audio/sound_event_player.h"
 
 namespace keyfall::engine {
 class Log;
@@ -17,13 +18,13 @@ class Mixer;
 
 // One-shot sounds by event path: "event:/Sound/MainNotes/<name>" plays sounds/MainNotes/<name>.ogg of
 // the asset folder, decoded on first use and kept.
-class SoundEvents {
+class SoundEvents : public SoundEventPlayer {
 public:
     SoundEvents(Mixer& mixer, engine::Log& log, std::filesystem::path assetFolder);
 
     // Plays the event once, fire and forget. An unknown event plays nothing and logs one error the
     // first time its path is asked for.
-    void play(const std::string& path, float volume = 1);
+    void play(const std::string& path, float volume = 1) override;
 
 private:
     // The event's clip, or nullptr for an unknown event (logged).

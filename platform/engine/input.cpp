@@ -98,4 +98,11 @@ void Input::apply(const InputEvent& event) {
     }
 }
 
+void Input::addPress(int fingerId, Vec2 position) {
+    touches_.push_back({fingerId, TouchPhase::Began, position});
+    if (pointerDown_) return;
+    pointerDown_ = true;
+    pointerPosition_ = position;
+}
+
 }  // namespace keyfall::engine

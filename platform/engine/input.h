@@ -33,6 +33,9 @@ public:
     const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     // Adds a touch for this frame only (lane keys, automatic players).
     void addTouch(Touch touch) { touches_.push_back(touch); }
+    // Adds a touch that begins in this frame as a press of the primary pointer, as a tap would be, unless
+    // the pointer already went down in this frame (lane keys, automatic players).
+    void addPress(int fingerId, Vec2 position);
 
     // The primary pointer went down, is held, went up in this frame; and where it is.
     bool pointerDown() const { return pointerDown_; }

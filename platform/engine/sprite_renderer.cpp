@@ -10,16 +10,18 @@ namespace keyfall::engine {
 
 namespace {
 
-std::array<Vec3, 4> worldCorners(const Transform& t, Vec2 size) {
-    float hx = size.x * 0.5f;
-    float hy = size.y * 0.5f;
-    return {t.transformPoint({-hx, -hy, 0}), t.transformPoint({hx, -hy, 0}), t.transformPoint({hx, hy, 0}),
-            t.transformPoint({-hx, hy, 0})};
+std::array<Vec3, 4> worldCorners(const Transform& t, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
+    const float left = -size.x * pivot.x;
+    const float bottom = -size.y * pivot.y;
+    const float right = left + size.x;
+    const float top = bottom + size.y;
+    return {t.transformPoint({left, bottom, 0}), t.transformPoint({right, bottom, 0}), t.transformPoint({right, top, 0}),
+            t.transformPoint({left, top, 0})};
 }
 
-DrawCommand placed(const RenderContext& context, const Transform& t, Vec2 size, int order) {
+DrawCommand placed(const RenderContext& context, const Transform& t, Vec2 size, int order, Vec2 pivot = {0.5f, 0.5f}) {
     DrawCommand command;
-    auto corners = worldCorners(t, size);
+    auto corners = worldCorners(t, size, pivot);
     for (std::size_t i = 0; i < 4; ++i) command.corners[i] = context.toScreen(corners[i]);
     command.layer = 0;
     command.order = order;
@@ -37,7 +39,7 @@ float pixelScale(const RenderContext& context, const Transform& t) {
 }  // namespace
 
 Bounds SpriteRenderer::bounds() const {
-    auto corners = worldCorners(transform(), size);
+    auto corners = worldCorners(transform(), size, pivot);
     Vec3 lo = corners[0];
     Vec3 hi = corners[0];
     for (const Vec3& c : corners) {
@@ -48,7 +50,7 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::render(RenderContext& context) const {
-    DrawCommand command = placed(context, transform(), size, sortingOrder);
+    DrawCommand command = placed(context, transform(), size, sortingOrder, pivot);
     command.shape = shape;
     command.color = color;
     command.cornerRadius = cornerRadius * pixelScale(context, transform());

@@ -9,11 +9,13 @@
 
 namespace keyfall::engine {
 
-// A world-space sprite: a solid, rounded or elliptic shape, or an image, centred on its object.
+// A world-space sprite: a solid, rounded or elliptic shape, or an image, placed on its object by its
+// pivot.
 class SpriteRenderer : public Component, public ColorTarget {
 public:
     Shape shape = Shape::Rect;
     Vec2 size{1, 1};         // world units before the object's scale
+    Vec2 pivot{0.5f, 0.5f};  // the point of the sprite on the object's origin: (0, 0) lower left, (1, 1) upper right
     Color color;
     float cornerRadius = 0;  // world units, for rounded rectangles
     float ringWidth = 0;     // world units; an ellipse with a ring width is a ring

@@ -43,7 +43,7 @@ TEST(CommandLine, HelpGoesToStandardOutputAndSucceeds) {
 TEST(CommandLine, BadOptionsGiveTheErrorAndUsageOnStandardErrorWithCodeTwo) {
     ProgramRun run = runProgram("--frames zero", "2>&1 >/dev/null");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.output, ::testing::StartsWith("keyfall: --frames needs a whole number above 0, not 'zero'\n"));
+    EXPECT_THAT(run.output, ::testing::StartsWith("keyfall: --frames needs a whole number of at least 1, not 'zero'\n"));
     EXPECT_THAT(run.output, ::testing::HasSubstr("Usage: keyfall"));
 }
 

@@ -35,6 +35,15 @@ TEST_P(Parsing, RecordsWhatWasAsked) {
     EXPECT_EQ(got.frames, expected.frames);
     EXPECT_EQ(got.screenshot, expected.screenshot);
     EXPECT_EQ(got.dataDir, expected.dataDir);
+    EXPECT_EQ(got.songId, expected.songId);
+    EXPECT_EQ(got.headless, expected.headless);
+    EXPECT_EQ(got.autoplay, expected.autoplay);
+    EXPECT_EQ(got.missAfter, expected.missAfter);
+    EXPECT_EQ(got.laps, expected.laps);
+    EXPECT_EQ(got.atOffer, expected.atOffer);
+    EXPECT_EQ(got.seed, expected.seed);
+    EXPECT_EQ(got.maxFrames, expected.maxFrames);
+    EXPECT_EQ(got.report, expected.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +63,26 @@ INSTANTIATE_TEST_SUITE_P(
                  o.dataDir = "/tmp/kf";
                  o.settings = "s.json";
              })},
-        Case{"StatsCommand", {"stats"}, with([](Options& o) { o.command = Command::Stats; })}),
+        Case{"StatsCommand", {"stats"}, with([](Options& o) { o.command = Command::Stats; })},
+        Case{"PlayASong", {"play", "4"}, with([](Options& o) {
+                 o.command = Command::Play;
+                 o.songId = 4;
+             })},
+        Case{"PlayHeadlessWithTheAutomaticPlayer",
+             {"play", "--headless", "12", "--autoplay", "--miss-after", "0", "--laps=2", "--at-offer", "give-up",
+              "--seed", "0", "--max-frames", "900", "--report", "-"},
+             with([](Options& o) {
+                 o.command = Command::Play;
+                 o.songId = 12;
+                 o.headless = true;
+                 o.autoplay = true;
+                 o.missAfter = 0;
+                 o.laps = 2;
+                 o.atOffer = OfferChoice::GiveUp;
+                 o.seed = 0u;
+                 o.maxFrames = 900;
+                 o.report = "-";
+             })}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 struct ErrorCase {
@@ -82,11 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"UnknownCommand", {"dance"}, "unknown command 'dance'"},
                       ErrorCase{"StrayWord", {"catalog", "now"}, "unexpected argument 'now'"},
                       ErrorCase{"CommandNotFirst", {"--data-dir", "/tmp/kf", "stats"}, "unexpected argument 'stats'"},
-                      ErrorCase{"WindowOptionWithCommand", {"catalog", "--frames", "5"}, "--frames only goes with"},
+                      ErrorCase{"WindowOptionWithCommand", {"catalog", "--frames", "5"},
+                                "--frames does not go with this command"},
+                      ErrorCase{"PlayOptionInTheWindow", {"--autoplay"}, "--autoplay does not go with the game's window"},
+                      ErrorCase{"PlayOptionWithData", {"stats", "--seed", "3"}, "--seed does not go with this command"},
+                      ErrorCase{"PlayWithoutSong", {"play", "--headless"}, "play needs the song's id"},
+                      ErrorCase{"PlayTwoSongs", {"play", "1", "2"}, "unexpected argument '2'"},
+                      ErrorCase{"SongIdNotANumber", {"play", "jingle"}, "play needs a whole number of at least 1"},
+                      ErrorCase{"UnknownOfferChoice", {"play", "1", "--at-offer", "pay"}, "--at-offer takes diamonds"},
+                      ErrorCase{"NegativeSeed", {"play", "1", "--seed", "-1"}, "not '-1'"},
                       ErrorCase{"MissingValue", {"--frames"}, "--frames needs a value: N"},
                       ErrorCase{"EmptyValue", {"--data-dir="}, "--data-dir needs a value: DIR"},
                       ErrorCase{
-                          "NotANumber", {"--frames", "five"}, "--frames needs a whole number above 0, not 'five'"},
+                          "NotANumber", {"--frames", "five"}, "--frames needs a whole number of at least 1, not 'five'"},
                       ErrorCase{"TrailingJunk", {"--frames", "5x"}, "not '5x'"},
                       ErrorCase{"Zero", {"--frames", "0"}, "not '0'"},
                       ErrorCase{"Negative", {"--frames", "-3"}, "not '-3'"},
@@ -101,12 +137,16 @@ TEST(Usage, HasOneLineForEachOption) {
     for (std::string line; std::getline(text, line);) {
         if (line.starts_with("  --")) optionLines.push_back(line);
     }
-    ASSERT_EQ(optionLines.size(), 5u);
-    EXPECT_THAT(optionLines[0], ::testing::StartsWith("  --help "));
-    EXPECT_THAT(optionLines[1], ::testing::StartsWith("  --frames N "));
-    EXPECT_THAT(optionLines[2], ::testing::StartsWith("  --screenshot FILE "));
-    EXPECT_THAT(optionLines[3], ::testing::StartsWith("  --data-dir DIR "));
-    EXPECT_THAT(optionLines[4], ::testing::StartsWith("  --settings FILE "));
+    const std::vector<std::string> expected = {"--help ",         "--frames N ",     "--screenshot FILE ",
+                                               "--headless ",     "--autoplay ",     "--miss-after N ",
+                                               "--laps N ",       "--at-offer CHOICE ", "--seed N ",
+                                               "--max-frames N ", "--report FILE ",  "--data-dir DIR ",
+                                               "--settings FILE "};
+    ASSERT_EQ(optionLines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_THAT(optionLines[i], ::testing::StartsWith("  " + expected[i]));
+    }
+    EXPECT_THAT(usage(), ::testing::HasSubstr("\n  play "));
     EXPECT_THAT(usage(), ::testing::HasSubstr("\n  catalog "));
     EXPECT_THAT(usage(), ::testing::HasSubstr("\n  stats "));
 }

@@ -18,7 +18,7 @@ TEST(PlatformServices, OfferTheirFacilitiesAndPollRequestsEveryFrame) {
     services.install(engine);
 
     EXPECT_EQ(&engine.services().get<audio::Mixer>(), &services.mixer());
-    EXPECT_NE(engine.services().find<audio::SoundEvents>(), nullptr);
+    EXPECT_NE(engine.services().find<audio::SoundEventPlayer>(), nullptr);
     EXPECT_EQ(&engine.services().get<net::WebClient>(), &services.web());
 
     auto request = services.web().get("file://" + (dir / "trailer").string());

@@ -35,6 +35,18 @@ TEST_F(DrawTest, SpriteBoundsFollowScaleAndRotation) {
     EXPECT_NEAR(b.size().y, 1, 1e-5f);
 }
 
+TEST_F(DrawTest, ALowerLeftPivotPutsTheSpriteCornerOnTheObject) {
+    SpriteRenderer& s = sprite("tile", {1, 2, 0}, 0);
+    s.size = {2, 1};
+    s.pivot = {0, 0};
+    s.transform().localScale = {0.5f, 3, 1};
+    const Bounds b = s.bounds();
+    EXPECT_NEAR(b.min().x, 1, 1e-5f);
+    EXPECT_NEAR(b.min().y, 2, 1e-5f);
+    EXPECT_NEAR(b.max().x, 2, 1e-5f);
+    EXPECT_NEAR(b.max().y, 5, 1e-5f);
+}
+
 TEST_F(DrawTest, CommandsAreInScreenPixelsSortedByOrderAndSkipInactiveObjects) {
     SpriteRenderer& front = sprite("front", {0, 0, 0}, 2);
     sprite("back", {0, 0, 0}, 1);

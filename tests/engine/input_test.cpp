@@ -93,6 +93,24 @@ TEST(Input, TouchesAddedByCodeLastOneFrame) {
     EXPECT_EQ(input.touchCount(), 0);
 }
 
+TEST(Input, PressesAddedByCodeAreThePointerGoingDownOnlyWhenItDidNot) {
+    Input input;
+    input.beginFrame({});
+    input.addPress(3, p);
+    input.addPress(4, {1, 1});
+    EXPECT_EQ(describe(input), "3:began 4:began");
+    EXPECT_TRUE(input.pointerDown());
+    EXPECT_EQ(input.pointerPosition(), p);
+
+    const Vec2 mouse{9, 9};
+    std::vector<InputEvent> click{InputEvent::pointerDown(0, mouse)};
+    input.beginFrame(click);
+    input.addPress(5, p);
+    EXPECT_EQ(input.pointerPosition(), mouse);
+    input.beginFrame({});
+    EXPECT_FALSE(input.pointerDown());
+}
+
 TEST(Input, KeysGoDownOnceAndStayHeldUntilReleased) {
     Input input;
     std::vector<InputEvent> press{InputEvent::keyDown(Key::D), InputEvent::keyDown(Key::Escape)};

@@ -1,0 +1,89 @@
+#include "app/autoplay_player.h"
+
+#include "catalog/game_stats.h"
+#include "end_of_run/test_script.h"
+#include "gameplay/rectangle_control.h"
+#include "gameplay/rectangle_parent.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace keyfall::app {
+
+namespace {
+
+// Finger ids of the automatic player, clear of real fingers and lane keys.
+constexpr int firstFinger = 200;
+
+}  // namespace
+
+AutoplayPlayer::AutoplayPlayer(engine::Engine& engine, Choices choices) : engine_(engine), choices_(choices) {}
+
+bool AutoplayPlayer::lettingTilesPass() const {
+    return seen_.continued || (choices_.missAfter && seen_.hits >= *choices_.missAfter);
+}
+
+void AutoplayPlayer::tap(float x, float y) {
+    const engine::Vec3 screen = engine_.camera().worldToScreenPoint({x, y, 0});
+    engine_.input().addPress(firstFinger + nextFinger_, {screen.x, screen.y});
+    nextFinger_ = (nextFinger_ + 1) % 50;
+}
+
+void AutoplayPlayer::play() {
+    auto* field = engine_.scene().findComponent<gameplay::RectangleControl>();
+    if (field == nullptr || field->mTestScript == nullptr) return;
+    end_of_run::TestScript& offer = *field->mTestScript;
+    using gameplay::RectangleParent;
+
+    if (offer.circleObject->activeSelf()) {
+        seen_.offerShown = true;
+        if (offerHandled_) return;
+        offerHandled_ = true;
+        switch (choices_.atOffer) {
+            case OfferChoice::Diamonds:
+            case OfferChoice::Video:
+                offer.continueGame();
+                resumePending_ = true;
+                break;
+            case OfferChoice::GiveUp:
+                offer.buttonClickStopGame();
+                break;
+            case OfferChoice::Wait:
+                break;
+        }
+        return;
+    }
+    offerHandled_ = false;
+
+    if (!RectangleParent::isGameStart) {
+        if (!RectangleParent::isGameOver && !field->isBtnStartPressed && field->btnStart->object().activeInHierarchy()) {
+            const engine::Vec3 centre = field->btnStart->bounds().center;
+            tap(centre.x, centre.y);
+        }
+        return;
+    }
+    if (RectangleParent::isGameOver) return;
+    if (field->isPause) {
+        if (resumePending_) {
+            seen_.continued = true;
+            resumePending_ = false;
+        }
+        tap(0, field->worldHeight * 0.45f);
+        return;
+    }
+    if (lettingTilesPass() || (choices_.laps && field->flagShouldIncreaseCrown >= *choices_.laps)) return;
+
+    const float hitLine = (field->defaultRecY - 0.5f) * field->worldHeight;
+    // The field moves before it judges, so a tile whose bottom will have reached the line in this frame is
+    // tapped now.
+    const float reach = field->speed * engine_.time().smoothDeltaTime();
+    for (const gameplay::MyRectObj& entry : field->rectanglesExtra) {
+        const engine::Vec3 at = entry.obj->transform().position();
+        if (at.y - reach > hitLine) break;
+        tap(at.x + field->defaultWidth * 0.5f, at.y - reach + entry.rec->heightRecInWorld * 0.5f);
+        ++seen_.hits;
+        if (lettingTilesPass()) break;
+    }
+}
+
+}  // namespace keyfall::app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "app/options.h"
+
+namespace keyfall::engine {
+class Engine;
+}
+
+namespace keyfall::app {
+
+// A player for unattended runs: it presses the start tile, taps each tile as its bottom edge reaches
+// the hit line, and at the continue offer does what it was told. After its N-th hit, or after N
+// completed laps, it lets every tile pass; after a continue it touches once to resume and goes on
+// letting tiles pass. It plays through the engine's input, as a finger would.
+class AutoplayPlayer {
+public:
+    struct Choices {
+        std::optional<int> missAfter;
+        std::optional<int> laps;
+        OfferChoice atOffer = OfferChoice::Wait;
+    };
+    // What the player saw of the run.
+    struct Seen {
+        int hits = 0;
+        bool offerShown = false;
+        bool continued = false;
+    };
+
+    AutoplayPlayer(engine::Engine& engine, Choices choices);
+
+    // Plays one frame; call it after the frame's input has come in and before the field judges it.
+    void play();
+    const Seen& seen() const { return seen_; }
+
+private:
+    bool lettingTilesPass() const;
+    void tap(float x, float y);
+
+    engine::Engine& engine_;
+    Choices choices_;
+    Seen seen_;
+    bool offerHandled_ = false;
+    bool resumePending_ = false;
+    int nextFinger_ = 0;
+};
+
+}  // namespace keyfall::app

@@ -1,0 +1,39 @@
+#include "app/device_services.h"
+
+#include "services/android_utils.h"
+
+namespace keyfall::app {
+
+namespace {
+
+ads::LocalAdSettings localAds(const char* name, double fillRate) {
+    ads::LocalAdSettings settings;
+    settings.name = name;
+    settings.fillRate = fillRate;
+    return settings;
+}
+
+}  // namespace
+
+DeviceServices::DeviceServices(engine::Engine& engine, const services::DeploymentSettings& settings,
+                               const std::filesystem::path& dataFolder, system::Clipboard& clipboard,
+                               system::UrlOpener& urls)
+    : engine_(engine),
+      mobileAds_(engine, localAds("Keyfall ads", settings.mobileAdsFillRate)),
+      secondNetwork_(engine, localAds("Keyfall partner ads", settings.secondNetworkFillRate)),
+      adSettings_(services::AdSettings::from(settings)),
+      analytics_(dataFolder / ANALYTICS_FILE),
+      bridge_(engine, clipboard, urls) {
+    engine::Services& offered = engine.services();
+    offered.provide(networks_);
+    offered.provide(adSettings_);
+    offered.provide<analytics::Analytics>(analytics_);
+    services::AndroidUtils::attach(bridge_);
+}
+
+DeviceServices::~DeviceServices() {
+    services::AndroidUtils::detach();
+    engine_.scene().clear();
+}
+
+}  // namespace keyfall::app

@@ -1,0 +1,63 @@
+#include "app/menu_root.h"
+
+#include "app/play_field_template.h"
+#include "app/scene_widgets.h"
+#include "gameplay/music_game_controller.h"
+#include "menu/menu_wrapper.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/music_player.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/event_system.h"
+#include "services/google_analytics_helper.h"
+
+namespace keyfall::app {
+
+namespace {
+
+using namespace widgets;
+using engine::Object;
+
+// The progress display of a launch: a ring that fills, the percentage and a status line in its centre,
+// and the retry button that a failed or stalled download shows.
+void buildProgressDisplay(Object& canvasObject, menu::MenuWrapper& launcher) {
+    Object& display = fill(canvasObject, "CircleLoading");
+    display.addComponent<ui::Image>().color = palette::panel;
+    Object& centre = element(display, "Center", {{0.5f, 0.55f}, {0, 0}, {600, 600}});
+    ui::Image& ring = image(centre, "Ring", {{0.5f, 0.5f}, {0, 0}, {420, 420}}, ui::ImageShape::Ring, palette::startBlue);
+    ring.ringWidth = 26;
+    ring.fillMethod = engine::FillMethod::Radial;
+    ring.fillAmount = 0;
+    launcher.CircleProgress = &ring;
+    text(centre, "Progress", "0%", {{0.5f, 0.5f}, {0, 20}, {400, 120}}, 90, engine::colors::black, true);
+    text(centre, "Text", "", {{0.5f, 0.5f}, {0, -330}, {1000, 90}}, 50, {0.3f, 0.3f, 0.3f, 1});
+    launcher.songText = &text(display, "SongTitle", "", {{0.5f, 0.8f}, {0, 0}, {1000, 110}}, 64, engine::colors::black, true);
+    button(display, "Button", "Try again", {{0.5f, 0.25f}, {0, 0}, {520, 140}}, palette::startBlue,
+           {[&launcher] { launcher.restartDownloading(); }});
+    launcher.circleLoading = &display;
+    display.setActive(false);
+}
+
+}  // namespace
+
+menu::MenuWrapper& buildMenuRoot(engine::Engine& engine, const std::filesystem::path& dataFolder,
+                                 const std::string& storeLink) {
+    engine::Scene& scene = engine.scene();
+    scene.createObject("EventSystem").addComponent<ui::EventSystem>();
+
+    Object& root = scene.createObject("MenuScene");
+    root.addComponent<audio::AudioSource>();
+    root.addComponent<audio::MusicPlayer>();
+    root.addComponent<gameplay::MusicGameController>();
+    root.addComponent<services::GoogleAnalyticsHelper>();
+    auto& launcher = root.addComponent<menu::MenuWrapper>();
+    launcher.playSceneTemplate = playFieldTemplate(engine.camera(), storeLink);
+    launcher.persistentDataPath = dataFolder;
+    launcher.menuContent = &child(root, "MenuContent");
+
+    Object& canvasObject = child(root, "LoadingCanvas");
+    canvasObject.addComponent<ui::Canvas>().sortingOrder = 8;
+    buildProgressDisplay(canvasObject, launcher);
+    return launcher;
+}
+
+}  // namespace keyfall::app

@@ -1,0 +1,37 @@
+#include "app/panel_keys.h"
+
+#include "end_of_run/game_over_controller.h"
+#include "end_of_run/test_script.h"
+#include "platform/ads/ad_card.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+#include "platform/engine/object.h"
+
+namespace keyfall::app {
+
+void PanelKeys::update() {
+    const engine::Input& keys = input();
+    const bool yes = keys.keyDown(engine::Key::Return) || keys.keyDown(engine::Key::Space);
+    const bool no = keys.keyDown(engine::Key::Escape);
+    if (!yes && !no) return;
+    engine::Scene& scene = engine().scene();
+    if (auto* card = scene.findComponent<ads::AdCard>()) {
+        card->clickClose();
+        return;
+    }
+    auto* offer = object().getComponent<end_of_run::TestScript>();
+    if (offer == nullptr) return;
+    if (offer->circleObject->activeSelf()) {
+        if (yes) offer->continueGame();
+        if (no) offer->buttonClickStopGame();
+        return;
+    }
+    if (offer->obj == nullptr) return;
+    if (auto* result = offer->obj->getComponent<end_of_run::GameOverController>()) {
+        result->playNotesClick();
+        if (yes) result->reload();
+        if (no) result->backToHome();
+    }
+}
+
+}  // namespace keyfall::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+
+namespace keyfall::ui {
+class Text;
+}
+
+namespace keyfall::end_of_run {
+
+// The result screen after a run that is not continued: it books the run (points, best score, stars,
+// the diamond of a three-star run) and reveals the stars or crowns one by one.
+class GameOverController : public engine::Component {
+public:
+    // Set by the scene.
+    ui::Text* songTitle = nullptr;
+    ui::Text* currentScoreText = nullptr;
+    ui::Text* bestScore = nullptr;
+    ui::Text* diamondStats = nullptr;
+    ui::Text* scoreStats = nullptr;
+    engine::Object* stars = nullptr;
+    engine::Object* crowns = nullptr;
+    engine::Object* lightObj = nullptr;
+    // The game's store page, shared by the share button: the store link prefix and the package id.
+    std::string storeLink;
+
+    void start() override;
+
+    engine::Routine animateStars(int numberStars, bool isPlayCustomMode);
+    void playOneshotSound(int numberStars);
+    void reload();
+    void backToHome();
+    void share();
+    void playNotesClick();
+
+private:
+    void reportEvent(const std::string& name);
+};
+
+}  // namespace keyfall::end_of_run

@@ -1,0 +1,56 @@
+#include "gameplay/lane_keys.h"
+
+#include <array>
+
+#include "gameplay/rectangle_control.h"
+#include "gameplay/rectangle_parent.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/engine/object.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace keyfall::gameplay {
+
+namespace {
+
+// Finger ids of key taps, clear of the ids real fingers get.
+constexpr int keyFingerBase = 100;
+
+constexpr std::array<std::array<engine::Key, 2>, 4> laneKeys{{{engine::Key::D, engine::Key::Num1},
+                                                              {engine::Key::F, engine::Key::Num2},
+                                                              {engine::Key::J, engine::Key::Num3},
+                                                              {engine::Key::K, engine::Key::Num4}}};
+
+}  // namespace
+
+void LaneKeys::start() { field_ = object().getComponent<RectangleControl>(); }
+
+void LaneKeys::update() {
+    if (field_ == nullptr) return;
+    for (int lane = 0; lane < 4; ++lane) {
+        for (engine::Key key : laneKeys[static_cast<std::size_t>(lane)]) {
+            if (input().keyDown(key)) tapLane(lane);
+        }
+    }
+}
+
+void LaneKeys::tapLane(int lane) {
+    engine::Vec3 at;
+    if (!RectangleParent::isGameStart) {
+        if (RectangleParent::isGameOver || !field_->btnStart->object().activeInHierarchy()) return;
+        const engine::Bounds start = field_->btnStart->bounds();
+        at = start.center;
+    } else {
+        const float x = field_->defaultWidth * (static_cast<float>(lane) + 0.5f) - field_->worldWidth * 0.5f;
+        float y = (field_->defaultRecY - 0.5f) * field_->worldHeight;
+        if (!field_->rectanglesExtra.empty()) {
+            const MyRectObj& lowest = field_->rectanglesExtra.front();
+            y = lowest.obj->transform().position().y + lowest.rec->heightRecInWorld * 0.5f;
+        }
+        at = {x, y, 0};
+    }
+    const engine::Vec3 screen = camera().worldToScreenPoint(at);
+    input().addPress(keyFingerBase + lane, {screen.x, screen.y});
+}
+
+}  // namespace keyfall::gameplay

@@ -1,0 +1,110 @@
+#include <exception>
+
+#include "catalog/game_stats.h"
+#include "gameplay/music_game_controller.h"
+#include "gameplay/song_archive.h"
+#include "platform/assets/asset_archives.h"
+#include "platform/assets/built_in_resources.h"
+#include "platform/audio/audio_error.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/music_player.h"
+#include "platform/audio/timeline_loader.h"
+#include "platform/audio/timeline_package.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+
+namespace keyfall::gameplay {
+
+namespace {
+
+// A song whose timeline is loaded but that cannot be played.
+class UnplayableSong : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+void MusicGameController::setup(SetupComplete callback, SetupFailed onFailure) {
+    Restart();
+    unloadOldTimeline();
+    LoadSong(std::move(callback), std::move(onFailure));
+}
+
+void MusicGameController::LoadSong(SetupComplete callback, SetupFailed onFailure) {
+    catalog::SongInfoRef song = catalog::GameStats::getCurrentPlayingSong();
+    eventID = song->eventId;
+    startRoutine(loadRoutine(std::move(song), std::move(callback), std::move(onFailure)));
+}
+
+engine::Routine MusicGameController::loadRoutine(catalog::SongInfoRef song, SetupComplete callback,
+                                                  SetupFailed onFailure) {
+    co_await engine::nextFrame();
+    try {
+        std::shared_ptr<audio::Timeline> timeline =
+            song->isNeedDownload ? loadSongArchive(*song)
+                                 : audio::loadTimeline(engine().services().get<assets::BuiltInResources>(),
+                                                       song->pathInEditor);
+        player->load(timeline, 0, false);
+        InitializeTimeline();
+    } catch (const std::exception& e) {
+        log().error("Could not load the song \"" + song->songName + "\": " + e.what());
+        if (onFailure) onFailure(e.what());
+        co_return;
+    }
+    resetToOrginalSpeed();
+    startSongFirstTime(std::move(callback));
+}
+
+std::shared_ptr<audio::Timeline> MusicGameController::loadSongArchive(const catalog::SongInfo& songInfo) {
+    try {
+        return openSongArchive(songInfo.pathSoundTrack, songInfo.assetName,
+                               engine().services().get<assets::AssetArchives>());
+    } catch (const SongArchiveError&) {
+        log().error("Loading the song archive failed");
+        throw;
+    }
+}
+
+void MusicGameController::InitializeTimeline() {
+    InitializeLeadIn();
+    playingTimeline = engine().services().get<audio::TimelinePackage>().loaded().front();
+    audio().setClip(playingTimeline->sourceClip());
+    const audio::TimelineTrack* track = playingTimeline->track(eventID);
+    if (track == nullptr) throw UnplayableSong("the song's timeline has no track \"" + eventID + "\"");
+    // A song without notes would leave the field empty and never end.
+    if (track->events.empty()) throw UnplayableSong("the song's track \"" + eventID + "\" has no notes");
+    score = static_cast<int>(track->events.size());
+    events.insert(events.end(), track->events.begin(), track->events.end());
+}
+
+void MusicGameController::startSongFirstTime(SetupComplete callback) {
+    audio().setMute(true);
+    audio().play();
+    startRoutine(stopLoadingAudio(std::move(callback)));
+}
+
+engine::Routine MusicGameController::stopLoadingAudio(SetupComplete callback) {
+    co_await engine::seconds(1.0f);
+    audio().pause();
+    audio().setMute(false);
+    audio().setTime(0);
+    playingTimeline->resetTimingState();
+    if (callback) callback();
+}
+
+void MusicGameController::unloadOldTimeline() {
+    if (playingTimeline) engine().services().get<audio::TimelinePackage>().unload(*playingTimeline);
+    engine().services().get<assets::AssetArchives>().unloadAll();
+    playingTimeline = nullptr;
+    events.clear();
+}
+
+void MusicGameController::unloadSoundFile() {
+    if (audio().clip() == nullptr) return;
+    audio().setClip(nullptr);
+    log().info("Unload sound file");
+}
+
+}  // namespace keyfall::gameplay

@@ -1,0 +1,170 @@
+#include "gameplay/rectangle_control.h"
+
+#include "catalog/game_stats.h"
+#include "end_of_run/particle_controller.h"
+#include "end_of_run/test_script.h"
+#include "gameplay/music_game_controller.h"
+#include "gameplay/rectangle_parent.h"
+#include "menu/menu_wrapper.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/engine/particle_emitter.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/time.h"
+
+namespace keyfall::gameplay {
+
+namespace {
+
+constexpr engine::Vec3 playedMarkerParking{-15, -25, 0};
+constexpr engine::Vec3 errorTileStart{15, 25, 0};
+
+engine::SpriteRenderer& spriteOf(const engine::Object& object) {
+    auto* sprite = object.findInChildren<engine::SpriteRenderer>();
+    if (sprite == nullptr) throw std::logic_error("'" + object.name() + "' has no sprite");
+    return *sprite;
+}
+
+}  // namespace
+
+void RectangleControl::awake() {
+    trackNotes.clear();
+    engine::Camera& cam = camera();
+    worldHeight = 2 * cam.orthographicSize;
+    worldWidth = worldHeight * cam.aspect();
+    {
+        const std::unique_ptr<engine::Object> probe = transparentRecTemplate();
+        orginalBoundTransparentRec = spriteOf(*probe).bounds();
+    }
+    const engine::Vec3 s = referenceSize();
+    defaultWidth = worldWidth * 0.25f;
+    defaultHeight = worldHeight * 0.25f;
+    defaultHeightInVp = defaultHeight / worldHeight;
+    scaleX = defaultWidth / s.x;
+    scaleY = defaultHeight / s.y;
+    setupPositionButtonStart();
+    playingSong = catalog::GameStats::getCurrentPlayingSong();
+    defaultRecY = defaultPadding + (btnStart->transform().localPosition.y + btnStart->bounds().size().y + worldHeight * 0.5f) /
+                                       worldHeight;
+
+    engine::Scene& scene = engine().scene();
+    for (int j = 0; j < maximumObjRecs; ++j) {
+        engine::Object& tile = scene.instantiate(rectangleTemplate, &object());
+        tile.transform().localPosition = {-15.0f * static_cast<float>(j + 1), -15, -15};
+        tile.transform().localRotation = 0;
+        noteObjectPool.push(MyRectObj(&tile, tile.getComponent<Rectangle>()));
+    }
+    initializeNoteObjectCount();
+    speed = 10;
+    initFooter(playingSong, false);
+    for (engine::Object*& marker : transparentRecs) {
+        marker = &scene.instantiate(transparentRecTemplate, playedMarkerParking, 0, &object());
+    }
+    errorRec = &scene.instantiate(errorRecsTemplate, &object());
+    errorRec->transform().localPosition = errorTileStart;
+    hideStarsAndCrowns();
+    if (particlePerfect != nullptr) particlePerfect->object().setActive(false);
+}
+
+void RectangleControl::start() {
+    mAudio = object().findInParents<MusicGameController>();
+    mAudio->setGameController(this);
+    mTestScript = object().findInParents<end_of_run::TestScript>();
+    generatePositions();
+    startPosition = transform().position();
+    const float orthographicSize = camera().orthographicSize;
+    transform().setPosition(transform().position() +
+                            engine::Vec3{0,
+                                         static_cast<float>(startPoint) * (defaultHeightInVp + defaultPadding) *
+                                             orthographicSize * 2,
+                                         0});
+    defaultRecYInWorldPoint = defaultRecY * orthographicSize * 2;
+    animScoreText = mScoreText->object().getComponent<engine::Animator>();
+    orginalPosY = startPosition.y + worldHeight * 0.75f;
+    mScoreText->text = std::to_string(score);
+    animsStar1 = starsHighScore->findAllInChildren<engine::Animator>();
+    animsStar2 = starsHighScoreTwo->findAllInChildren<engine::Animator>();
+    animsCrown1 = crownsHighScore->findAllInChildren<engine::Animator>();
+    animsCrown2 = crownsHighScoreTwo->findAllInChildren<engine::Animator>();
+    animatedTextPf->transform().localPosition = textHiddenPos;
+    animatedTextAmaze->transform().localPosition = textHiddenPos;
+    mMenuWrapper = object().findInParents<menu::MenuWrapper>();
+    extraSpaceCheck = defaultHeight * 0.125f;
+    savedSpeed = speed;
+}
+
+void RectangleControl::update() {
+    engine::Input& in = input();
+    if (!RectangleParent::isGameStart) {
+        if (in.pointerDown() && !RectangleParent::isGameOver) {
+            const engine::Vec3 p = camera().screenToWorldPoint({in.pointerPosition().x, in.pointerPosition().y, 0});
+            const engine::Vec3 b = btnStart->transform().position();
+            const float h = btnStart->bounds().size().y;
+            if (b.x <= p.x && p.x < b.x + defaultWidth && b.y <= p.y && p.y < b.y + h && !isBtnStartPressed) {
+                startGame();
+                isBtnStartPressed = true;
+            }
+        }
+        return;
+    }
+    if (!RectangleParent::isGameOver) {
+        const bool down = in.pointerHeld() || in.touchCount() > 0;
+        if (isPause) {
+            if (!down) return;
+            mAudio->resume();
+            isPause = false;
+            invoke(&RectangleControl::enablePauseMusic, 1.0f);
+        }
+        if (mAudio->isEnd() && isEndSong) {
+            reset();
+        } else {
+            engine::Vec3 position = transform().position();
+            position.y -= speed * time().smoothDeltaTime();
+            transform().setPosition(position);
+        }
+        if (down && judgeTouches()) return;
+    }
+    if (RectangleParent::isGameStart) reuseRectangleAndPosition();
+}
+
+void RectangleControl::onApplicationPause(bool) {
+    if (isPause || RectangleParent::isGameOver) return;
+    isPause = true;
+    mAudio->forcePause();
+    canPauseMusic = false;
+}
+
+void RectangleControl::startGame() {
+    if (footer != nullptr) footer->setTrigger("SlideOut");
+    if (auto* pressed = btnStart->object().getComponent<engine::Animator>()) pressed->setTrigger("Pressed");
+    invoke(&RectangleControl::hideButtonStart, 0.5f);
+    if (particleController != nullptr) particleController->countDownAnimation();
+    startRoutine(startRoutineOfGame());
+}
+
+engine::Routine RectangleControl::startRoutineOfGame() {
+    co_await engine::seconds(0.2f);
+    mAudio->startPlaying();
+    isPause = false;
+    RectangleParent::isGameStart = true;
+}
+
+void RectangleControl::hideButtonStart() {
+    if (btnStart->object().activeSelf()) btnStart->object().setActive(false);
+}
+
+void RectangleControl::enablePauseMusic() { canPauseMusic = true; }
+
+void RectangleControl::parkPlayedMarkers() {
+    for (engine::Object* marker : transparentRecs) marker->transform().setPosition(playedMarkerParking);
+}
+
+void RectangleControl::returnTrackNotesToPool() {
+    for (const MyRectObj& entry : trackNotes) noteObjectPool.push(entry);
+    initializeNoteObjectCount();
+    trackNotes.clear();
+}
+
+}  // namespace keyfall::gameplay

@@ -1,0 +1,190 @@
+#include "catalog/game_stats.h"
+#include "end_of_run/particle_controller.h"
+#include "end_of_run/test_script.h"
+#include "gameplay/music_game_controller.h"
+#include "gameplay/rectangle_control.h"
+#include "gameplay/rectangle_parent.h"
+#include "menu/menu_wrapper.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/engine/particle_emitter.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/tween/tween_manager.h"
+#include "services/ads_helper.h"
+
+namespace keyfall::gameplay {
+
+namespace {
+
+constexpr const char* gameOverSound = "event:/Sound/MainNotes/gameover";
+constexpr engine::Vec3 errorTileAway{-100, -100, 0};
+constexpr engine::Vec3 errorTileStart{15, 25, 0};
+constexpr float backUpSpeed = -8;
+constexpr float firstLapSpeed = 10;
+constexpr float lapSpeedUp = 1.15f;
+
+}  // namespace
+
+bool RectangleControl::isGameOver(Rectangle* rec) {
+    if (rec->isHit || isGameOverAlready) return false;
+    captureMissedPosition(rec);
+    isGameOverAlready = true;
+    const engine::Vec3 s = referenceSize();
+    errorRec->transform().setPosition(rec->transform().position());
+    errorRec->transform().localScale = {defaultWidth / s.x, rec->heightRecInWorld / s.y, 0};
+    speed = backUpSpeed;
+    mAudio->forcePause();
+    startRoutine(delayGameOver());
+    return true;
+}
+
+engine::Routine RectangleControl::delayGameOver() {
+    playSound(gameOverSound);
+    co_await engine::seconds(0.5f);
+    gameover(false);
+}
+
+void RectangleControl::captureMissedPosition(Rectangle*) { deltaGameOverPosition = transform().position().y; }
+
+void RectangleControl::gameover(bool shoudPlaySound) {
+    RectangleParent::isGameOver = true;
+    RectangleParent::isGameStart = false;
+    catalog::GameStats::updateNumberStarReach(numberStarsReach);
+    showScore();
+    if (shoudPlaySound) playSound(gameOverSound);
+    mAudio->forcePause();
+    if (countFailed < 1 &&
+        (catalog::GameStats::getTotalDiamonds() >= 3 || mMenuWrapper->mAdshelper->isRewardVideoLoaded())) {
+        startRoutine(startCountdownTimer(0.8f));
+        ++countFailed;
+    } else {
+        startRoutine(waitingfor(0.8f));
+        countFailed = 0;
+    }
+}
+
+engine::Routine RectangleControl::startCountdownTimer(float second) {
+    co_await engine::seconds(second);
+    mTestScript->setParentActive();
+}
+
+engine::Routine RectangleControl::waitingfor(float second) {
+    co_await engine::seconds(second);
+    if (RectangleParent::isGameOver) catalog::GameStats::setCurrentScore(score);
+    mMenuWrapper->showInterstialAds();
+    if (particleController != nullptr) particleController->stopAll();
+    mTestScript->starGameOverState();
+    btnStart->object().setActive(false);
+}
+
+void RectangleControl::resetAllVariables() {
+    RectangleParent::isGameOver = true;
+    RectangleParent::isGameStart = false;
+    catalog::GameStats::setCurrentScore(score);
+    mMenuWrapper->mAdshelper->showAds();
+    if (particleController != nullptr) particleController->stopAll();
+    mAudio->stop();
+    btnStart->object().setActive(false);
+}
+
+void RectangleControl::doResume() {
+    if (!isPause) {
+        isPause = true;
+        canPauseMusic = false;
+    }
+    speed = savedSpeed;
+    errorRec->transform().setPosition(errorTileAway);
+    const engine::Vec3 at = transform().position();
+    engine().tweens()
+        .move(object(), {at.x, deltaGameOverPosition, at.z}, 0.3f)
+        .onComplete([this] { animateWholeRectangleResumeComplete(); })
+        .play();
+    mAudio->resume();
+    parkPlayedMarkers();
+    setContinueGameState();
+    isGameOverAlready = false;
+}
+
+void RectangleControl::setContinueGameState() {
+    RectangleParent::isGameOver = false;
+    RectangleParent::isGameStart = true;
+}
+
+void RectangleControl::animateWholeRectangleResumeComplete() { clearBottomNotes(); }
+
+void RectangleControl::reset() {
+    if (flagShouldIncreaseCrown > 0) checkAndIncreaseCrowns();
+    ++flagShouldIncreaseCrown;
+    transform().setPosition({startPosition.x, orginalPosY, startPosition.z});
+    returnTrackNotesToPool();
+    mAudio->Restart();
+    parkPlayedMarkers();
+    if (!isAlreadyAnimatedStar) {
+        forceAnimateStars();
+        isAlreadyAnimatedStar = true;
+    }
+    animateTextEndlessChallenge();
+    speed *= lapSpeedUp;
+    savedSpeed = speed;
+    mAudio->reset(lapSpeedUp);
+    rectanglesExtra.clear();
+    mAudio->CheckSpawnNext();
+    isEndSong = false;
+}
+
+void RectangleControl::resetEverything() {
+    transform().setPosition(startPosition);
+    isBtnStartPressed = false;
+    parkPlayedMarkers();
+    speed = firstLapSpeed;
+    score = 0;
+    shouldAnimatedEndlessText = true;
+    numberStarsReach = 0;
+    flagShouldIncreaseCrown = 0;
+    mScoreText->text = std::to_string(score);
+    errorRec->transform().setPosition(errorTileStart);
+    if (footer != nullptr) footer->reset();
+    btnStart->object().setActive(true);
+    if (auto* pressed = btnStart->object().getComponent<engine::Animator>()) pressed->reset();
+    initFooter(playingSong, false);
+    isAlreadyAnimatedStar = false;
+    setupPositionButtonStart();
+    isPause = false;
+    canPauseMusic = true;
+    isEndSong = false;
+    returnTrackNotesToPool();
+    rectanglesExtra.clear();
+    if (particlePerfect != nullptr) particlePerfect->object().setActive(false);
+    mAudio->resetToOrginalSpeed();
+    mAudio->Restart();
+    mAudio->CheckSpawnNext();
+    savedSpeed = firstLapSpeed;
+    countFailed = 0;
+    isVideoRewarded = false;
+    totalPerfect = 0;
+    isGameOverAlready = false;
+}
+
+void RectangleControl::showVideoAds() {
+    if (!mMenuWrapper->showVideoAdsInGamePlay()) mTestScript->stopGameAndStartGameOver();
+}
+
+void RectangleControl::onHandleVideoRewarded() {
+    if (isVideoRewarded) return;
+    isVideoRewarded = true;
+    mTestScript->onVideoReward();
+}
+
+void RectangleControl::onHandleVideoClosed() { startRoutine(ieVideoClosed()); }
+
+engine::Routine RectangleControl::ieVideoClosed() {
+    co_await engine::seconds(0.5f);
+    if (isVideoRewarded) {
+        isVideoRewarded = false;
+    } else {
+        mTestScript->stopGameAndStartGameOver();
+    }
+}
+
+}  // namespace keyfall::gameplay

@@ -1,0 +1,252 @@
+#include "menu/menu_wrapper.h"
+
+#include <cmath>
+#include <exception>
+
+#include "catalog/database_helper.h"
+#include "catalog/game_stats.h"
+#include "gameplay/game_random.h"
+#include "gameplay/music_game_controller.h"
+#include "gameplay/rectangle_control.h"
+#include "gameplay/song_controller.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+#include "platform/net/web_client.h"
+#include "platform/storage/files.h"
+#include "services/ads_helper.h"
+#include "services/google_analytics_helper.h"
+
+namespace keyfall::menu {
+
+MenuWrapper::MenuWrapper() = default;
+MenuWrapper::~MenuWrapper() = default;
+
+void MenuWrapper::start() {
+    if (circleLoading != nullptr) {
+        if (engine::Object* o = circleLoading->find("Center/Progress")) percentText = o->getComponent<ui::Text>();
+        if (engine::Object* o = circleLoading->find("Center/Text")) status = o->getComponent<ui::Text>();
+        button = circleLoading->find("Button");
+    }
+    mAudioScript = object().getComponent<gameplay::MusicGameController>();
+    mAdshelper = std::make_unique<services::AdsHelper>(object());
+    mAdshelper->setupRewardVideoAds([this](const void*, const ads::AdEventArgs&) { onVideoLoaded(); },
+                                    [this](const void*, const ads::AdEventArgs&) { onVideoClosed(); },
+                                    [this](const void*, const ads::Reward&) { onVideoRewarded(); });
+}
+
+void MenuWrapper::startPlayScene(const catalog::SongInfoRef& si) {
+    if (button != nullptr) button->setActive(false);
+    isBackButtonPressed = false;
+    const bool needsDownload =
+        si->isNeedDownload && (si->pathSoundTrack.empty() || !std::filesystem::exists(si->pathSoundTrack));
+    startRoutine(needsDownload ? downloadRoutine(si) : loadRoutine());
+    catalog::GameStats::setLastestPlayingSongId(si->songId);
+    if (songText != nullptr) songText->text = si->songName;
+    for (engine::Animator* icon : {toggleHome, toggleMusic, toggleSetting}) {
+        if (icon != nullptr) icon->setTrigger("Normal");
+    }
+    reportScreen(services::GoogleAnalyticsHelper::PLAY_SCENE);
+}
+
+void MenuWrapper::showCircleProgress() {
+    if (circleLoading == nullptr || circleLoading->activeSelf()) return;
+    circleLoading->setActive(true);
+    if (status != nullptr) status->text = "Downloading...";
+    if (percentText != nullptr) percentText->text = "0%";
+}
+
+void MenuWrapper::showPercentDownloading(float p) {
+    if (percentText != nullptr) percentText->text = std::to_string(static_cast<int>(std::nearbyint(p * 100))) + "%";
+    if (CircleProgress != nullptr) CircleProgress->fillAmount = p;
+}
+
+void MenuWrapper::hideCircleProgress() {
+    if (circleLoading == nullptr || !circleLoading->activeSelf()) return;
+    circleLoading->setActive(false);
+    if (button != nullptr) button->setActive(false);
+}
+
+void MenuWrapper::loadCurrentSong(void (MenuWrapper::*callback)()) {
+    mAudioScript->setup([this, callback] { (this->*callback)(); },
+                        [this](const std::string& message) { showLoadFailure(message); });
+}
+
+void MenuWrapper::showLoadFailure(const std::string& message) {
+    showCircleProgress();
+    if (status != nullptr) status->text = "This song cannot be played.";
+    if (button != nullptr) button->setActive(true);
+    if (onLoadFailed) onLoadFailed(message);
+}
+
+engine::Routine MenuWrapper::loadRoutine() {
+    showCircleProgress();
+    showPercentDownloading(static_cast<float>(gameplay::randomRange(0, 80)) / 100);
+    loadCurrentSong(&MenuWrapper::onDelegateSetupCompleteWithoutDownload);
+    co_await engine::seconds(0.5f);
+    showPercentDownloading(1);
+    co_await engine::seconds(0.5f);
+}
+
+engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
+    std::shared_ptr<net::WebRequest> request = engine().services().get<net::WebClient>().get(si->urlSoundTrack);
+    showCircleProgress();
+    while (!request->isDone()) {
+        const float progress = request->progress();
+        showPercentDownloading(progress);
+        if (progress != savedProgress) {
+            if (stallPending_) {
+                stopRoutine(stallRoutineHandle_);
+                stallPending_ = false;
+                if (button != nullptr) button->setActive(false);
+            }
+        } else if (!stallPending_) {
+            stallPending_ = true;
+            stallRoutineHandle_ = startRoutine(stallRoutine());
+        }
+        savedProgress = progress;
+        if (isBackButtonPressed) {
+            request->abandon();
+            co_return;
+        }
+        co_await engine::nextFrame();
+    }
+    if (!request->error().empty()) {
+        log().error("Downloading \"" + si->songName + "\" failed: " + request->error());
+        if (status != nullptr) status->text = "Download failed.";
+        if (button != nullptr) button->setActive(true);
+        co_return;
+    }
+    const std::filesystem::path file = persistentDataPath / std::to_string(si->songId);
+    try {
+        storage::writeWhole(file, request->bytes());
+    } catch (const std::exception& e) {
+        log().error("Keeping the download of \"" + si->songName + "\" failed: " + e.what());
+        if (status != nullptr) status->text = "The song could not be saved.";
+        if (button != nullptr) button->setActive(true);
+        co_return;
+    }
+    si->pathSoundTrack = file.string();
+    catalog::DatabaseHelper::getInstance().updateSongInfo(*si);
+    loadCurrentSong(&MenuWrapper::onDelegateSetupComplete);
+    co_await engine::seconds(1.0f);
+}
+
+engine::Routine MenuWrapper::stallRoutine() {
+    co_await engine::seconds(10.0f);
+    if (button != nullptr) button->setActive(true);
+}
+
+void MenuWrapper::onDelegateSetupComplete() {
+    hideCircleProgress();
+    attachTemplateGameScene();
+    stallPending_ = false;
+    if (button != nullptr) button->setActive(false);
+    if (CircleProgress != nullptr) CircleProgress->fillAmount = 0;
+}
+
+void MenuWrapper::onDelegateSetupCompleteWithoutDownload() {
+    hideCircleProgress();
+    attachTemplateGameScene();
+}
+
+void MenuWrapper::attachTemplateGameScene() {
+    if (isBackButtonPressed) {
+        isBackButtonPressed = false;
+        return;
+    }
+    if (instantiedTemplateMultiplayer != nullptr) return;
+    instantiedTemplateMultiplayer =
+        &engine().scene().instantiate(playSceneTemplate, transform().position(), transform().rotation(), &object());
+    mAdshelper->rerequestAds();
+    if (menuContent != nullptr) menuContent->setActive(false);
+}
+
+void MenuWrapper::detach() {
+    if (instantiedTemplateMultiplayer == nullptr) return;
+    engine().scene().destroy(*instantiedTemplateMultiplayer);
+    instantiedTemplateMultiplayer = nullptr;
+    mAudioScript->unloadSoundFile();
+    if (menuContent != nullptr) menuContent->setActive(true);
+    pressTabIcons();
+    reportScreen(services::GoogleAnalyticsHelper::MENU_SCENE);
+    if (textNotes != nullptr) textNotes->text = std::to_string(catalog::GameStats::getTotalScore());
+    if (textDiamonds != nullptr) textDiamonds->text = std::to_string(catalog::GameStats::getTotalDiamonds());
+    if (onDetached) onDetached();
+}
+
+void MenuWrapper::pressTabIcons() {
+    for (engine::Animator* icon : {toggleHome, toggleMusic, toggleSetting}) {
+        if (icon != nullptr) icon->setTrigger("Normal");
+    }
+    engine::Animator* pressed = catalog::GameStats::isShowHome() ? toggleHome
+                                : catalog::GameStats::isShowMusic() || catalog::GameStats::isShowSearchh()
+                                    ? toggleMusic
+                                    : toggleSetting;
+    if (pressed != nullptr) pressed->setTrigger("Pressed");
+}
+
+void MenuWrapper::stopDownloading() {
+    stopAllRoutines();
+    stallPending_ = false;
+    hideCircleProgress();
+}
+
+void MenuWrapper::restartDownloading() {
+    stopAllRoutines();
+    stallPending_ = false;
+    if (button != nullptr) button->setActive(false);
+    startPlayScene(catalog::GameStats::getCurrentPlayingSong());
+}
+
+bool MenuWrapper::showVideoAdsInGamePlay() {
+    showVideoAdsToContinueGame = true;
+    if (!mAdshelper->isRewardVideoLoaded()) return false;
+    mAdshelper->showVideoAds();
+    return true;
+}
+
+void MenuWrapper::showVideoAds() {
+    showVideoAdsToContinueGame = false;
+    mAdshelper->showVideoAds();
+}
+
+bool MenuWrapper::isRewardVideoLoaded() const { return mAdshelper->isRewardVideoLoaded(); }
+
+void MenuWrapper::showInterstialAds() { mAdshelper->showAds(); }
+
+void MenuWrapper::destroyAllSoundFile() { mAudioScript->unloadSoundFile(); }
+
+void MenuWrapper::reportScreen(const std::string& name) {
+    if (auto* analytics = engine().scene().findComponent<services::GoogleAnalyticsHelper>()) analytics->logScreen(name);
+}
+
+void MenuWrapper::onVideoLoaded() { isVideoAdsLoaded = true; }
+
+void MenuWrapper::onVideoClosed() {
+    if (showVideoAdsToContinueGame) {
+        if (auto* field = object().findInChildren<gameplay::RectangleControl>()) field->onHandleVideoClosed();
+    }
+    isVideoAdsLoaded = false;
+    mAdshelper->requestRewardVideo();
+}
+
+void MenuWrapper::onVideoRewarded() {
+    if (showVideoAdsToContinueGame) {
+        if (auto* field = object().findInChildren<gameplay::RectangleControl>()) field->onHandleVideoRewarded();
+        return;
+    }
+    gameplay::SongController::getInstance().playNoteSAccordingClick(*this);
+    if (isDiamondRequested) {
+        catalog::GameStats::increaseBy6Diamonds();
+        if (textDiamonds != nullptr) textDiamonds->text = std::to_string(catalog::GameStats::getTotalDiamonds());
+    } else {
+        catalog::GameStats::increase600Points();
+        if (textNotes != nullptr) textNotes->text = std::to_string(catalog::GameStats::getTotalScore());
+    }
+}
+
+}  // namespace keyfall::menu

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "catalog/song_info.h"
+#include "platform/engine/component.h"
+#include "platform/engine/scene.h"
+
+namespace keyfall::engine {
+class Animator;
+}
+namespace keyfall::net {
+class WebRequest;
+}
+namespace keyfall::services {
+class AdsHelper;
+}
+namespace keyfall::ui {
+class Image;
+class Text;
+}  // namespace keyfall::ui
+namespace keyfall::gameplay {
+class MusicGameController;
+}
+
+namespace keyfall::menu {
+
+// The root of the menu screen and the launcher of songs: it downloads a song's archive when the song
+// needs one, has the song loaded, and opens the play field as its own child; when the player goes home
+// it removes the play field again. It also owns the advertising of the game.
+class MenuWrapper : public engine::Component {
+public:
+    // The list row whose play button started the current run.
+    struct RowInfo {
+        engine::Object* itemLayout;
+        int index;
+        catalog::SongInfoRef song;
+
+        RowInfo(engine::Object* itemLayout, int index, catalog::SongInfoRef song)
+            : itemLayout(itemLayout), index(index), song(std::move(song)) {}
+    };
+
+    // Set by the scene.
+    engine::Object* circleLoading = nullptr;
+    engine::Object* menuContent = nullptr;
+    engine::Template playSceneTemplate;
+    std::optional<RowInfo> itemClicked;
+    engine::Object* instantiedTemplateMultiplayer = nullptr;
+    engine::Animator* toggleHome = nullptr;
+    engine::Animator* toggleMusic = nullptr;
+    engine::Animator* toggleSetting = nullptr;
+    ui::Text* textNotes = nullptr;
+    ui::Text* textDiamonds = nullptr;
+    ui::Text* songText = nullptr;
+    ui::Image* CircleProgress = nullptr;
+    // Where downloaded archives are kept, named by song id.
+    std::filesystem::path persistentDataPath;
+    // Told when a song cannot be loaded, with the message the progress display shows.
+    std::function<void(const std::string&)> onLoadFailed;
+    // Told after the play field has been closed.
+    std::function<void()> onDetached;
+
+    ui::Text* percentText = nullptr;
+    ui::Text* status = nullptr;
+    engine::Object* button = nullptr;
+    float savedProgress = -1;
+    gameplay::MusicGameController* mAudioScript = nullptr;
+    std::unique_ptr<services::AdsHelper> mAdshelper;
+    bool isDiamondRequested = false;
+    bool isVideoAdsLoaded = false;
+    bool showVideoAdsToContinueGame = false;
+    bool isBackButtonPressed = false;
+
+    MenuWrapper();
+    ~MenuWrapper() override;
+
+    void start() override;
+
+    void startPlayScene(const catalog::SongInfoRef& si);
+    void detach();
+    void stopDownloading();
+    void restartDownloading();
+    void setFlagBackButtonPressed() { isBackButtonPressed = true; }
+    bool showVideoAdsInGamePlay();
+    void showVideoAds();
+    bool isRewardVideoLoaded() const;
+    void showInterstialAds();
+    void destroyAllSoundFile();
+
+    void showCircleProgress();
+    void showPercentDownloading(float p);
+    void hideCircleProgress();
+    void onDelegateSetupComplete();
+    void onDelegateSetupCompleteWithoutDownload();
+    void attachTemplateGameScene();
+
+private:
+    engine::Routine loadRoutine();
+    engine::Routine downloadRoutine(catalog::SongInfoRef si);
+    engine::Routine stallRoutine();
+    void loadCurrentSong(void (MenuWrapper::*callback)());
+    void showLoadFailure(const std::string& message);
+    void onVideoLoaded();
+    void onVideoClosed();
+    void onVideoRewarded();
+    void pressTabIcons();
+    void reportScreen(const std::string& name);
+
+    engine::RoutineHandle stallRoutineHandle_{};
+    bool stallPending_ = false;
+};
+
+}  // namespace keyfall::menu

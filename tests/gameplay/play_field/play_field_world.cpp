@@ -1,0 +1,134 @@
+#include "tests/gameplay/play_field/play_field_world.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/menu_root.h"
+#include "catalog/database_helper.h"
+#include "catalog/game_stats.h"
+#include "gameplay/game_random.h"
+#include "gameplay/rectangle_parent.h"
+#include "platform/engine/object.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/storage/files.h"
+#include "services/deployment_settings.h"
+#include "tests/audio/fixtures/encoders.h"
+
+namespace keyfall::testing {
+
+namespace {
+
+constexpr int sampleRate = 44100;
+
+void writeSong(const std::filesystem::path& assets, const WorldSetup& setup) {
+    const double length =
+        setup.songSeconds > 0 ? setup.songSeconds : (setup.notes.empty() ? 2 : setup.notes.back() + 2);
+    nlohmann::json events = nlohmann::json::array();
+    for (double at : setup.notes) events.push_back({{"start", static_cast<int>(at * sampleRate)}});
+    const std::string clip = setup.mp3 ? "test.mp3" : "test.wav";
+    const nlohmann::json timeline = {{"name", "Test"},
+                                     {"clip", clip},
+                                     {"sampleRate", sampleRate},
+                                     {"tracks", {{{"id", "TestTrack"}, {"events", events}}}}};
+    storage::writeWhole(assets / "AudioClips/Test.timeline.json", toBytes(timeline.dump()));
+    const std::vector<float> tone = audio::testing::sine(440, length, sampleRate, 2, 0.1f);
+    storage::writeWhole(assets / "AudioClips" / clip, setup.mp3 ? audio::testing::encodeMp3(tone, sampleRate, 2)
+                                                                : audio::testing::encodeWav(tone, sampleRate, 2));
+}
+
+}  // namespace
+
+int RecordedSounds::count(const std::string& name) const {
+    return static_cast<int>(std::count(played.begin(), played.end(), "event:/Sound/MainNotes/" + name));
+}
+
+PlayFieldWorld::PlayFieldWorld(WorldSetup setup) : setup_(std::move(setup)) {
+    const std::filesystem::path assets = dir_ / "assets";
+    const std::filesystem::path data = dir_ / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(assets / "AudioClips");
+    writeSong(assets, setup_);
+    gameplay::seedGameRandom(setup_.seed);
+    gameplay::RectangleParent::reset();
+
+    engine_ = std::make_unique<engine::Engine>();
+    platform_ = std::make_unique<app::PlatformServices>(assets, data);
+    platform_->install(*engine_);
+    engine_->services().provide<audio::SoundEventPlayer>(sounds_);
+    services::DeploymentSettings settings;
+    settings.mobileAdsFillRate = setup_.mobileAdsFill;
+    settings.secondNetworkFillRate = setup_.secondNetworkFill;
+    devices_ = std::make_unique<app::DeviceServices>(*engine_, settings, data, clipboard_, urls_);
+
+    preferences_ = std::make_unique<storage::PreferenceStore>(data / "preferences.sqlite");
+    credentials_ = std::make_unique<storage::FileCredentialStore>(data / "credentials.json");
+    catalog::GameStats::attach(*preferences_, *credentials_, {"com.example.keyfall", "", ""});
+    catalog::DatabaseHelper::configure(data, engine_->log());
+    auto song = std::make_shared<catalog::SongInfo>(0, "Test Song", 0);
+    song->isUnlock = true;
+    song->pathInEditor = "AudioClips/Test";
+    song->eventId = "TestTrack";
+    catalog::DatabaseHelper::getInstance().insertListSongs({song});
+    record_ = catalog::DatabaseHelper::getInstance().getAllSongs().front();
+    catalog::GameStats::setCurrentPlayingSong(record_);
+
+    runner_ = std::make_unique<headless::HeadlessRunner>(*engine_, &platform_->mixer());
+    launcher_ = &app::buildMenuRoot(*engine_, data, "https://store.example/details?id=com.example.keyfall");
+}
+
+PlayFieldWorld::~PlayFieldWorld() {
+    // The scene goes first: its objects hold ads of the devices and use the stores.
+    devices_.reset();
+    gameplay::RectangleParent::reset();
+    catalog::GameStats::setCurrentPlayingSong(nullptr);
+}
+
+void PlayFieldWorld::open() {
+    frames(1);
+    launcher_->startPlayScene(record_);
+    runUntil([this] { return engine_->scene().findComponent<gameplay::RectangleControl>() != nullptr; }, 5);
+    frames(1);
+}
+
+gameplay::RectangleControl& PlayFieldWorld::field() const {
+    auto* field = engine_->scene().findComponent<gameplay::RectangleControl>();
+    if (field == nullptr) throw std::logic_error("the play field is not open");
+    return *field;
+}
+
+end_of_run::TestScript& PlayFieldWorld::offer() const { return *field().mTestScript; }
+
+gameplay::MusicGameController& PlayFieldWorld::song() const {
+    return *launcher_->object().getComponent<gameplay::MusicGameController>();
+}
+
+void PlayFieldWorld::seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
+
+void PlayFieldWorld::runUntil(const std::function<bool()>& done, double maxSeconds) {
+    if (!runner_->runUntil(done, static_cast<int>(maxSeconds * 60))) {
+        throw std::runtime_error("not reached within " + std::to_string(maxSeconds) + " s of game time");
+    }
+}
+
+float PlayFieldWorld::hitLine() const { return (field().defaultRecY - 0.5f) * field().worldHeight; }
+
+float PlayFieldWorld::laneCentre(int lane) const {
+    return field().defaultWidth * (static_cast<float>(lane) + 0.5f) - field().worldWidth * 0.5f;
+}
+
+int PlayFieldWorld::laneOf(const gameplay::MyRectObj& tile) const {
+    const float x = tile.obj->transform().position().x + field().worldWidth * 0.5f;
+    return static_cast<int>(std::lround(x / field().defaultWidth));
+}
+
+void PlayFieldWorld::tap(engine::Vec3 world, int finger) { runner_->tap(world, finger); }
+
+void PlayFieldWorld::pressStart() { tap(field().btnStart->bounds().center); }
+
+void PlayFieldWorld::tapLowestTile(int finger) {
+    const gameplay::MyRectObj& lowest = field().rectanglesExtra.front();
+    const engine::Vec3 at = lowest.obj->transform().position();
+    tap({at.x + field().defaultWidth / 2, at.y + lowest.rec->heightRecInWorld / 2, 0}, finger);
+}
+
+}  // namespace keyfall::testing

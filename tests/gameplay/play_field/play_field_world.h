@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/device_services.h"
+#include "app/platform_services.h"
+#include "catalog/song_info.h"
+#include "end_of_run/test_script.h"
+#include "gameplay/music_game_controller.h"
+#include "gameplay/rectangle_control.h"
+#include "menu/menu_wrapper.h"
+#include "platform/audio/sound_event_player.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/recording_system.h"
+#include "platform/storage/file_credential_store.h"
+#include "platform/storage/preference_store.h"
+#include "tests/support/temp_dir.h"
+
+namespace keyfall::testing {
+
+// Sound events played, in order.
+class RecordedSounds : public audio::SoundEventPlayer {
+public:
+    void play(const std::string& path, float) override { played.push_back(path); }
+    int count(const std::string& name) const;
+    std::vector<std::string> played;
+};
+
+// How a world is made: the song's notes in seconds, its length, the ad networks' fill rates, the
+// seed of the game's chance and the clip's format.
+struct WorldSetup {
+    std::vector<double> notes;
+    double songSeconds = 0;  // 0: two seconds after the last note
+    double mobileAdsFill = 1;
+    double secondNetworkFill = 1;
+    std::uint32_t seed = 7;
+    bool mp3 = false;  // the clip as MP3, as the content builder makes it; WAV otherwise
+};
+
+// A whole play field, headless: the real menu root and play field templates, a song built into a
+// temporary asset folder, the stores in a temporary data folder, local ad networks, recorded sounds,
+// and a runner stepping 1/60 s frames with the mixer pulled. `open` launches the song through the
+// launcher and waits for the field.
+class PlayFieldWorld {
+public:
+    explicit PlayFieldWorld(WorldSetup setup);
+    ~PlayFieldWorld();
+
+    // Launches the song and runs until the play field is up (the priming second included).
+    void open();
+
+    engine::Engine& engine() { return *engine_; }
+    headless::HeadlessRunner& runner() { return *runner_; }
+    gameplay::RectangleControl& field() const;
+    end_of_run::TestScript& offer() const;
+    gameplay::MusicGameController& song() const;
+    menu::MenuWrapper& launcher() const { return *launcher_; }
+    catalog::SongInfoRef record() const { return record_; }
+    RecordedSounds& sounds() { return sounds_; }
+    app::DeviceServices& devices() { return *devices_; }
+    // The temporary folder: "assets" with the song in AudioClips, "data" with the stores.
+    const std::filesystem::path& folder() const { return dir_.path(); }
+
+    void frames(int count) { runner_->frames(count); }
+    void seconds(double s);
+    // Runs frames until `done`; a std::runtime_error after `maxSeconds` of game time.
+    void runUntil(const std::function<bool()>& done, double maxSeconds);
+
+    // The field's geometry in world units.
+    float hitLine() const;
+    float laneCentre(int lane) const;
+    int laneOf(const gameplay::MyRectObj& tile) const;
+    // A tap at a world point (pressed and lifted), and presses of the start tile.
+    void tap(engine::Vec3 world, int finger = 0);
+    void pressStart();
+    // Taps the lowest unhit tile in its middle.
+    void tapLowestTile(int finger = 0);
+
+private:
+    WorldSetup setup_;
+    TempDir dir_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<app::PlatformServices> platform_;
+    headless::RecordingClipboard clipboard_;
+    headless::RecordingUrlOpener urls_;
+    std::unique_ptr<app::DeviceServices> devices_;
+    std::unique_ptr<storage::PreferenceStore> preferences_;
+    std::unique_ptr<storage::FileCredentialStore> credentials_;
+    std::unique_ptr<headless::HeadlessRunner> runner_;
+    RecordedSounds sounds_;
+    catalog::SongInfoRef record_;
+    menu::MenuWrapper* launcher_ = nullptr;
+};
+
+}  // namespace keyfall::testing

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/rectangle_parent.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/object.h"
+#include "platform/engine/sprite_renderer.h"
+#include "tests/gameplay/play_field/play_field_world.h"
+
+namespace keyfall::testing {
+namespace {
+
+using gameplay::RectangleParent;
+
+std::vector<double> evenNotes(int count, double first, double spacing) {
+    std::vector<double> notes;
+    for (int i = 0; i < count; ++i) notes.push_back(first + spacing * i);
+    return notes;
+}
+
+TEST(RunStart, APressStartsTheSongAndTheFieldAFifthOfASecondLaterAndASecondPressDoesNothing) {
+    PlayFieldWorld world({evenNotes(30, 1.5, 0.5)});
+    world.open();
+    gameplay::RectangleControl& field = world.field();
+    EXPECT_EQ(field.trackNotes.size(), 13u);
+    EXPECT_EQ(field.noteObjectCount, 0);
+    const float before = field.transform().position().y;
+
+    world.pressStart();
+    world.frames(1);
+    EXPECT_TRUE(field.isBtnStartPressed);
+    EXPECT_EQ(field.footer->currentClip(), "SlideOut");
+    EXPECT_EQ(field.btnStart->object().getComponent<engine::Animator>()->currentClip(), "Pressed");
+    world.pressStart();
+    world.frames(6);
+    EXPECT_FALSE(RectangleParent::isGameStart);
+    EXPECT_FALSE(world.song().audioCom->isPlaying());
+    EXPECT_EQ(field.transform().position().y, before);
+
+    world.frames(8);
+    EXPECT_TRUE(RectangleParent::isGameStart);
+    EXPECT_TRUE(world.song().audioCom->isPlaying());
+    EXPECT_LT(field.transform().position().y, before);
+    EXPECT_TRUE(field.btnStart->object().activeSelf());
+    world.frames(20);
+    EXPECT_FALSE(field.btnStart->object().activeSelf());
+}
+
+}  // namespace
+}  // namespace keyfall::testing

@@ -1,0 +1,44 @@
+#include "services/deployment_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "tests/support/temp_dir.h"
+
+namespace keyfall::services {
+namespace {
+
+TEST(DeploymentSettingsFillRates, AreChancesFromZeroToOneAndFillAlwaysUnlessSet) {
+    struct Case {
+        const char* json;
+        std::optional<double> mobileAds;  // none: the file is refused
+        double secondNetwork;
+    };
+    const Case cases[] = {
+        {R"({})", 1, 1},
+        {R"({"mobileAdsFillRate": 0, "secondNetworkFillRate": 0.25})", 0, 0.25},
+        {R"({"mobileAdsFillRate": 1})", 1, 1},
+        {R"({"mobileAdsFillRate": 1.5})", std::nullopt, 0},
+        {R"({"secondNetworkFillRate": -0.1})", std::nullopt, 0},
+        {R"({"mobileAdsFillRate": "0.5"})", std::nullopt, 0},
+    };
+    keyfall::testing::TempDir dir;
+    DeploymentSettings defaults;
+    defaults.contentBaseUrl = "file:///content/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::ofstream(dir / "settings.json") << c.json;
+        if (!c.mobileAds) {
+            EXPECT_THROW(DeploymentSettings::read(dir / "settings.json", defaults), SettingsError);
+            continue;
+        }
+        DeploymentSettings settings = DeploymentSettings::read(dir / "settings.json", defaults);
+        EXPECT_EQ(settings.mobileAdsFillRate, *c.mobileAds);
+        EXPECT_EQ(settings.secondNetworkFillRate, c.secondNetwork);
+    }
+}
+
+}  // namespace
+}  // namespace keyfall::services
