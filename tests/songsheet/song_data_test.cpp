@@ -1,15 +1,16 @@
 #include "songsheet/song_data.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/songsheet/song_data_fields.h"
 #include "tests/songsheet/split.h"
 
 namespace keyfall::songsheet {
@@ -18,50 +19,8 @@ namespace {
 using keyfall::testing::split;
 using nlohmann::json;
 
-struct Field {
-    std::string_view name;
-    std::string SongData::*text;
-};
-
-#define FIELD(name) Field{#name, &SongData::name}
-// Every sheet field, in declaration order.
-const Field fields[] = {
-    FIELD(json), FIELD(jsonLittleStar), FIELD(jsonCanon), FIELD(jsonATimeForUs), FIELD(jsonSeeYouAgain),
-    FIELD(jsonMyHeartWillGoOn), FIELD(jsonYesterdayOnceMore), FIELD(showMeTheMeaning), FIELD(aThousandYear),
-    FIELD(lemonTree), FIELD(untilYou), FIELD(carolOfTheBell), FIELD(laSerenata), FIELD(solfeggietto),
-    FIELD(theFirstNoel), FIELD(danceOfFirelies), FIELD(cravingForTheSpringWind), FIELD(aloneWorld), FIELD(korobeiniki),
-    FIELD(jsonHappyNewYear), FIELD(jsonHappyBirthDay), FIELD(jsonWishMerryChristMas), FIELD(jsonTakeMeToYourHeart),
-    FIELD(jsonLetHerGo), FIELD(jsonRightHereWaitingForYou), FIELD(jsonAuldSangSyne), FIELD(jsonRomeoJuliet),
-    FIELD(jsonHotelCalifornia), FIELD(jsonBecauseILoveYou), FIELD(jsonSakura), FIELD(jsonFurellipse),
-    FIELD(jsonCancan), FIELD(jsonCarnaval), FIELD(jsonDanceOfReed), FIELD(jsonBluestone), FIELD(jsonHabanera),
-    FIELD(jsonMoonlight), FIELD(jsonSusana), FIELD(jsonSento), FIELD(jsonTwoTiger), FIELD(jsonLetItBe),
-    FIELD(jsonSomeOneLikeYou), FIELD(jsonDollBearDancing), FIELD(jsonGMinorOrlen), FIELD(minuetInG),
-    FIELD(scottishDance), FIELD(theBlueDanube), FIELD(gavotte), FIELD(habanera), FIELD(fisherSong), FIELD(santaLucia),
-    FIELD(thePlanet), FIELD(theSwan), FIELD(threeBears), FIELD(wildHorseMan), FIELD(theSeasonOp37), FIELD(ruinOfAthen),
-    FIELD(joyToTheWorld), FIELD(americanPatrol), FIELD(kissTheRain), FIELD(thatswhy), FIELD(proudOfYour),
-    FIELD(loveParadise), FIELD(littleLove), FIELD(baby), FIELD(nguoitinhmuadong), FIELD(hello), FIELD(myLove),
-    FIELD(nothingGonnaChangeMyLove), FIELD(minutes25), FIELD(weAreTheWorld), FIELD(healTheWorld), FIELD(betrayal),
-    FIELD(caravanOfLife), FIELD(iWantItThatWay), FIELD(iWantItThatWayRock), FIELD(aloha), FIELD(theShow),
-    FIELD(theDayYouWentAway), FIELD(iamYours), FIELD(onlyLove), FIELD(withinYouRemain), FIELD(soledad),
-    FIELD(endlessLove), FIELD(sayYouWill), FIELD(benthuonghai), FIELD(shapeOfMyHeart), FIELD(asLongAsYouLoveMe),
-    FIELD(sweetDream), FIELD(lambada), FIELD(ilaymyloveonyou), FIELD(killingmesoftly), FIELD(beoDatMayTroi),
-    FIELD(longAgo), FIELD(londonBridgeIsFallingDown), FIELD(lapaloma), FIELD(porUnaCabeza), FIELD(fourSeasonSpring),
-    FIELD(polka), FIELD(peerGyntSuit), FIELD(symphonyNo40), FIELD(danceOfSugarFairy), FIELD(yesterday),
-    FIELD(weDontTalkAnymore), FIELD(rythymOfTheRain), FIELD(faded), FIELD(whatMakeYouBeautiful),
-    FIELD(sealedWithTheKiss), FIELD(wakeMeUp), FIELD(seasonInTheSun), FIELD(secretOfGarden), FIELD(alohaOE),
-    FIELD(amazingGrace), FIELD(albumLeaf), FIELD(eccosaises), FIELD(AlaClaireFonte), FIELD(arirang),
-    FIELD(jingleBellChristmas), FIELD(silentNight), FIELD(turkishMarch), FIELD(troika), FIELD(blueDanube),
-    FIELD(thanksToGod), FIELD(happyFarmer), FIELD(countryDances), FIELD(clarinetPolka), FIELD(elreencuentro),
-    FIELD(flowerAndYouth), FIELD(horseRacing), FIELD(hunterChorus), FIELD(jesuschristIsRisenToday),
-    FIELD(litteRedRidingHood), FIELD(loure), FIELD(neopolitandance), FIELD(birthdaySong), FIELD(bowwowwow),
-    FIELD(decktheHalls), FIELD(theWayToGetYou), FIELD(dreamingOfHomeAndMother), FIELD(thePainter),
-    FIELD(heidenroslein), FIELD(serenataop15no1), FIELD(simplegifts), FIELD(marchemilitaire), FIELD(tornaasurriento),
-    FIELD(bolero), FIELD(canzonetta), FIELD(champagneBridge), FIELD(danceOfTheHours), FIELD(defendOfYellowRiver),
-    FIELD(elvesOfNight), FIELD(forestPolka), FIELD(jasmine), FIELD(walkingDead), FIELD(seeYouAgainNewVersion),
-    FIELD(pirateOfCarribean), FIELD(startwarimperialmarch), FIELD(gameOfThrones), FIELD(fadedNewVersion), FIELD(alone),
-    FIELD(harryPorter), FIELD(superMarioTheme), FIELD(jurassicPark1), FIELD(jurassicPark2), FIELD(foreverAndYoung),
-};
-#undef FIELD
+using testing::Field;
+using testing::fields;
 
 constexpr std::string_view converterOpening = R"({"baseBpm":116,"musics":[{"id":1,"baseBeats":0.20,"scores":[")";
 constexpr std::string_view converterClosing = R"("]}]})";

@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "songsheet/sheet_parser.h"
+#include "tools/content_builder.h"
+#include "tools/content_sources.h"
+#include "tools/mp3_encoder.h"
+#include "tools/piano_renderer.h"
+#include "tools/song_render.h"
+
+// The steps one song of the content set goes through, and one whole song built from nothing; the
+// full set's time is bench/content/full_build.sh's to measure.
+namespace keyfall::tools {
+namespace {
+
+const ContentSources& sources() {
+    static const ContentSources sources(KEYFALL_CONTENT_SOURCE_DIR);
+    return sources;
+}
+
+// Summit: 64 seconds, the busiest of the built-in songs.
+const std::string& summitSheet() {
+    static const std::string text = sources().songSheet("Summit");
+    return text;
+}
+
+void generateSheet(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(sources().songSheet("Havana"));
+}
+BENCHMARK(generateSheet)->Unit(benchmark::kMicrosecond);
+
+void parseSheet(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(songsheet::parseSheet(summitSheet(), "Summit"));
+}
+BENCHMARK(parseSheet)->Unit(benchmark::kMicrosecond);
+
+void renderSong(benchmark::State& state) {
+    PianoRenderer piano;
+    const songsheet::Sheet sheet = songsheet::parseSheet(summitSheet(), "Summit");
+    for (auto _ : state) benchmark::DoNotOptimize(tools::renderSong(sheet, piano).samples.data());
+}
+BENCHMARK(renderSong)->Unit(benchmark::kMillisecond);
+
+void encodeSongMp3(benchmark::State& state) {
+    PianoRenderer piano;
+    const RenderedSong song = tools::renderSong(songsheet::parseSheet(summitSheet(), "Summit"), piano);
+    for (auto _ : state) benchmark::DoNotOptimize(encodeMp3(song.samples).data());
+}
+BENCHMARK(encodeSongMp3)->Unit(benchmark::kMillisecond);
+
+// Render, encode, preview, archive and encryption of one song, into an empty folder each time.
+void buildOneSong(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "keyfall-content-bench";
+    BuildOptions options;
+    options.contentFolder = KEYFALL_CONTENT_SOURCE_DIR;
+    options.outFolder = folder / "content";
+    options.assetFolder = folder / "assets";
+    options.settingsFile = folder / "settings.json";
+    options.soundFont = PianoRenderer::defaultSoundFont;
+    options.only = {"JingleBell"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(options.outFolder);
+        state.ResumeTiming();
+        std::ostringstream log;
+        buildContent(options, log);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(buildOneSong)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace keyfall::tools

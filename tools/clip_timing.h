@@ -1,0 +1,17 @@
+#pragma once
+
+namespace keyfall::tools {
+
+// Where a sheet's seconds fall in its clip. The clip opens with a short silence before the first
+// note, and every note starts on a whole block of the synthesizer, so the frame a timeline names is
+// the frame the note begins on.
+struct ClipTiming {
+    static constexpr int sampleRate = 44100;
+    static constexpr int blockFrames = 64;  // the synthesizer renders and takes events in blocks of this size
+    double leadInSeconds = 1.0;
+
+    // The block-aligned frame of a moment `seconds` after the sheet's start.
+    int frameOf(double seconds) const;
+};
+
+}  // namespace keyfall::tools

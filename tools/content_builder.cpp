@@ -1,0 +1,256 @@
+#include "tools/content_builder.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+#include "gameplay/encryption.h"
+#include "platform/storage/files.h"
+#include "songsheet/sheet_note_names.h"
+#include "songsheet/sheet_parser.h"
+#include "tools/archive_key.h"
+#include "tools/build_stamps.h"
+#include "tools/catalog_contents.h"
+#include "tools/content_sources.h"
+#include "tools/mp3_encoder.h"
+#include "tools/note_events.h"
+#include "tools/ogg_encoder.h"
+#include "tools/song_render.h"
+#include "tools/song_timeline.h"
+
+namespace keyfall::tools {
+
+namespace {
+
+// Part of every stamp: raise it whenever a change to the builder changes what it makes.
+constexpr std::string_view builderVersion = "keyfall-content 1";
+constexpr double noteSoundSeconds = 0.9;
+constexpr double soundTailSeconds = 1.5;
+constexpr int noteSoundVelocity = 96;
+
+// A folder only this process can read, removed with what is in it.
+class PrivateTemporaryFolder {
+public:
+    PrivateTemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "keyfall-content-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~PrivateTemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    PrivateTemporaryFolder(const PrivateTemporaryFolder&) = delete;
+    PrivateTemporaryFolder& operator=(const PrivateTemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// What a task works with on its thread: the piano is made on first use, so up-to-date work costs nothing.
+class Worker {
+public:
+    explicit Worker(const std::filesystem::path& soundFont) : soundFont_(soundFont) {}
+
+    PianoRenderer& piano() {
+        if (!piano_) piano_.emplace(soundFont_);
+        return *piano_;
+    }
+
+private:
+    const std::filesystem::path& soundFont_;
+    std::optional<PianoRenderer> piano_;
+};
+
+// The files of one song or one sound, and how to make those of them that are out of date.
+struct Task {
+    std::string label;
+    std::vector<BuildOutput> outputs;
+    std::function<void(Worker&, const std::vector<std::size_t>& stale)> make;
+};
+
+enum class SongFile { Archive, Preview, Timeline, Clip };
+
+class ContentBuild {
+public:
+    ContentBuild(const BuildOptions& options, std::ostream& log)
+        : options_(options), log_(log), sources_(options.contentFolder), renderer_(rendererIdentity()) {}
+
+    BuildSummary run() {
+        if (!options_.assetsOnly) {
+            const ArchiveKey key = settingsKeyForBuild(options_.settingsFile, options_.outFolder);
+            key.configure();
+            keyFingerprint_ = key.fingerprint();
+        }
+        std::vector<Task> tasks;
+        if (options_.only.empty()) addSoundTasks(tasks);
+        addSongTasks(tasks);
+        runAll(tasks);
+        return summary_;
+    }
+
+private:
+    std::string rendererIdentity() const {
+        const auto size = std::filesystem::file_size(options_.soundFont);
+        return std::string(builderVersion) + "|" + options_.soundFont.filename().string() + ":" + std::to_string(size);
+    }
+
+    void addSongTasks(std::vector<Task>& tasks) const {
+        const std::vector<CatalogContent> contents = catalogContents();
+        for (const std::string& name : options_.only) {
+            if (std::none_of(contents.begin(), contents.end(), [&](const auto& c) { return c.contentName == name; })) {
+                throw std::runtime_error("no content named " + name + " in the catalog");
+            }
+        }
+        for (const CatalogContent& content : contents) {
+            const bool chosen = options_.only.empty() || std::find(options_.only.begin(), options_.only.end(),
+                                                                   content.contentName) != options_.only.end();
+            if (!chosen || (options_.assetsOnly && !content.builtIn)) continue;
+            tasks.push_back(songTask(content, sources_.songSheet(content.contentName)));
+        }
+    }
+
+    Task songTask(const CatalogContent& content, const std::string& sheetText) const {
+        Task task{content.contentName, {}, {}};
+        std::vector<SongFile> kinds;
+        auto add = [&](SongFile kind, const std::filesystem::path& root, const std::string& path, std::string stamp) {
+            task.outputs.push_back({root, path, std::move(stamp)});
+            kinds.push_back(kind);
+        };
+        if (!options_.assetsOnly) {
+            for (const std::string& path : content.archivePaths) {
+                add(SongFile::Archive, options_.outFolder, path,
+                    stampOf({"archive", renderer_, sheetText, keyFingerprint_, content.assetName, content.trackId}));
+            }
+            for (const std::string& path : content.previewPaths) {
+                add(SongFile::Preview, options_.outFolder, path, stampOf({"preview", renderer_, sheetText}));
+            }
+        }
+        const std::string clipFile = content.contentName + ".mp3";
+        if (content.builtIn) {
+            add(SongFile::Timeline, options_.assetFolder, "AudioClips/" + content.contentName + ".timeline.json",
+                stampOf({"timeline", renderer_, sheetText, content.contentName, content.trackId}));
+            add(SongFile::Clip, options_.assetFolder, "AudioClips/" + clipFile, stampOf({"clip", renderer_, sheetText}));
+        }
+        task.make = [this, content, sheetText, kinds, clipFile, outputs = task.outputs](Worker& worker,
+                                                                                      const std::vector<std::size_t>& stale) {
+            const RenderedSong song = renderSong(songsheet::parseSheet(sheetText, content.contentName), worker.piano());
+            std::optional<Bytes> mp3;
+            auto wholeClip = [&]() -> const Bytes& {
+                if (!mp3) mp3 = encodeMp3(song.samples);
+                return *mp3;
+            };
+            for (std::size_t index : stale) {
+                const BuildOutput& output = outputs[index];
+                switch (kinds[index]) {
+                    case SongFile::Archive:
+                        writeArchive(output, songArchive(content.assetName, content.trackId, wholeClip(), song.stepFrames));
+                        break;
+                    case SongFile::Preview: output.write(encodeMp3(previewSamples(song))); break;
+                    case SongFile::Timeline:
+                        output.write(toBytes(timelineJson(content.contentName, clipFile, content.trackId,
+                                                          song.stepFrames, ClipTiming::sampleRate)));
+                        break;
+                    case SongFile::Clip: output.write(wholeClip()); break;
+                }
+            }
+        };
+        return task;
+    }
+
+    // A note of the key table struck alone, and the jingles written as sheets.
+    void addSoundTasks(std::vector<Task>& tasks) const {
+        for (const std::string& name : songsheet::noteNames()) {
+            const int pitch = *songsheet::pitchOfName(name);
+            BuildOutput output{options_.assetFolder, "sounds/MainNotes/" + name + ".ogg",
+                               stampOf({"note", renderer_, std::to_string(pitch)})};
+            tasks.push_back({name, {output}, [output, pitch](Worker& worker, const std::vector<std::size_t>&) {
+                                 const int up = ClipTiming{0}.frameOf(noteSoundSeconds);
+                                 const std::vector<NoteEvent> events = {{0, 0, pitch, noteSoundVelocity},
+                                                                        {up, 0, pitch, 0}};
+                                 output.write(encodeOgg(worker.piano().render(events, soundTailSeconds)));
+                             }});
+        }
+        for (const std::string& name : sources_.jingles()) {
+            const std::string sheetText = sources_.jingleSheet(name);
+            BuildOutput output{options_.assetFolder, "sounds/MainNotes/" + name + ".ogg",
+                               stampOf({"jingle", renderer_, sheetText})};
+            tasks.push_back({name, {output}, [output, name, sheetText](Worker& worker, const std::vector<std::size_t>&) {
+                                 const songsheet::Sheet sheet = songsheet::parseSheet(sheetText, name);
+                                 output.write(encodeOgg(worker.piano().render(noteEvents(sheet, ClipTiming{0}),
+                                                                              soundTailSeconds)));
+                             }});
+        }
+    }
+
+    // The plain archive goes to the private folder only, for the encryption to read.
+    void writeArchive(const BuildOutput& output, const Bytes& archive) const {
+        const std::filesystem::path plain = temporary_.path() / (stampOf({output.relative}) + ".zip");
+        storage::writeWhole(plain, archive);
+        std::filesystem::create_directories(output.file().parent_path());
+        gameplay::Encryption::Encrypt(plain, output.file());
+        std::filesystem::remove(plain);
+        output.recordStamp();
+    }
+
+    void runAll(std::vector<Task>& tasks) {
+        std::atomic<std::size_t> next = 0;
+        std::atomic<bool> failed = false;
+        std::mutex lock;
+        std::string failure;
+        auto work = [&] {
+            Worker worker(options_.soundFont);
+            while (!failed) {
+                const std::size_t t = next++;
+                if (t >= tasks.size()) return;
+                Task& task = tasks[t];
+                try {
+                    runTask(task, worker, lock);
+                } catch (const std::exception& e) {
+                    const std::lock_guard guard(lock);
+                    if (!failed.exchange(true)) failure = task.label + ": " + e.what();
+                }
+            }
+        };
+        {
+            std::vector<std::jthread> threads;
+            for (int j = 1; j < std::max(1, options_.jobs); ++j) threads.emplace_back(work);
+            work();
+        }
+        if (failed) throw std::runtime_error(failure);
+    }
+
+    void runTask(const Task& task, Worker& worker, std::mutex& lock) {
+        std::vector<std::size_t> stale;
+        for (std::size_t i = 0; i < task.outputs.size(); ++i) {
+            if (!task.outputs[i].isUpToDate()) stale.push_back(i);
+        }
+        if (!stale.empty()) task.make(worker, stale);
+        const std::lock_guard guard(lock);
+        summary_.made += static_cast<int>(stale.size());
+        summary_.upToDate += static_cast<int>(task.outputs.size() - stale.size());
+        if (!stale.empty()) log_ << "made " << task.label << " (" << stale.size() << " of " << task.outputs.size() << " files)\n";
+    }
+
+    const BuildOptions& options_;
+    std::ostream& log_;
+    ContentSources sources_;
+    std::string renderer_;
+    std::string keyFingerprint_;
+    PrivateTemporaryFolder temporary_;
+    BuildSummary summary_;
+};
+
+}  // namespace
+
+BuildSummary buildContent(const BuildOptions& options, std::ostream& log) { return ContentBuild(options, log).run(); }
+
+}  // namespace keyfall::tools

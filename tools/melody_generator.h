@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keyfall::tools {
+
+// The musical vocabulary placeholder songs are made from (content/generator.json).
+struct GeneratorStyle {
+    struct Key {
+        int tonic = 60;  // MIDI pitch
+        std::string mode;
+    };
+    // A bass note: which tone of the bar's chord (0 root, 1 third, 2 fifth, 3 octave) and for how many eighths.
+    struct BassNote {
+        int chordTone = 0;
+        double eighths = 0;
+    };
+    using Cell = std::vector<double>;  // lengths in eighths of the notes of one 4/4 bar
+
+    int slowestBpm = 0;
+    int fastestBpm = 0;
+    double shortestSeconds = 0;
+    double longestSeconds = 0;
+    std::vector<Key> keys;
+    std::map<std::string, std::vector<int>> modes;                          // semitones of the seven degrees
+    std::map<std::string, std::vector<std::vector<int>>> progressions;     // chord degrees (1-7), a bar each
+    std::vector<std::vector<Cell>> rhythms;                                 // cells by level, calmest first
+    std::vector<Cell> cadences;                                             // the last bar of a phrase
+    std::vector<std::vector<BassNote>> bass;                                // bar patterns by level
+};
+
+// Reads the style file; a malformed one is an error naming `file`.
+GeneratorStyle readGeneratorStyle(std::string_view json, const std::string& file);
+
+// A sheet made from nothing but a content's name: the same name always gives the same sheet. A key,
+// a tempo, four-bar phrases over a chord progression whose rhythm grows busier from phrase to
+// phrase, and a bass line on the beat.
+std::string generateSheet(const std::string& contentName, const GeneratorStyle& style);
+
+}  // namespace keyfall::tools

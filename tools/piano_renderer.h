@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "tools/note_events.h"
+
+namespace keyfall::tools {
+
+// A General MIDI piano rendered offline by FluidSynth, with no audio driver. One renderer belongs to
+// one thread; it is reset before every piece, so a piece sounds the same whatever came before it.
+class PianoRenderer {
+public:
+    static constexpr const char* defaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+    explicit PianoRenderer(const std::filesystem::path& soundFont = defaultSoundFont);
+    ~PianoRenderer();
+    PianoRenderer(const PianoRenderer&) = delete;
+    PianoRenderer& operator=(const PianoRenderer&) = delete;
+
+    // Mono samples at ClipTiming::sampleRate: the events played from frame 0, then the ring of the
+    // last notes, at most `tailSeconds` long.
+    std::vector<float> render(const std::vector<NoteEvent>& events, double tailSeconds);
+
+private:
+    struct Synth;
+    std::unique_ptr<Synth> synth_;
+};
+
+}  // namespace keyfall::tools
