@@ -66,7 +66,11 @@ void PlaySession::everyFrameAfterwards() {
     level_ = std::max(level_, field->numberStarsReach);
     laps_ = field->flagShouldIncreaseCrown;
     lost_ = lost_ || field->isGameOverAlready || gameplay::RectangleParent::isGameOver;
-    if (!booked_ && engine_.scene().findComponent<end_of_run::GameOverController>() != nullptr) booked_ = true;
+    // The result screen books the run on its first frame, the frame after it appears.
+    if (engine_.scene().findComponent<end_of_run::GameOverController>() != nullptr) {
+        booked_ = resultShown_;
+        resultShown_ = true;
+    }
 }
 
 nlohmann::ordered_json PlaySession::report() const {

@@ -58,6 +58,7 @@ private:
     std::optional<AutoplayPlayer> autoplay_;
     SyncMeter meter_;
     bool launched_ = false;
+    bool resultShown_ = false;
     bool booked_ = false;
     bool lost_ = false;
     int frames_ = 0;
