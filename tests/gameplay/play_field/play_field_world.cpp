@@ -128,4 +128,29 @@ void PlayFieldWorld::tapLowestTile(int finger) {
     tap({at.x + field().defaultWidth / 2, at.y + lowest.rec->heightRecInWorld / 2, 0}, finger);
 }
 
+void PlayFieldWorld::startRun() {
+    pressStart();
+    runUntil([] { return gameplay::RectangleParent::isGameStart; }, 1);
+}
+
+void PlayFieldWorld::playFrame() {
+    const auto& unhit = field().rectanglesExtra;
+    // A tap is judged in the next frame; the tile it was meant for is not tapped twice.
+    if (!unhit.empty() && unhit.front().obj != lastTapped_ && unhit.front().obj->transform().position().y <= hitLine()) {
+        lastTapped_ = unhit.front().obj;
+        // Alternate fingers so that a tap in the frame after another is not held back.
+        tapLowestTile(playFinger_);
+        playFinger_ = 1 - playFinger_;
+    }
+    frames(1);
+}
+
+void PlayFieldWorld::playUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int frame = 0; frame < static_cast<int>(maxSeconds * 60); ++frame) {
+        if (done()) return;
+        playFrame();
+    }
+    ADD_FAILURE() << "not reached within " << maxSeconds << " s of play";
+}
+
 }  // namespace keyfall::testing

@@ -75,6 +75,12 @@ public:
     void pressStart();
     // Taps the lowest unhit tile in its middle.
     void tapLowestTile(int finger = 0);
+    // Presses the start tile and runs until the run has started.
+    void startRun();
+    // Plays along for a frame: taps the lowest unhit tile once its bottom has reached the hit line.
+    void playFrame();
+    // Plays along until `done`; fails the test after `maxSeconds`.
+    void playUntil(const std::function<bool()>& done, double maxSeconds);
 
 private:
     WorldSetup setup_;
@@ -90,6 +96,8 @@ private:
     RecordedSounds sounds_;
     catalog::SongInfoRef record_;
     menu::MenuWrapper* launcher_ = nullptr;
+    const engine::Object* lastTapped_ = nullptr;
+    int playFinger_ = 0;
 };
 
 }  // namespace keyfall::testing
