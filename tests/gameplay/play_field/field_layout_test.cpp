@@ -236,7 +236,7 @@ TEST(LaneChoice, TheSongsFirstTwoAndLastNotesAreRandomTheOthersFollowTheirNeighb
 TEST(Recycling, TilesGoBackInTurnOnTwoFramesOfThreeAndTheFieldEmptiesAtTheSongsEnd) {
     // Sixteen notes: thirteen on the field at the start, three waiting for a free tile; the song
     // plays on for a while after the last tile has gone.
-    PlayFieldWorld world({evenNotes(16, 1.2, 0.3), 8});
+    PlayFieldWorld world({evenNotes(16, 1.2, 0.29), 8});
     world.open();
     RectangleControl& field = world.field();
     const float bottom = -world.engine().camera().orthographicSize;
@@ -304,6 +304,7 @@ TEST(LateSong, TheSongFallsSilentWhenTheLowestUnhitTileSinksBelowTheLineAndANext
     const auto top = [&](const gameplay::MyRectObj& tile) { return tile.obj->transform().position().y + field.defaultHeight; };
 
     world.runUntil([&] { return audio.volume() == 0; }, 3);
+    EXPECT_NE(world.engine().time().frameCount() % 3, 0u);
     EXPECT_LT(top(first), -1.3f);
     EXPECT_LT(top(second), -1.3f);
     EXPECT_GT(top(second), -1.3f - 3 * field.speed / 60);

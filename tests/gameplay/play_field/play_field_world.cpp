@@ -122,8 +122,15 @@ void PlayFieldWorld::tap(engine::Vec3 world, int finger) { runner_->tap(world, f
 
 void PlayFieldWorld::pressStart() { tap(field().btnStart->bounds().center); }
 
+const gameplay::MyRectObj* PlayFieldWorld::lowestUnhitTile() const {
+    // Not the first hit candidate: a missed tile stays a candidate after it went back to the pool.
+    const auto& tiles = field().trackNotes;
+    auto it = std::find_if(tiles.begin(), tiles.end(), [](const gameplay::MyRectObj& t) { return !t.rec->isHit; });
+    return it == tiles.end() ? nullptr : &*it;
+}
+
 void PlayFieldWorld::tapLowestTile(int finger) {
-    const gameplay::MyRectObj& lowest = field().rectanglesExtra.front();
+    const gameplay::MyRectObj& lowest = *lowestUnhitTile();
     const engine::Vec3 at = lowest.obj->transform().position();
     tap({at.x + field().defaultWidth / 2, at.y + lowest.rec->heightRecInWorld / 2, 0}, finger);
 }
@@ -134,10 +141,10 @@ void PlayFieldWorld::startRun() {
 }
 
 void PlayFieldWorld::playFrame() {
-    const auto& unhit = field().rectanglesExtra;
+    const gameplay::MyRectObj* lowest = lowestUnhitTile();
     // A tap is judged in the next frame; the tile it was meant for is not tapped twice.
-    if (!unhit.empty() && unhit.front().obj != lastTapped_ && unhit.front().obj->transform().position().y <= hitLine()) {
-        lastTapped_ = unhit.front().obj;
+    if (lowest != nullptr && lowest->obj != lastTapped_ && lowest->obj->transform().position().y <= hitLine()) {
+        lastTapped_ = lowest->obj;
         // Alternate fingers so that a tap in the frame after another is not held back.
         tapLowestTile(playFinger_);
         playFinger_ = 1 - playFinger_;

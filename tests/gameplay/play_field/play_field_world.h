@@ -73,6 +73,8 @@ public:
     // A tap at a world point (pressed and lifted), and presses of the start tile.
     void tap(engine::Vec3 world, int finger = 0);
     void pressStart();
+    // The lowest tile on the field that is not hit, or null.
+    const gameplay::MyRectObj* lowestUnhitTile() const;
     // Taps the lowest unhit tile in its middle.
     void tapLowestTile(int finger = 0);
     // Presses the start tile and runs until the run has started.
