@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalog/game_stats.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
@@ -422,6 +423,33 @@ TEST(LaneKeys, PressTheStartTileThenTapTheirLanesOnTheLowestRow) {
     EXPECT_FALSE(tile.rec->isHit);
     EXPECT_TRUE(lost());
     EXPECT_EQ(world.sounds().count("gameover"), 1);
+}
+
+TEST(LaneKeys, AfterAContinueTapTheRowOfTheLowestTileOnTheField) {
+    // More notes than tiles: the missed tile is reused for a later note at the top of the field.
+    PlayFieldWorld world({evenNotes(24, 1.2, 0.5)});
+    world.open();
+    RectangleControl& field = world.field();
+    world.startRun();
+    world.runUntil(lost, 4);
+    world.runUntil([&] { return world.offer().circleParent->activeInHierarchy(); }, 2);
+    catalog::GameStats::setTotalDiamonds(10);
+    world.offer().continueGame();
+    world.runUntil([&] { return RectangleParent::isGameStart && field.isPause; }, 3);
+    // The touch that resumes, then a second of play by finger until wrong taps count again.
+    world.tap({world.laneCentre(0), 4.9f, 0});
+    world.playUntil([&] { return field.canPauseMusic; }, 2);
+    world.playUntil([&] { return world.lowestUnhitTile()->obj->transform().position().y < 0; }, 2);
+    ASSERT_FALSE(lost());
+
+    const MyRectObj lowest = lowestUnhit(world);
+    const int score = field.score;
+    const engine::Key keys[] = {engine::Key::D, engine::Key::F, engine::Key::J, engine::Key::K};
+    world.runner().pressKey(keys[world.laneOf(lowest)]);
+    world.frames(1);
+    EXPECT_TRUE(lowest.rec->isHit);
+    EXPECT_EQ(field.score, score + 1);
+    EXPECT_FALSE(lost());
 }
 
 }  // namespace
