@@ -1,5 +1,6 @@
 #include "gameplay/lane_keys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "gameplay/rectangle_control.h"
@@ -43,10 +44,11 @@ void LaneKeys::tapLane(int lane) {
     } else {
         const float x = field_->defaultWidth * (static_cast<float>(lane) + 0.5f) - field_->worldWidth * 0.5f;
         float y = (field_->defaultRecY - 0.5f) * field_->worldHeight;
-        if (!field_->rectanglesExtra.empty()) {
-            const MyRectObj& lowest = field_->rectanglesExtra.front();
-            y = lowest.obj->transform().position().y + lowest.rec->heightRecInWorld * 0.5f;
-        }
+        // The field's tiles, not the hit candidates: a missed tile stays a candidate after it went back
+        // to the pool, and after a continue it may stand anywhere.
+        const auto& tiles = field_->trackNotes;
+        auto lowest = std::find_if(tiles.begin(), tiles.end(), [](const MyRectObj& t) { return !t.rec->isHit; });
+        if (lowest != tiles.end()) y = lowest->obj->transform().position().y + lowest->rec->heightRecInWorld * 0.5f;
         at = {x, y, 0};
     }
     const engine::Vec3 screen = camera().worldToScreenPoint(at);

@@ -165,10 +165,42 @@ const std::vector<Triggered>& PlayFieldWorld::watch(std::function<std::vector<en
     return w.seen;
 }
 
+const gameplay::MyRectObj* PlayFieldWorld::lowestUnhitTile() const {
+    // Not the first hit candidate: a missed tile stays a candidate after it went back to the pool.
+    const auto& tiles = field().trackNotes;
+    auto it = std::find_if(tiles.begin(), tiles.end(), [](const gameplay::MyRectObj& t) { return !t.rec->isHit; });
+    return it == tiles.end() ? nullptr : &*it;
+}
+
 void PlayFieldWorld::tapLowestTile(int finger) {
-    const gameplay::MyRectObj& lowest = field().rectanglesExtra.front();
+    const gameplay::MyRectObj& lowest = *lowestUnhitTile();
     const engine::Vec3 at = lowest.obj->transform().position();
     tap({at.x + field().defaultWidth / 2, at.y + lowest.rec->heightRecInWorld / 2, 0}, finger);
+}
+
+void PlayFieldWorld::startRun() {
+    pressStart();
+    runUntil([] { return gameplay::RectangleParent::isGameStart; }, 1);
+}
+
+void PlayFieldWorld::playFrame() {
+    const gameplay::MyRectObj* lowest = lowestUnhitTile();
+    // A tap is judged in the next frame; the tile it was meant for is not tapped twice.
+    if (lowest != nullptr && lowest->obj != lastTapped_ && lowest->obj->transform().position().y <= hitLine()) {
+        lastTapped_ = lowest->obj;
+        // Alternate fingers so that a tap in the frame after another is not held back.
+        tapLowestTile(playFinger_);
+        playFinger_ = 1 - playFinger_;
+    }
+    frames(1);
+}
+
+void PlayFieldWorld::playUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int frame = 0; frame < static_cast<int>(maxSeconds * 60); ++frame) {
+        if (done()) return;
+        playFrame();
+    }
+    if (!done()) throw std::runtime_error("not reached within " + std::to_string(maxSeconds) + " s of play");
 }
 
 }  // namespace keyfall::testing

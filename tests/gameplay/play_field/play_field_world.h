@@ -85,6 +85,8 @@ public:
     // A tap at a world point (pressed and lifted), and presses of the start tile.
     void tap(engine::Vec3 world, int finger = 0);
     void pressStart();
+    // The lowest tile on the field that is not hit, or null.
+    const gameplay::MyRectObj* lowestUnhitTile() const;
     // Taps the lowest unhit tile in its middle.
     void tapLowestTile(int finger = 0);
     // From the next frame on, a perfect player presses start and taps each tile on the hit line
@@ -94,6 +96,12 @@ public:
     // Records, after each frame, every animator of `icons()` that starts a clip (icon = its index).
     // The icons are asked for anew each frame, so they may appear late or go with their scene.
     const std::vector<Triggered>& watch(std::function<std::vector<engine::Animator*>()> icons);
+    // Presses the start tile and runs until the run has started.
+    void startRun();
+    // Plays along for a frame: taps the lowest unhit tile once its bottom has reached the hit line.
+    void playFrame();
+    // Plays along until `done`; a std::runtime_error after `maxSeconds` of game time.
+    void playUntil(const std::function<bool()>& done, double maxSeconds);
 
 private:
     WorldSetup setup_;
@@ -113,6 +121,8 @@ private:
     bool autoplayHooked_ = false;
     struct Watch;
     std::vector<std::unique_ptr<Watch>> watches_;
+    const engine::Object* lastTapped_ = nullptr;
+    int playFinger_ = 0;
 };
 
 }  // namespace keyfall::testing
