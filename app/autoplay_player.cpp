@@ -77,9 +77,11 @@ void AutoplayPlayer::play() {
     // The field moves before it judges, so a tile whose bottom will have reached the line in this frame is
     // tapped now.
     const float reach = field->speed * engine_.time().smoothDeltaTime();
+    // Every candidate is looked at: after a continue the missed tile's old entry stays first in the list
+    // while its tile is far up the field with a new note.
     for (const gameplay::MyRectObj& entry : field->rectanglesExtra) {
         const engine::Vec3 at = entry.obj->transform().position();
-        if (at.y - reach > hitLine) break;
+        if (at.y - reach > hitLine || entry.rec->isHit) continue;
         tap(at.x + field->defaultWidth * 0.5f, at.y - reach + entry.rec->heightRecInWorld * 0.5f);
         ++seen_.hits;
         if (lettingTilesPass()) break;
