@@ -111,15 +111,26 @@ void RectangleControl::update() {
     }
     if (!RectangleParent::isGameOver) {
         const bool down = in.pointerHeld() || in.touchCount() > 0;
+        bool resumedNow = false;
         if (isPause) {
-            if (!down) return;
+            // A touch during the slide back after a continue resumes once the slide is over: the song
+            // must not play while the slide holds the field, or the tiles would stay behind it.
+            if (resumeSlideRunning_) {
+                touchedDuringSlide_ = touchedDuringSlide_ || down;
+                return;
+            }
+            if (!down && !touchedDuringSlide_) return;
+            touchedDuringSlide_ = false;
             mAudio->resume();
             isPause = false;
             invoke(&RectangleControl::enablePauseMusic, 1.0f);
+            resumedNow = true;
         }
         if (mAudio->isEnd() && isEndSong) {
             reset();
-        } else {
+        } else if (!resumedNow) {
+            // The frame that resumes the song does not move the field: the time since the last frame
+            // passed with the song paused.
             engine::Vec3 position = transform().position();
             position.y -= speed * time().smoothDeltaTime();
             transform().setPosition(position);

@@ -205,6 +205,10 @@ public:
     void onHandleVideoClosed();
 
 private:
+    // The field slides back to the height of the loss after a continue.
+    bool resumeSlideRunning_ = false;
+    bool touchedDuringSlide_ = false;
+
     engine::Routine startRoutineOfGame();
     engine::Routine delayGameOver();
     engine::Routine ieVideoClosed();

@@ -96,6 +96,7 @@ void RectangleControl::doResume() {
     speed = savedSpeed;
     errorRec->transform().setPosition(errorTileAway);
     const engine::Vec3 at = transform().position();
+    resumeSlideRunning_ = true;
     engine().tweens()
         .move(object(), {at.x, deltaGameOverPosition, at.z}, 0.3f)
         .onComplete([this] { animateWholeRectangleResumeComplete(); })
@@ -111,7 +112,10 @@ void RectangleControl::setContinueGameState() {
     RectangleParent::isGameStart = true;
 }
 
-void RectangleControl::animateWholeRectangleResumeComplete() { clearBottomNotes(); }
+void RectangleControl::animateWholeRectangleResumeComplete() {
+    resumeSlideRunning_ = false;
+    clearBottomNotes();
+}
 
 void RectangleControl::reset() {
     if (flagShouldIncreaseCrown > 0) checkAndIncreaseCrowns();

@@ -185,9 +185,13 @@ void PlayFieldWorld::startRun() {
 
 void PlayFieldWorld::playFrame() {
     const gameplay::MyRectObj* lowest = lowestUnhitTile();
-    // A tap is judged in the next frame; the tile it was meant for is not tapped twice.
-    if (lowest != nullptr && lowest->obj != lastTapped_ && lowest->obj->transform().position().y <= hitLine()) {
+    // A tap is judged in the next frame, so the tile it was meant for is not tapped again then; it is
+    // tapped again later if that tap came while the field was not judging.
+    ++playFrames_;
+    const bool justTapped = lowest != nullptr && lowest->obj == lastTapped_ && playFrames_ - lastTapFrame_ < 2;
+    if (lowest != nullptr && !justTapped && lowest->obj->transform().position().y <= hitLine()) {
         lastTapped_ = lowest->obj;
+        lastTapFrame_ = playFrames_;
         // Alternate fingers so that a tap in the frame after another is not held back.
         tapLowestTile(playFinger_);
         playFinger_ = 1 - playFinger_;

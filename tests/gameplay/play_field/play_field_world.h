@@ -123,6 +123,8 @@ private:
     std::vector<std::unique_ptr<Watch>> watches_;
     const engine::Object* lastTapped_ = nullptr;
     int playFinger_ = 0;
+    int playFrames_ = 0;
+    int lastTapFrame_ = 0;
 };
 
 }  // namespace keyfall::testing
