@@ -118,6 +118,7 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
         log().error("Downloading \"" + si->songName + "\" failed: " + request->error());
         if (status != nullptr) status->text = "Download failed.";
         if (button != nullptr) button->setActive(true);
+        if (onLoadFailed) onLoadFailed(request->error());
         co_return;
     }
     const std::filesystem::path file = persistentDataPath / std::to_string(si->songId);
@@ -127,6 +128,7 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
         log().error("Keeping the download of \"" + si->songName + "\" failed: " + e.what());
         if (status != nullptr) status->text = "The song could not be saved.";
         if (button != nullptr) button->setActive(true);
+        if (onLoadFailed) onLoadFailed(e.what());
         co_return;
     }
     si->pathSoundTrack = file.string();

@@ -59,7 +59,8 @@ public:
     ui::Image* CircleProgress = nullptr;
     // Where downloaded archives are kept, named by song id.
     std::filesystem::path persistentDataPath;
-    // Told when a song cannot be loaded, with the message the progress display shows.
+    // Told when a song cannot be downloaded, kept or loaded, with the reason; the progress display
+    // shows the failure and its retry button.
     std::function<void(const std::string&)> onLoadFailed;
     // Told after the play field has been closed.
     std::function<void()> onDetached;

@@ -110,5 +110,57 @@ TEST_F(DataCommands, DamagedStoreWithoutACopyStartsAFreshCatalog) {
     EXPECT_EQ(std::count(fresh.output.begin(), fresh.output.end(), '{'), 250);
 }
 
+// One song played headless by the automatic player, as a script or a benchmark would run it.
+class PlayCommand : public DataCommands {
+protected:
+    // Settings whose content server does not exist, so a song that must be downloaded cannot be.
+    std::string writeSettings() {
+        const std::filesystem::path file = dir / "settings.json";
+        storage::writeWhole(file, toBytes(R"({"contentBaseUrl": "file:///nowhere/"})"));
+        return file.string();
+    }
+    nlohmann::json report(const std::string& arguments, int expectedExit = 0) {
+        const std::filesystem::path file = dir / "report.json";
+        ProgramRun played = run("play " + arguments + " --headless --report '" + file.string() + "'");
+        EXPECT_EQ(played.exitCode, expectedExit);
+        return nlohmann::json::parse(storage::readWhole(file));
+    }
+};
+
+TEST_F(PlayCommand, ARunThatIsContinuedWithDiamondsIsBookedAndReported) {
+    const nlohmann::json run = report("1 --autoplay --miss-after 6 --at-offer diamonds --seed 3");
+    EXPECT_EQ(run["songId"], 1);
+    EXPECT_EQ(run["booked"], true);
+    EXPECT_EQ(run["lost"], true);
+    EXPECT_EQ(run["offerShown"], true);
+    EXPECT_EQ(run["continued"], true);
+    EXPECT_EQ(run["score"], 6);
+    EXPECT_EQ(run["bestScore"], 6);
+    EXPECT_EQ(run["totalScore"], 6);
+    EXPECT_EQ(run["totalDiamonds"], 12);
+    EXPECT_EQ(run["lapsCompleted"], 0);
+    EXPECT_GT(run["notes"].get<int>(), 10);
+    EXPECT_LT(run["syncErrorMs"]["p99"].get<double>(), 1.0);
+}
+
+TEST_F(PlayCommand, TheSameSeedPlaysTheSameRun) {
+    const std::string arguments = "2 --autoplay --miss-after 20 --at-offer give-up --seed 11";
+    nlohmann::json first = report(arguments);
+    nlohmann::json second = report(arguments + " --data-dir '" + (dir / "again").string() + "'");
+    for (const char* key : {"score", "level", "frames", "notes", "syncErrorMs"}) EXPECT_EQ(first[key], second[key]) << key;
+}
+
+TEST_F(PlayCommand, ASongThatCannotBeHadEndsTheRunWithItsReason) {
+    const nlohmann::json run = report("4 --settings '" + writeSettings() + "'", 1);
+    EXPECT_EQ(run["booked"], false);
+    EXPECT_THAT(run["failure"].get<std::string>(), ::testing::HasSubstr("nowhere"));
+}
+
+TEST_F(PlayCommand, AnUnknownSongIsAnError) {
+    ProgramRun played = run("play 9999 --headless", "2>&1");
+    EXPECT_EQ(played.exitCode, 1);
+    EXPECT_THAT(played.output, ::testing::HasSubstr("there is no song with id 9999"));
+}
+
 }  // namespace
 }  // namespace keyfall::app
