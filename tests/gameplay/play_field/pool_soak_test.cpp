@@ -25,7 +25,8 @@ WorldSetup randomSong(std::uint32_t seed) {
     for (int i = 0; i < 20; ++i) setup.notes.push_back(at(random));
     std::sort(setup.notes.begin(), setup.notes.end());
     setup.songSeconds = 6.5;
-    setup.mobileAdsFill = 0.5;
+    // Half the worlds always have a video and the first network's interstitial ready.
+    setup.mobileAdsFill = seed % 4 == 1 ? 1 : 0.5;
     setup.secondNetworkFill = 0.5;
     setup.seed = seed;
     return setup;
@@ -122,7 +123,8 @@ private:
         return *(values.begin() + std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random_));
     }
 
-    // `finishing`: the run has gone on long enough; only wrong taps and giving up from now on.
+    // `finishing`: the run has gone on long enough; only wrong taps from now on. (An offer comes once
+    // a run, so answering it at random still ends the run.)
     void act(bool finishing) {
         closeAdCards();
         gameplay::RectangleControl& field = world_.field();
@@ -130,7 +132,7 @@ private:
             // The panel takes 0.7 s to grow; now and then the ring is left to run out.
             if (++offerFrames_ == 1) answerAt_ = chance(0.05) ? -1 : std::uniform_int_distribution<int>(42, 56)(random_);
             if (offerFrames_ == answerAt_) {
-                const char* control = finishing || chance(0.4) ? "GiveUpButton"
+                const char* control = chance(0.4) ? "GiveUpButton"
                                       : world_.offer().LayoutVideoAds->activeSelf() ? "WatchButton"
                                                                                      : "ContinueButton";
                 world_.click(world_.offerControl(control));
@@ -164,13 +166,22 @@ private:
         }
     }
 
-    // Interstitials are closed as soon as they can be; a rewarded video is mostly closed early.
+    // Interstitials are closed as soon as they can be; a rewarded video is mostly closed early and
+    // now and then watched to its reward.
     void closeAdCards() {
         for (ads::LocalAdNetwork* network : {&world_.devices().mobileAds(), &world_.devices().secondNetwork()}) {
             ads::AdCard* card = network->visibleCard();
             if (card == nullptr) continue;
-            const bool video = card->countdownSeconds > 0;
-            if (video ? chance(0.04) : card->closable()) card->clickClose();
+            if (card->countdownSeconds <= 0) {
+                if (card->closable()) card->clickClose();
+                continue;
+            }
+            if (card != video_) {
+                video_ = card;
+                videoCloseAt_ = chance(0.3) ? -1 : std::uniform_int_distribution<int>(5, 40)(random_);
+                videoFrames_ = 0;
+            }
+            if (++videoFrames_ == videoCloseAt_) card->clickClose();
         }
     }
 
@@ -191,6 +202,9 @@ private:
     int pausedFor_ = -1;
     int offerFrames_ = 0;
     int answerAt_ = -1;
+    const ads::AdCard* video_ = nullptr;
+    int videoCloseAt_ = -1;
+    int videoFrames_ = 0;
     int frames_ = 0;
 };
 
