@@ -90,6 +90,29 @@ TEST(RunEnd, AMissBacksTheFieldUpFourUnitsPlaysTheLossSoundOnceAndCoversTheMisse
     EXPECT_EQ(world.sounds().count("gameover"), 1);
 }
 
+TEST(RunEnd, WhileTheFieldBacksUpHitsStillCountAndWrongTapsAreIgnored) {
+    PlayFieldWorld world(shortSong());
+    world.open();
+    setDiamonds(3);
+    gameplay::RectangleControl& field = world.field();
+    startAndMiss(world);
+    // The missed tile stays first among the hit candidates; the one behind it is next.
+    const gameplay::MyRectObj behind = field.rectanglesExtra.at(1);
+    const int scoreAtMiss = field.score;
+    world.frames(6);
+    const engine::Vec3 at = behind.obj->transform().position();
+    world.tap({at.x + field.defaultWidth / 2, at.y + field.defaultHeight / 2, 0});
+    world.frames(2);
+    EXPECT_EQ(field.score, scoreAtMiss + 1);
+    EXPECT_TRUE(songPlaying(world)) << "a hit gives the song back until the run ends";
+    world.tap({world.laneCentre((world.laneOf(behind) + 1) % 4), at.y + field.defaultHeight / 2, 0});
+    world.frames(2);
+    EXPECT_FALSE(RectangleParent::isGameOver) << "the back-up runs its half second";
+    world.runUntil([] { return RectangleParent::isGameOver; }, 1);
+    EXPECT_FALSE(songPlaying(world));
+    EXPECT_EQ(world.sounds().count("gameover"), 1);
+}
+
 TEST(RunEnd, AWrongTapEndsTheRunAtOnceWhereTheFieldStands) {
     PlayFieldWorld world(shortSong());
     world.open();
@@ -217,6 +240,23 @@ TEST(Continue, PayingThreeDiamondsPutsTheFieldBackWhereTheRunWasLostAndTheNextLo
     EXPECT_EQ(GameStats::getTotalDiamonds(), 15);
 }
 
+TEST(Continue, TheContinueButtonPaysOncePerOffer) {
+    PlayFieldWorld world(shortSong());
+    world.open();
+    setDiamonds(7);
+    startAndMiss(world);
+    waitForOffer(world);
+    const std::size_t soundsBefore = world.sounds().played.size();
+    world.click(world.offerControl("ContinueButton"));
+    world.frames(4);
+    world.click(world.offerControl("ContinueButton"));
+    world.seconds(1.2);
+    EXPECT_EQ(GameStats::getTotalDiamonds(), 4);
+    EXPECT_EQ(clickNotesSince(world.sounds().played, soundsBefore), 1);
+    EXPECT_FALSE(world.offerOpen());
+    EXPECT_FALSE(RectangleParent::isGameOver);
+}
+
 TEST(Continue, GivingUpEndsTheRunAtOnceAndStopsTheSong) {
     PlayFieldWorld world(shortSong());
     world.open();
@@ -328,6 +368,46 @@ TEST_F(VideoContinue, ASecondRewardForTheSameVideoIsIgnored) {
     EXPECT_FALSE(world.offerOpen());
     EXPECT_FALSE(world.resultsShown());
     EXPECT_FALSE(RectangleParent::isGameOver);
+}
+
+TEST(VideoReward, CountsWhenItArrivesWithinHalfASecondOfTheCloseAndNotAfterTheRunHasEnded) {
+    struct Case {
+        const char* name;
+        double rewardAfterClose;
+        bool continues;
+    };
+    const Case cases[] = {
+        {"with the close", 0, true},
+        {"0.3 s after the close", 0.3, true},
+        {"after the run has ended", 0.8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayFieldWorld late(shortSong(1));
+        late.open();
+        setDiamonds(2);
+        startAndMiss(late);
+        const float lost = late.field().transform().position().y;
+        waitForOffer(late);
+        late.click(late.offerControl("WatchButton"));
+        late.seconds(1);
+        ads::LocalAdNetwork& network = late.devices().mobileAds();
+        ASSERT_NE(network.visibleCard(), nullptr);
+        network.visibleCard()->clickClose();
+        late.seconds(c.rewardAfterClose);
+        network.rewardedVideo().onAdRewarded.fire(network.settings().reward);
+        late.seconds(2);
+        EXPECT_FALSE(late.offerOpen());
+        EXPECT_EQ(late.resultsShown(), !c.continues);
+        EXPECT_EQ(RectangleParent::isGameOver, !c.continues);
+        if (c.continues) {
+            EXPECT_EQ(GameStats::getTotalDiamonds(), 5);
+            EXPECT_NEAR(late.field().transform().position().y, lost, 1e-3);
+        } else {
+            EXPECT_EQ(late.song().audioCom->time(), 0) << "the ended run stays stopped";
+            EXPECT_FALSE(late.field().isVideoRewarded) << "a later video for a continue starts clean";
+        }
+    }
 }
 
 TEST_F(VideoContinue, AVideoClosedEarlyEndsTheRunHalfASecondAfterTheClose) {
