@@ -155,6 +155,8 @@ TEST(RunEnd, TheFirstLossOffersAContinueWhenThePlayerCanPayOrAVideoIsReady) {
         {"two diamonds and a video", 2, 1, Outcome::VideoOffer},
         {"many diamonds and a video", 15, 1, Outcome::DiamondOffer},
         {"no diamonds and a video", 0, 1, Outcome::VideoOffer},
+        // Totals are stored as floats: 2^32 is exact, and would read 0 if cut to 32 bits.
+        {"a total of 2^32", std::int64_t{1} << 32, 0, Outcome::DiamondOffer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
