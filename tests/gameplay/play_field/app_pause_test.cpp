@@ -80,6 +80,25 @@ TEST(AppPause, WrongTapsWithinASecondOfTheResumingTouchAreNotJudged) {
     EXPECT_EQ(world.sounds().count("gameover"), 1);
 }
 
+TEST(AppPause, APauseBeforeTheStartLeavesWrongTapsUnjudgedUntilAPauseIsEndedByATouch) {
+    PlayFieldWorld world(spacedSong());
+    world.open();
+    pauseAndComeBack(world);
+    world.pressStart();
+    world.seconds(1.5);
+    ASSERT_TRUE(songPlaying(world)) << "the start needs no touch of its own";
+    world.tapBesideLowestTile();
+    world.frames(1);
+    EXPECT_FALSE(RectangleParent::isGameOver);
+
+    pauseAndComeBack(world);
+    world.tap({0, 4.5f, 0});
+    world.seconds(1.1);
+    world.tapBesideLowestTile();
+    world.frames(1);
+    EXPECT_TRUE(RectangleParent::isGameOver);
+}
+
 TEST(AppPause, ASecondPauseWhileOneIsPendingChangesNothing) {
     PlayFieldWorld world(spacedSong());
     world.open();
