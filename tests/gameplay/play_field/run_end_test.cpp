@@ -43,6 +43,7 @@ void waitForOffer(PlayFieldWorld& world) {
 
 bool songPlaying(const PlayFieldWorld& world) { return world.song().audioCom->isPlaying(); }
 
+// Notes of the click melody played from `from` on: every note sound but the loss sound.
 int clickNotesSince(const std::vector<std::string>& played, std::size_t from) {
     int notes = 0;
     for (std::size_t i = from; i < played.size(); ++i) {
