@@ -175,7 +175,9 @@ void RectangleControl::showVideoAds() {
 }
 
 void RectangleControl::onHandleVideoRewarded() {
-    if (isVideoRewarded) return;
+    // A reward later than half a second after its video closed finds the run ended and the offer
+    // gone; paying it would resume the run under the result panel.
+    if (isVideoRewarded || mTestScript->isStopGameAlready()) return;
     isVideoRewarded = true;
     mTestScript->onVideoReward();
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sprite_renderer.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"
 #include "tests/audio/fixtures/encoders.h"
@@ -206,5 +207,34 @@ void PlayFieldWorld::playUntil(const std::function<bool()>& done, double maxSeco
     }
     if (!done()) throw std::runtime_error("not reached within " + std::to_string(maxSeconds) + " s of play");
 }
+
+void PlayFieldWorld::tapBesideLowestTile(int finger) {
+    const gameplay::MyRectObj& lowest = field().rectanglesExtra.front();
+    const engine::Vec3 at = lowest.obj->transform().position();
+    const int lane = (laneOf(lowest) + 2) % 4;
+    tap({laneCentre(lane), at.y + lowest.rec->heightRecInWorld / 2, 0}, finger);
+}
+
+engine::Object& PlayFieldWorld::offerControl(const std::string& path) const {
+    engine::Object* panel = offer().circleObject;
+    for (const char* part : {"Circle/CircleBottom/", "Circle/CircleBottom/LayoutNoVideoAds/",
+                             "Circle/CircleBottom/LayoutVideoAds/"}) {
+        if (engine::Object* found = panel->find(part + path)) return *found;
+    }
+    throw std::logic_error("the offer has no '" + path + "'");
+}
+
+void PlayFieldWorld::click(const engine::Object& element) {
+    auto* rect = element.getComponent<ui::RectTransform>();
+    if (rect == nullptr) throw std::logic_error("'" + element.name() + "' is not a UI element");
+    engine::Vec2 centre{0, 0};
+    for (engine::Vec2 corner : rect->screenCorners()) centre = centre + corner * 0.25f;
+    runner_->queue(engine::InputEvent::pointerDown(0, centre));
+    runner_->queue(engine::InputEvent::pointerUp(0, centre));
+}
+
+bool PlayFieldWorld::offerOpen() const { return offer().circleObject->activeSelf(); }
+
+bool PlayFieldWorld::resultsShown() const { return offer().obj != nullptr; }
 
 }  // namespace keyfall::testing

@@ -103,6 +103,18 @@ public:
     // Plays along until `done`; a std::runtime_error after `maxSeconds` of game time.
     void playUntil(const std::function<bool()>& done, double maxSeconds);
 
+    // Taps a lane beside the lowest unhit tile, in its row: a wrong tap.
+    void tapBesideLowestTile(int finger = 0);
+
+    // The continue offer's controls, by their path under the panel ("ContinueButton" and the like
+    // live under the two layouts, "GiveUpButton" under the bottom part).
+    engine::Object& offerControl(const std::string& path) const;
+    // Presses and lifts the primary pointer at the middle of a UI element as it is drawn now; a
+    // button clicks on the lift, two frames later.
+    void click(const engine::Object& element);
+    bool offerOpen() const;
+    bool resultsShown() const;
+
 private:
     WorldSetup setup_;
     TempDir dir_;
