@@ -34,7 +34,8 @@ void VoiceState::mixInto(float* out, std::size_t frames) {
     position = at;
 }
 
-double VoiceState::heardPosition(double elapsed) const {
+double VoiceState::heardPosition(double elapsed, double sinceAnchor) const {
+    if (playing && anchored) return position + std::max(sinceAnchor, 0.0) * mixRate * pitch;
     if (!playing || !blockValid) return position;
     return std::min(blockStart + std::max(elapsed, 0.0) * mixRate * blockPitch, blockEnd);
 }
@@ -68,6 +69,15 @@ void MixState::release(const VoiceState& voice) {
 
 double MixState::secondsSinceBlock(std::chrono::steady_clock::time_point now) const {
     return std::chrono::duration<double>(now - blockHandedOver).count();
+}
+
+double MixState::heardPosition(const VoiceState& voice, std::chrono::steady_clock::time_point now) const {
+    return voice.heardPosition(secondsSinceBlock(now), std::chrono::duration<double>(now - voice.anchor).count());
+}
+
+void MixState::anchor(VoiceState& voice) {
+    voice.anchored = deviceDriven && voice.playing;
+    if (voice.anchored) voice.anchor = clock();
 }
 
 }  // namespace keyfall::audio::detail

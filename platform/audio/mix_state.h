@@ -23,6 +23,11 @@ struct VoiceState {
     bool muted = false;
     bool playing = false;
 
+    // A voice started or moved between callbacks is heard from that moment on: its position moves with
+    // time from the anchor until the next block, which skips what it would have played since.
+    bool anchored = false;
+    std::chrono::steady_clock::time_point anchor;
+
     // The last block handed to the device, so that a position read between callbacks moves with time.
     bool blockValid = false;
     double blockStart = 0;
@@ -31,8 +36,9 @@ struct VoiceState {
 
     // Adds the next `frames` frames to `out` and advances; a clip that ends leaves the voice stopped at 0.
     void mixInto(float* out, std::size_t frames);
-    // The position as heard `elapsed` seconds after the last device block was handed over.
-    double heardPosition(double elapsed) const;
+    // The position as heard `elapsed` seconds after the last device block was handed over, and
+    // `sinceAnchor` seconds after the voice was anchored.
+    double heardPosition(double elapsed, double sinceAnchor) const;
 };
 
 struct OneShotState {
@@ -58,6 +64,10 @@ struct MixState {
     void release(const VoiceState& voice);
     // Seconds since the last device block was handed over; call under the lock.
     double secondsSinceBlock(std::chrono::steady_clock::time_point now) const;
+    // Where a voice is heard now; call under the lock.
+    double heardPosition(const VoiceState& voice, std::chrono::steady_clock::time_point now) const;
+    // Anchors a voice that starts or moves now, when a device plays; call under the lock.
+    void anchor(VoiceState& voice);
 
     const Clock clock;
     std::mutex mutex;
@@ -65,6 +75,11 @@ struct MixState {
     std::array<OneShotState, maxOneShots> oneShots;
     std::uint64_t oneShotsStarted = 0;
     std::chrono::steady_clock::time_point blockHandedOver;
+    // Frames handed to the device before the last block, and in it.
+    std::uint64_t framesBeforeBlock = 0;
+    std::size_t blockFrames = 0;
+    // A device has taken blocks: positions read between callbacks move with time.
+    bool deviceDriven = false;
 };
 
 }  // namespace keyfall::audio::detail

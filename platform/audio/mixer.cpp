@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio_format.h"
 #include "platform/audio/voice.h"
 
 namespace keyfall::audio {
@@ -49,7 +50,14 @@ void Mixer::render(float* out, std::size_t frames) {
 void Mixer::renderForDevice(float* out, std::size_t frames) {
     const auto handedOver = state_->clock();
     std::lock_guard lock(state_->mutex);
+    state_->deviceDriven = true;
     for (auto& voice : state_->voices) {
+        if (voice->anchored && voice->playing) {
+            // Skips what the voice would have played since it was started or moved.
+            voice->position += std::max(std::chrono::duration<double>(handedOver - voice->anchor).count(), 0.0) *
+                               mixRate * voice->pitch;
+        }
+        voice->anchored = false;
         voice->blockStart = voice->position;
         voice->blockPitch = voice->pitch;
     }
@@ -59,6 +67,16 @@ void Mixer::renderForDevice(float* out, std::size_t frames) {
         voice->blockValid = voice->playing;
     }
     state_->blockHandedOver = handedOver;
+    state_->framesBeforeBlock += state_->blockFrames;
+    state_->blockFrames = frames;
+}
+
+double Mixer::deviceSeconds() const {
+    const auto now = state_->clock();
+    std::lock_guard lock(state_->mutex);
+    const double intoBlock = std::min(std::max(state_->secondsSinceBlock(now), 0.0) * mixRate,
+                                      static_cast<double>(state_->blockFrames));
+    return (static_cast<double>(state_->framesBeforeBlock) + intoBlock) / mixRate;
 }
 
 }  // namespace keyfall::audio

@@ -34,6 +34,9 @@ public:
     // The same for the device callback; it also notes when the block was handed over, so that a position
     // read before the next callback moves smoothly with the time since.
     void renderForDevice(float* out, std::size_t frames);
+    // Seconds of sound the device has played, moving smoothly between callbacks as the voices'
+    // positions do: the clock that keeps a song and what follows it in step. 0 before the first block.
+    double deviceSeconds() const;
 
 private:
     std::shared_ptr<detail::MixState> state_;

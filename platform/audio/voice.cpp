@@ -21,6 +21,7 @@ void Voice::setClip(std::shared_ptr<Clip> clip) {
     state_.playing = false;
     state_.position = 0;
     state_.blockValid = false;
+    state_.anchored = false;
 }
 
 std::shared_ptr<Clip> Voice::clip() const {
@@ -33,11 +34,18 @@ void Voice::play() {
     if (!state_.clip || state_.playing) return;
     state_.playing = true;
     state_.blockValid = false;
+    mix_->anchor(state_);
 }
 
 void Voice::pause() {
+    const auto now = mix_->clock();
     std::lock_guard lock(mix_->mutex);
+    // What was rendered but not yet heard plays again on resuming, so the song goes on from where it
+    // was heard to stop.
+    if (state_.playing && mix_->deviceDriven) state_.position = mix_->heardPosition(state_, now);
     state_.playing = false;
+    state_.anchored = false;
+    state_.blockValid = false;
 }
 
 void Voice::stop() {
@@ -45,6 +53,7 @@ void Voice::stop() {
     state_.playing = false;
     state_.position = 0;
     state_.blockValid = false;
+    state_.anchored = false;
 }
 
 bool Voice::isPlaying() const {
@@ -55,13 +64,14 @@ bool Voice::isPlaying() const {
 double Voice::heardFrames() const {
     const auto now = mix_->clock();
     std::lock_guard lock(mix_->mutex);
-    return state_.heardPosition(mix_->secondsSinceBlock(now));
+    return mix_->heardPosition(state_, now);
 }
 
 void Voice::moveTo(double frames) {
     std::lock_guard lock(mix_->mutex);
     state_.position = frames;
     state_.blockValid = false;
+    mix_->anchor(state_);
 }
 
 float Voice::position() const { return static_cast<float>(heardFrames() / mixRate); }

@@ -79,16 +79,17 @@ TEST_F(DeviceClock, NeverRunsBackwardsWhenCallbacksJitter) {
     }
 }
 
-TEST_F(DeviceClock, ASetPositionReadsExactlyUntilTheNextCallback) {
+TEST_F(DeviceClock, ASetPositionMovesOnFromTheMomentItWasSet) {
     callback();
     wait(10ms);
     voice_->setPositionSamples(30000);
     EXPECT_EQ(voice_->positionSamples(), 30000);
     wait(10ms);
-    EXPECT_EQ(voice_->positionSamples(), 30000);
-    callback();
-    wait(10ms);
     EXPECT_EQ(voice_->positionSamples(), 30441);
+    callback();
+    EXPECT_EQ(voice_->positionSamples(), 30441) << "the next block goes on from there";
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 30882);
 
     voice_->stop();
     EXPECT_EQ(voice_->positionSamples(), 0);
@@ -101,13 +102,31 @@ TEST_F(DeviceClock, PlayingAgainWhilePlayingChangesNothing) {
     EXPECT_EQ(voice_->positionSamples(), 441);
 }
 
-TEST_F(DeviceClock, APausedVoiceReadsWhatWasRendered) {
+TEST_F(DeviceClock, APausedVoiceKeepsWhatWasHeardAndGoesOnFromThere) {
     callback();
     wait(10ms);
     voice_->pause();
-    EXPECT_EQ(voice_->positionSamples(), 1024);
+    EXPECT_EQ(voice_->positionSamples(), 441);
     wait(10ms);
-    EXPECT_EQ(voice_->positionSamples(), 1024);
+    callback();
+    EXPECT_EQ(voice_->positionSamples(), 441);
+    voice_->play();
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 882) << "heard again from the moment it was started";
+}
+
+TEST_F(DeviceClock, AVoiceStartedBetweenCallbacksIsHeardFromThatMoment) {
+    voice_->stop();
+    callback();
+    wait(5ms);
+    voice_->play();
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 441);
+    callback();
+    EXPECT_EQ(voice_->positionSamples(), 441) << "the block skips what was not played in time";
+    EXPECT_NEAR(block_[2 * 0], 0.5f, 1e-6f);
+    wait(10ms);
+    EXPECT_EQ(voice_->positionSamples(), 882);
 }
 
 TEST_F(DeviceClock, AClipThatEndsInTheBlockReadsZero) {
@@ -125,6 +144,21 @@ TEST_F(DeviceClock, PlainRenderingIsNotInterpolated) {
     mixer_.render(block_.data(), 735);
     wait(10ms);
     EXPECT_EQ(voice_->positionSamples(), 1024 + 735);
+}
+
+TEST_F(DeviceClock, TheDeviceClockCountsThePlayedBlocksAndMovesWithTimeInTheLatest) {
+    EXPECT_EQ(mixer_.deviceSeconds(), 0) << "nothing has been handed over";
+    callback(1024);
+    EXPECT_EQ(mixer_.deviceSeconds(), 0) << "the first block has only just begun to play";
+    wait(10ms);
+    EXPECT_NEAR(mixer_.deviceSeconds(), 0.010, 1e-9);
+    wait(30ms);
+    EXPECT_NEAR(mixer_.deviceSeconds(), 1024.0 / 44100, 1e-9) << "it stops at the end of the block";
+    callback(512);
+    EXPECT_NEAR(mixer_.deviceSeconds(), 1024.0 / 44100, 1e-9);
+    wait(5ms);
+    EXPECT_NEAR(mixer_.deviceSeconds(), 1024.0 / 44100 + 0.005, 1e-9);
+    EXPECT_NEAR(voice_->position(), mixer_.deviceSeconds(), 1e-6) << "a voice at pitch 1 keeps step with it";
 }
 
 }  // namespace
