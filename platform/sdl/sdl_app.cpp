@@ -2,17 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/audio/mixer.h"
+#include "platform/sdl/frame_clock.h"
 #include "platform/sdl/png_writer.h"
 
 namespace keyfall::sdl {
 
 namespace {
-// A stall (a debugger, a dragged window) must not throw the game forward by more than this.
-constexpr double longestFrame = 0.1;
+// Frames are paced to this rate, so that their times are steady where the display gives no vertical
+// sync: the field moves by the smoothed frame time while the song moves with the clock.
+constexpr double framesPerSecond = 60;
+
+// Waits until `deadline`: sleeps while more than two milliseconds remain, then spins.
+void waitUntil(Uint64 deadline, double ticksPerSecond) {
+    for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {
+        const double left = static_cast<double>(deadline - now) / ticksPerSecond;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    }
+}
 }  // namespace
 
 SdlApp::SdlApp(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
-    : window_("Keyfall", 540, 960), renderer_(window_.renderer(), assetFolder) {
+    : mixer_(mixer), window_("Keyfall", 540, 960), renderer_(window_.renderer(), assetFolder) {
     // Opened before the game decodes any sound, so that the device owns SDL's audio.
     if (mixer) audioDevice_.emplace(*mixer);
 }
@@ -22,17 +33,17 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
         engine.log().info("No sound device (" + audioDevice_->fallbackReason() + "); the game plays silently");
     }
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const auto period = static_cast<Uint64>(ticksPerSecond / framesPerSecond);
+    Uint64 nextFrame = SDL_GetPerformanceCounter() + period;
+    FrameClock clock([ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; },
+                     audioDevice_ ? FrameClock::Seconds([this] { return mixer_->deviceSeconds(); }) : FrameClock::Seconds());
     for (int frame = 1;; ++frame) {
         if (auto request = engine.takeResolutionRequest()) window_.apply(*request);
         PixelSize size = window_.pixelSize();
         pollEvents(engine, size);
         engine.setScreenSize(size.width, size.height);
 
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = std::min(static_cast<double>(now - last) / ticksPerSecond, longestFrame);
-        last = now;
-        engine.frame(static_cast<float>(dt), events_);
+        engine.frame(static_cast<float>(clock.next()), events_);
 
         renderer_.draw(engine.draw());
         if (options.screenshot && options.screenshot->frame == frame) {
@@ -40,6 +51,10 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
         }
         window_.present();
         if (engine.quitRequested() || (options.frameLimit && frame >= *options.frameLimit)) return;
+        waitUntil(nextFrame, ticksPerSecond);
+        // A frame that ran late starts the count again rather than rushing the frames after it.
+        const Uint64 done = SDL_GetPerformanceCounter();
+        nextFrame = done > nextFrame + period ? done + period : nextFrame + period;
     }
 }
 

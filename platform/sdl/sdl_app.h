@@ -26,7 +26,8 @@ struct RunOptions {
 };
 
 // The desktop backend: the window, its renderer, the sound device and SDL's events around one engine,
-// frame after frame.
+// frame after frame. Frames are paced to 60 a second; their times follow the sound device's clock
+// while it plays.
 class SdlApp {
 public:
     // Opens a 540 x 960 window titled "Keyfall" and, given a mixer, the sound device playing it;
@@ -41,6 +42,7 @@ private:
     // Collects the events since the last frame; the window closing asks the engine to quit.
     void pollEvents(engine::Engine& engine, PixelSize size);
 
+    audio::Mixer* mixer_;
     std::optional<audio::AudioDevice> audioDevice_;
     Window window_;
     DrawListRenderer renderer_;
