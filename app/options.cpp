@@ -72,8 +72,8 @@ constexpr std::array<OptionRule, 13> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
      [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, window},
-    {"--screenshot", "FILE", "write the last frame as a PNG image (needs --frames)",
-     [](Options& o, std::string_view value) { o.screenshot = std::filesystem::path(value); }, window},
+    {"--screenshot", "FILE", "write the last frame as a PNG image (needs --frames, or --max-frames with play)",
+     [](Options& o, std::string_view value) { o.screenshot = std::filesystem::path(value); }, window | play},
     {"--headless", "", "play: no window and no sound device, fixed frames, as fast as it runs",
      [](Options& o, std::string_view) { o.headless = true; }, play},
     {"--autoplay", "", "play: an automatic player presses start and taps every tile on the hit line",
@@ -146,8 +146,10 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     }
     if (options.command == Command::Play && !songGiven && !options.help)
         throw UsageError("play needs the song's id: keyfall play SONG_ID");
-    if (options.screenshot && !options.frames)
-        throw UsageError("--screenshot needs --frames to say which frame to keep");
+    if (options.screenshot && !(options.command == Command::Play ? options.maxFrames : options.frames))
+        throw UsageError(std::string("--screenshot needs ") +
+                         (options.command == Command::Play ? "--max-frames" : "--frames") + " to say which frame to keep");
+    if (options.screenshot && options.headless) throw UsageError("--screenshot needs the window, not --headless");
     return options;
 }
 
@@ -157,7 +159,8 @@ std::string usage() {
         return left + std::string(help) + "\n";
     };
     std::string text =
-        "Usage: keyfall [command] [options]\n\nWithout a command the game opens its window.\n\nCommands:\n";
+        "Usage: keyfall [command] [options]\n\nWithout a command the game opens its window on the song played last.\n\n"
+        "Commands:\n";
     for (const CommandRule& command : commands) text += line("  " + std::string(command.name), command.help);
     text += "\nOptions:\n";
     for (const OptionRule& rule : rules) {

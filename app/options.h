@@ -27,7 +27,7 @@ struct Options {
     std::optional<std::filesystem::path> settings;    // the deployment settings file
 
     // Playing one song.
-    std::int64_t songId = 0;
+    std::int64_t songId = 0;                // 0: the song played last
     bool headless = false;                  // fixed frame time, no window, no device audio
     bool autoplay = false;                  // an automatic player taps the tiles
     std::optional<int> missAfter;           // the automatic player lets tiles pass after this many hits

@@ -62,7 +62,8 @@ int playSong(const Options& options, std::ostream& out) {
     } else {
         sdl::SdlApp window(assetFolder, &platform.mixer());
         sdl::RunOptions run;
-        run.frameLimit = options.maxFrames;
+        run.frameLimit = options.maxFrames ? options.maxFrames : options.frames;
+        if (options.screenshot) run.screenshot = sdl::Screenshot{*run.frameLimit, *options.screenshot};
         window.run(engine, run);
     }
     if (options.report) writeReport(session, *options.report, out);

@@ -30,8 +30,9 @@ PlaySession::PlaySession(const Options& options, const services::DeploymentSetti
     if (!settings.archivePassPhrase.empty()) gameplay::Encryption::configure(settings.archivePassPhrase, settings.archiveSalt());
     if (options.seed) gameplay::seedGameRandom(*options.seed);
 
-    song_ = catalog::DatabaseHelper::getInstance().getSongAt(options.songId);
-    if (!song_) throw std::runtime_error("there is no song with id " + std::to_string(options.songId));
+    const std::int64_t songId = options.songId != 0 ? options.songId : catalog::GameStats::getLastestPlayingSongId();
+    song_ = catalog::DatabaseHelper::getInstance().getSongAt(songId);
+    if (!song_) throw std::runtime_error("there is no song with id " + std::to_string(songId));
     catalog::GameStats::setCurrentPlayingSong(song_);
     gameplay::RectangleParent::reset();
 

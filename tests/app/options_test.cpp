@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"SongIdNotANumber", {"play", "jingle"}, "play needs a whole number of at least 1"},
                       ErrorCase{"UnknownOfferChoice", {"play", "1", "--at-offer", "pay"}, "--at-offer takes diamonds"},
                       ErrorCase{"NegativeSeed", {"play", "1", "--seed", "-1"}, "not '-1'"},
+                      ErrorCase{"PlayScreenshotWithoutFrames", {"play", "1", "--screenshot", "a.png"},
+                                "--screenshot needs --max-frames"},
+                      ErrorCase{"HeadlessScreenshot", {"play", "1", "--headless", "--max-frames", "9", "--screenshot", "a.png"},
+                                "--screenshot needs the window"},
                       ErrorCase{"MissingValue", {"--frames"}, "--frames needs a value: N"},
                       ErrorCase{"EmptyValue", {"--data-dir="}, "--data-dir needs a value: DIR"},
                       ErrorCase{

@@ -78,7 +78,7 @@ TEST_P(UnplayableSongs, SayWhyAndOpenNoField) {
     EXPECT_TRUE(world.launcher().button->activeSelf());
 }
 
-void downloaded(PlayFieldWorld& world, catalog::SongInfo& song, const std::filesystem::path& file) {
+void downloaded(catalog::SongInfo& song, const std::filesystem::path& file) {
     song.isNeedDownload = true;
     song.assetName = "Test";
     song.pathSoundTrack = file.string();
@@ -96,18 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
                     [](PlayFieldWorld& w, catalog::SongInfo& s) {
                         const std::filesystem::path file = encryptedArchive(w, "archive");
                         gameplay::Encryption::configure("zzzz9999", Bytes(13, 7));
-                        downloaded(w, s, file);
+                        downloaded(s, file);
                     },
                     notes, "archive"},
         FailureCase{"EmptyArchive",
                     [](PlayFieldWorld& w, catalog::SongInfo& s) {
                         storage::writeWhole(w.folder() / "empty", {});
-                        downloaded(w, s, w.folder() / "empty");
+                        downloaded(s, w.folder() / "empty");
                     },
                     notes, "empty"},
         FailureCase{"ArchiveWithoutTheSong",
                     [](PlayFieldWorld& w, catalog::SongInfo& s) {
-                        downloaded(w, s, encryptedArchive(w, "archive"));
+                        downloaded(s, encryptedArchive(w, "archive"));
                         s.assetName = "Other";
                     },
                     notes, "Other"}),
