@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <stack>
 #include <vector>
@@ -213,6 +214,10 @@ private:
     engine::Routine delayGameOver();
     engine::Routine ieVideoClosed();
     engine::Routine hideStarsAndCrownsLater();
+    // Shows a display group and presses `count()` of its icons from `first` on, 0.2 s apart, then plays
+    // the level's sound and hides the groups 4 s later.
+    engine::Routine pressIcons(engine::Object& group, const std::vector<engine::Animator*>& icons, int first,
+                               std::function<int()> count);
     engine::Routine showEndlessBanner();
     // The size of the played-marker template's sprite, the reference size of every tile sprite.
     engine::Vec3 referenceSize() const { return orginalBoundTransparentRec.size(); }

@@ -69,26 +69,22 @@ void RectangleControl::checkAndIncreaseCrowns() {
 
 engine::Routine RectangleControl::animateStars() {
     const bool two = numberStarsReach == 2;
-    engine::Object* group = two ? starsHighScoreTwo : starsHighScore;
-    const std::vector<engine::Animator*>& icons = two ? animsStar2 : animsStar1;
-    group->setActive(true);
-    const int first = two ? 0 : (numberStarsReach == 1 ? 1 : 0);
-    for (int i = first; i < first + numberStarsReach && i < static_cast<int>(icons.size()); ++i) {
-        icons[static_cast<std::size_t>(i)]->setTrigger("Pressed");
-        co_await engine::seconds(0.2f);
-    }
-    if (numberStarsReach > 0) playOneshotSound(numberStarsReach);
-    startRoutine(hideStarsAndCrownsLater());
+    // The star count is read again before each icon: a later star can come while these are pressed.
+    return pressIcons(two ? *starsHighScoreTwo : *starsHighScore, two ? animsStar2 : animsStar1,
+                      two || numberStarsReach != 1 ? 0 : 1, [this] { return numberStarsReach; });
 }
 
 engine::Routine RectangleControl::animateCrowns() {
-    const int t = numberStarsReach - 3;
     const bool two = numberStarsReach == 5;
-    engine::Object* group = two ? crownsHighScoreTwo : crownsHighScore;
-    const std::vector<engine::Animator*>& icons = two ? animsCrown2 : animsCrown1;
-    group->setActive(true);
-    const int first = two ? 0 : (numberStarsReach == 4 ? 1 : 0);
-    for (int i = first; i < first + t && i < static_cast<int>(icons.size()); ++i) {
+    const int crowns = numberStarsReach - 3;
+    return pressIcons(two ? *crownsHighScoreTwo : *crownsHighScore, two ? animsCrown2 : animsCrown1,
+                      two || numberStarsReach != 4 ? 0 : 1, [crowns] { return crowns; });
+}
+
+engine::Routine RectangleControl::pressIcons(engine::Object& group, const std::vector<engine::Animator*>& icons,
+                                             int first, std::function<int()> count) {
+    group.setActive(true);
+    for (int i = first; i < first + count() && i < static_cast<int>(icons.size()); ++i) {
         icons[static_cast<std::size_t>(i)]->setTrigger("Pressed");
         co_await engine::seconds(0.2f);
     }

@@ -21,12 +21,6 @@ using gameplay::RectangleParent;
 
 constexpr float none = MusicGameController::noNeighbour;
 
-std::vector<double> evenNotes(int count, double first, double spacing) {
-    std::vector<double> notes;
-    for (int i = 0; i < count; ++i) notes.push_back(first + spacing * i);
-    return notes;
-}
-
 int laneIndex(float laneValue) { return static_cast<int>(std::lround(laneValue * 4)); }
 
 // The lane memory of the last two tiles as the field keeps it.

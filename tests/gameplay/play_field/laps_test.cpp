@@ -17,12 +17,6 @@ namespace {
 
 using gameplay::RectangleParent;
 
-std::vector<double> evenNotes(int count, double first, double spacing) {
-    std::vector<double> notes;
-    for (int i = 0; i < count; ++i) notes.push_back(first + spacing * i);
-    return notes;
-}
-
 std::vector<int> iconsSince(const std::vector<Triggered>& seen, double from) {
     std::vector<int> icons;
     for (const Triggered& t : seen) {

@@ -40,6 +40,12 @@ void writeSong(const std::filesystem::path& assets, const WorldSetup& setup) {
 
 }  // namespace
 
+std::vector<double> evenNotes(int count, double first, double spacing) {
+    std::vector<double> notes;
+    for (int i = 0; i < count; ++i) notes.push_back(first + spacing * i);
+    return notes;
+}
+
 int RecordedSounds::count(const std::string& name) const {
     return static_cast<int>(std::count(played.begin(), played.end(), "event:/Sound/MainNotes/" + name));
 }

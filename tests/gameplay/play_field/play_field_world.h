@@ -38,6 +38,9 @@ struct Triggered {
     std::string clip;
 };
 
+// `count` notes `spacing` seconds apart from `first` on.
+std::vector<double> evenNotes(int count, double first, double spacing);
+
 // How a world is made: the song's notes in seconds, its length, the ad networks' fill rates, the
 // seed of the game's chance and the clip's format.
 struct WorldSetup {

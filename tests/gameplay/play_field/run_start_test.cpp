@@ -12,12 +12,6 @@ namespace {
 
 using gameplay::RectangleParent;
 
-std::vector<double> evenNotes(int count, double first, double spacing) {
-    std::vector<double> notes;
-    for (int i = 0; i < count; ++i) notes.push_back(first + spacing * i);
-    return notes;
-}
-
 TEST(RunStart, APressStartsTheSongAndTheFieldAFifthOfASecondLaterAndASecondPressDoesNothing) {
     PlayFieldWorld world({evenNotes(30, 1.5, 0.5)});
     world.open();

@@ -16,12 +16,6 @@ namespace {
 
 using gameplay::RectangleParent;
 
-std::vector<double> evenNotes(int count, double first, double spacing) {
-    std::vector<double> notes;
-    for (int i = 0; i < count; ++i) notes.push_back(first + spacing * i);
-    return notes;
-}
-
 std::vector<int> iconsOf(const std::vector<Triggered>& seen, const std::string& clip, double from = 0) {
     std::vector<int> icons;
     for (const Triggered& t : seen) {

@@ -10,12 +10,6 @@
 namespace keyfall::testing {
 namespace {
 
-std::vector<double> evenNotes(int count, double first, double spacing) {
-    std::vector<double> notes;
-    for (int i = 0; i < count; ++i) notes.push_back(first + spacing * i);
-    return notes;
-}
-
 // The viewport height of a tile's bottom above the hit line.
 float heightAboveHitLine(PlayFieldWorld& world, const gameplay::MyRectObj& tile) {
     return tile.obj->transform().position().y / world.field().worldHeight + 0.5f - world.field().defaultRecY;

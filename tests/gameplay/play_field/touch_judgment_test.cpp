@@ -14,12 +14,6 @@ using gameplay::MyRectObj;
 using gameplay::RectangleControl;
 using gameplay::RectangleParent;
 
-std::vector<double> evenNotes(int count, double first, double spacing) {
-    std::vector<double> notes;
-    for (int i = 0; i < count; ++i) notes.push_back(first + spacing * i);
-    return notes;
-}
-
 const MyRectObj& lowestUnhit(PlayFieldWorld& world) { return *world.lowestUnhitTile(); }
 
 engine::Vec3 at(const MyRectObj& tile) { return tile.obj->transform().position(); }
