@@ -203,6 +203,31 @@ TEST_F(SongLaunch, AStalledDownloadOffersARetryAfterTenSecondsAndGoesOnWhenDataC
     EXPECT_EQ(world.launcher().CircleProgress->fillAmount, 0);
 }
 
+TEST_F(SongLaunch, ADownloadThatFinishesAfterAPauseOffersNoRetryLater) {
+    serve = [this](HttpConnection& connection, int) { serveInThirds(connection); };
+    launch();
+    awaitProgress(1);
+    server.release();
+    awaitProgress(2);
+    const double pausedAt = world.engine().time().time();
+    world.frames(2);
+    server.release();
+    world.runUntil([&] { return fieldIsOpen(world); }, 5);
+
+    // The player is back at the menu and starts the song again before ten seconds have passed since
+    // the last pause of the download.
+    world.seconds(pausedAt + 9.6 - world.engine().time().time());
+    world.launcher().detach();
+    launch();
+    world.runUntil([&] {
+        EXPECT_FALSE(world.launcher().circleLoading->activeSelf() && retryButton().activeSelf())
+            << "a retry showed on a load, at " << world.engine().time().time() - pausedAt << " s";
+        return fieldIsOpen(world);
+    }, 3);
+    EXPECT_GT(world.engine().time().time() - pausedAt, 10.2);
+    EXPECT_EQ(requests, 1);
+}
+
 // Leaving a download: back stops it at its next frame, the cancel button at once and hides the display.
 struct Leaving {
     const char* name;
@@ -219,16 +244,15 @@ TEST_P(LeavingADownload, StopsItAndKeepsNothing) {
     awaitProgress(1);
     GetParam().leave(world.launcher());
     world.runUntil([&] { return left.load(); }, 5);
-    world.seconds(3);
+    // Past the time a stall would offer a retry.
+    world.seconds(11);
 
     EXPECT_FALSE(fieldIsOpen(world));
+    EXPECT_FALSE(retryButton().activeSelf()) << "a retry for a download the player left";
     EXPECT_FALSE(storage::exists(keptArchive(world)));
     EXPECT_EQ(storedPath(world), "");
     EXPECT_EQ(world.record()->pathSoundTrack, "");
-    if (GetParam().hidesDisplay) {
-        EXPECT_FALSE(world.launcher().circleLoading->activeSelf());
-        EXPECT_FALSE(retryButton().activeSelf());
-    }
+    if (GetParam().hidesDisplay) EXPECT_FALSE(world.launcher().circleLoading->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingADownload,
