@@ -211,6 +211,8 @@ void MenuWrapper::restartDownloading() {
     stopAllRoutines();
     stallPending_ = false;
     if (button != nullptr) button->setActive(false);
+    // The display stays up for the retry, so it would go on saying why the last attempt failed.
+    if (status != nullptr) status->text = "Downloading...";
     startPlayScene(catalog::GameStats::getCurrentPlayingSong());
 }
 

@@ -298,7 +298,13 @@ TEST_P(Retrying, DownloadsAgainAndOpensTheField) {
     EXPECT_FALSE(fieldIsOpen(world));
 
     world.click(retryButton());
-    world.runUntil([&] { return fieldIsOpen(world); }, 5);
+    world.runUntil([&] { return !retryButton().activeSelf(); }, 1);
+    std::set<std::string> statuses;
+    world.runUntil([&] {
+        if (world.launcher().circleLoading->activeSelf()) statuses.insert(world.launcher().status->text);
+        return fieldIsOpen(world);
+    }, 5);
+    EXPECT_THAT(statuses, ElementsAre("Downloading...")) << "the retry went on under the first attempt's words";
     EXPECT_EQ(requests, 2);
     EXPECT_EQ(storage::readWhole(keptArchive(world)), storage::readWhole(world.folder() / "served"));
     EXPECT_EQ(storedPath(world), keptArchive(world).string());
