@@ -110,10 +110,14 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
         savedProgress = progress;
         if (isBackButtonPressed) {
             request->abandon();
+            forgetStall();
             co_return;
         }
         co_await engine::nextFrame();
     }
+    // A finished transfer is no stall: a pending stall routine would show the retry button later,
+    // on whatever the progress display shows by then.
+    forgetStall();
     if (!request->error().empty()) {
         log().error("Downloading \"" + si->songName + "\" failed: " + request->error());
         if (status != nullptr) status->text = "Download failed.";
@@ -135,6 +139,12 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
     catalog::DatabaseHelper::getInstance().updateSongInfo(*si);
     loadCurrentSong(&MenuWrapper::onDelegateSetupComplete);
     co_await engine::seconds(1.0f);
+}
+
+void MenuWrapper::forgetStall() {
+    if (!stallPending_) return;
+    stopRoutine(stallRoutineHandle_);
+    stallPending_ = false;
 }
 
 engine::Routine MenuWrapper::stallRoutine() {
@@ -201,6 +211,8 @@ void MenuWrapper::restartDownloading() {
     stopAllRoutines();
     stallPending_ = false;
     if (button != nullptr) button->setActive(false);
+    // The display stays up for the retry, so it would go on saying why the last attempt failed.
+    if (status != nullptr) status->text = "Downloading...";
     startPlayScene(catalog::GameStats::getCurrentPlayingSong());
 }
 

@@ -103,6 +103,7 @@ private:
     engine::Routine loadRoutine();
     engine::Routine downloadRoutine(catalog::SongInfoRef si);
     engine::Routine stallRoutine();
+    void forgetStall();
     void loadCurrentSong(void (MenuWrapper::*callback)());
     void showLoadFailure(const std::string& message);
     void onVideoLoaded();

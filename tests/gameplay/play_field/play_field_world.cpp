@@ -6,6 +6,7 @@
 #include "app/menu_root.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
+#include "gameplay/encryption.h"
 #include "gameplay/game_random.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/engine/animator.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"
+#include "tests/assets/zip_fixture.h"
 #include "tests/audio/fixtures/encoders.h"
 
 namespace keyfall::testing {
@@ -115,6 +117,19 @@ end_of_run::TestScript& PlayFieldWorld::offer() const { return *field().mTestScr
 
 gameplay::MusicGameController& PlayFieldWorld::song() const {
     return *launcher_->object().getComponent<gameplay::MusicGameController>();
+}
+
+std::filesystem::path PlayFieldWorld::encryptedArchive(const std::string& name) const {
+    const std::filesystem::path clips = folder() / "assets/AudioClips";
+    const std::string clip = setup_.mp3 ? "test.mp3" : "test.wav";
+    const Bytes zip = makeZip({{"Test.timeline.json", storage::readWhole(clips / "Test.timeline.json")},
+                               {clip, storage::readWhole(clips / clip)}});
+    const std::filesystem::path plain = folder() / "plain.zip";
+    storage::writeWhole(plain, zip);
+    const std::filesystem::path archive = folder() / name;
+    gameplay::Encryption::Encrypt(plain, archive);
+    std::filesystem::remove(plain);
+    return archive;
 }
 
 void PlayFieldWorld::seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }

@@ -75,6 +75,11 @@ public:
     app::DeviceServices& devices() { return *devices_; }
     // The temporary folder: "assets" with the song in AudioClips, "data" with the stores.
     const std::filesystem::path& folder() const { return dir_.path(); }
+    // What the game put on the clipboard (the result screen's share does).
+    const headless::RecordingClipboard& clipboard() const { return clipboard_; }
+    // The world's song packed as a downloadable archive, encrypted with the key configured now, at
+    // folder()/name.
+    std::filesystem::path encryptedArchive(const std::string& name) const;
 
     void frames(int count) { runner_->frames(count); }
     void seconds(double s);

@@ -8,7 +8,6 @@
 #include "platform/engine/object.h"
 #include "platform/engine/ui/text.h"
 #include "platform/storage/files.h"
-#include "tests/assets/zip_fixture.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {
@@ -17,19 +16,6 @@ namespace {
 const std::vector<double> notes = {1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 6.5};
 
 bool fieldIsOpen(PlayFieldWorld& world) { return world.launcher().instantiedTemplateMultiplayer != nullptr; }
-
-// The song of the world packed as a downloadable archive and encrypted with the world's key.
-std::filesystem::path encryptedArchive(PlayFieldWorld& world, const std::string& name) {
-    const std::filesystem::path clips = world.folder() / "assets/AudioClips";
-    const Bytes zip = makeZip({{"Test.timeline.json", storage::readWhole(clips / "Test.timeline.json")},
-                               {"test.wav", storage::readWhole(clips / "test.wav")}});
-    const std::filesystem::path plain = world.folder() / "plain.zip";
-    storage::writeWhole(plain, zip);
-    const std::filesystem::path archive = world.folder() / name;
-    gameplay::Encryption::Encrypt(plain, archive);
-    std::filesystem::remove(plain);
-    return archive;
-}
 
 class SongLoading : public ::testing::Test {
 protected:
@@ -94,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TrackWithoutNotes", [](PlayFieldWorld&, catalog::SongInfo&) {}, {}, "has no notes"},
         FailureCase{"ArchiveUnderAnotherKey",
                     [](PlayFieldWorld& w, catalog::SongInfo& s) {
-                        const std::filesystem::path file = encryptedArchive(w, "archive");
+                        const std::filesystem::path file = w.encryptedArchive("archive");
                         gameplay::Encryption::configure("zzzz9999", Bytes(13, 7));
                         downloaded(s, file);
                     },
@@ -107,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     notes, "empty"},
         FailureCase{"ArchiveWithoutTheSong",
                     [](PlayFieldWorld& w, catalog::SongInfo& s) {
-                        downloaded(s, encryptedArchive(w, "archive"));
+                        downloaded(s, w.encryptedArchive("archive"));
                         s.assetName = "Other";
                     },
                     notes, "Other"}),
@@ -115,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SongLoading, ADownloadIsKeptUnderTheSongsIdAndRecordedBeforeTheSongLoads) {
     PlayFieldWorld world({notes});
-    const std::filesystem::path served = encryptedArchive(world, "served");
+    const std::filesystem::path served = world.encryptedArchive("served");
     catalog::SongInfo& song = *world.record();
     song.isNeedDownload = true;
     song.assetName = "Test";
