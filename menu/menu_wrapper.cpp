@@ -99,8 +99,7 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
         showPercentDownloading(progress);
         if (progress != savedProgress) {
             if (stallPending_) {
-                stopRoutine(stallRoutineHandle_);
-                stallPending_ = false;
+                forgetStall();
                 if (button != nullptr) button->setActive(false);
             }
         } else if (!stallPending_) {
@@ -155,7 +154,7 @@ engine::Routine MenuWrapper::stallRoutine() {
 void MenuWrapper::onDelegateSetupComplete() {
     hideCircleProgress();
     attachTemplateGameScene();
-    stallPending_ = false;
+    forgetStall();
     if (button != nullptr) button->setActive(false);
     if (CircleProgress != nullptr) CircleProgress->fillAmount = 0;
 }
