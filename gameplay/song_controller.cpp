@@ -8,28 +8,19 @@
 #include "platform/audio/sound_event_player.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
+#include "platform/text.h"
 
 namespace keyfall::gameplay {
 
 namespace {
 
 constexpr const char* noteEventFolder = "event:/Sound/MainNotes/";
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    for (std::size_t end = text.find(separator); end != std::string::npos; end = text.find(separator, begin)) {
-        parts.push_back(text.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    parts.push_back(text.substr(begin));
-    return parts;
-}
-
 }  // namespace
 
 SongController::SongController() : notesJingleBell(gameplay::notesJingleBell), notesSeeYouAgain(gameplay::notesSeeYouAgain) {
-    notes = split(randomRange(1, 2) == 1 ? notesJingleBell : notesSeeYouAgain, ',');
+    for (std::string_view step : split(randomRange(1, 2) == 1 ? notesJingleBell : notesSeeYouAgain, ',')) {
+        notes.emplace_back(step);
+    }
 }
 
 SongController& SongController::getInstance() {
@@ -41,7 +32,7 @@ void SongController::playNoteSAccordingClick(engine::Component& emitter) {
     if (!catalog::GameStats::isSoundOn()) return;
     audio::SoundEventPlayer& sounds = emitter.engine().services().get<audio::SoundEventPlayer>();
     const std::string& step = notes.at(static_cast<std::size_t>(currentPos));
-    for (const std::string& note : split(step, '.')) sounds.play(noteEventFolder + note);
+    for (std::string_view note : split(step, '.')) sounds.play(noteEventFolder + std::string(note));
     if (++currentPos == static_cast<int>(notes.size())) currentPos = 0;
 }
 

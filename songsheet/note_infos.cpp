@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/log.h"
+#include "platform/text.h"
 
 namespace keyfall::songsheet {
 
@@ -38,16 +39,6 @@ Lookup lookUp(std::string_view text, const KeyNumberTable& map) {
     const auto found = map.find(*number);
     if (found == map.end()) return {nullptr, "key number " + std::to_string(*number) + " is not in the table"};
     return {&found->second, {}};
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return pieces;
-        start = end + 1;
-    }
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/songsheet/split.h"
+#include "platform/text.h"
 
 namespace keyfall::gameplay {
 namespace {
 
-using keyfall::testing::split;
+using keyfall::split;
 
 // The names of the MainNotes sounds the melodies may use.
 const std::set<std::string_view> noteSounds = {"a",  "c",  "e",  "g",  "G-1", "a1", "c1", "d1", "e1",

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/songsheet/split.h"
+#include "platform/text.h"
 
 namespace keyfall::songsheet {
 namespace {
 
-using keyfall::testing::split;
+using keyfall::split;
 
 // The key numbers of one list, or none when a piece is not a plain decimal number.
 std::vector<int> numbersOf(std::string_view list) {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "tests/songsheet/song_data_fields.h"
-#include "tests/songsheet/split.h"
+#include "platform/text.h"
 
 namespace keyfall::songsheet {
 namespace {
 
-using keyfall::testing::split;
+using keyfall::split;
 using nlohmann::json;
 
 using testing::Field;

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace keyfall::testing {
+namespace keyfall {
 
-// The pieces of `text` between separators, empty pieces included.
+// The pieces of `text` between separators, empty pieces included; they point into `text`.
 inline std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (std::size_t start = 0;;) {
@@ -17,4 +17,4 @@ inline std::vector<std::string_view> split(std::string_view text, char separator
     }
 }
 
-}  // namespace keyfall::testing
+}  // namespace keyfall
