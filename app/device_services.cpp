@@ -4,23 +4,12 @@
 
 namespace keyfall::app {
 
-namespace {
-
-ads::LocalAdSettings localAds(const char* name, double fillRate) {
-    ads::LocalAdSettings settings;
-    settings.name = name;
-    settings.fillRate = fillRate;
-    return settings;
-}
-
-}  // namespace
-
 DeviceServices::DeviceServices(engine::Engine& engine, const services::DeploymentSettings& settings,
                                const std::filesystem::path& dataFolder, system::Clipboard& clipboard,
                                system::UrlOpener& urls)
     : engine_(engine),
-      mobileAds_(engine, localAds("Keyfall ads", settings.mobileAdsFillRate)),
-      secondNetwork_(engine, localAds("Keyfall partner ads", settings.secondNetworkFillRate)),
+      mobileAds_(engine, ads::LocalAdSettings{.name = "Keyfall ads", .fillRate = settings.mobileAdsFillRate}),
+      secondNetwork_(engine, ads::LocalAdSettings{.name = "Keyfall partner ads", .fillRate = settings.secondNetworkFillRate}),
       adSettings_(services::AdSettings::from(settings)),
       analytics_(dataFolder / ANALYTICS_FILE),
       bridge_(engine, clipboard, urls) {

@@ -9,24 +9,13 @@
 
 namespace keyfall::services::testing {
 
-namespace {
-
-ads::LocalAdSettings local(const char* name, double fill) {
-    ads::LocalAdSettings settings;
-    settings.name = name;
-    settings.fillRate = fill;
-    return settings;
-}
-
-}  // namespace
-
 AdWorld::AdWorld(double firstFill, double secondFill, ads::LocalAdNetwork::Chance firstChance,
                  ads::LocalAdNetwork::Chance secondChance) {
     engine.setScreenSize(540, 960);
     engine.log().setEcho(false);
-    first.emplace(engine, local("First network", firstFill),
+    first.emplace(engine, ads::LocalAdSettings{.name = "First network", .fillRate = firstFill},
                   firstChance ? std::move(firstChance) : ads::LocalAdNetwork::seededChance(1));
-    second.emplace(engine, local("Second network", secondFill),
+    second.emplace(engine, ads::LocalAdSettings{.name = "Second network", .fillRate = secondFill},
                    secondChance ? std::move(secondChance) : ads::LocalAdNetwork::seededChance(2));
     networks.emplace(ads::AdNetworks{*first, *second});
     engine.services().provide(*networks);
