@@ -7,6 +7,7 @@
 #include "catalog/game_stats.h"
 #include "platform/engine/log.h"
 #include "platform/storage/data_folder.h"
+#include "platform/url_text.h"
 #include "services/device_info.h"
 
 namespace keyfall::app {
@@ -24,11 +25,11 @@ nlohmann::ordered_json describe(const catalog::SongInfo& song) {
         {"bestScore", song.bestScore},
         {"numberStarsReach", song.numberStarsReach},
         {"desireScore", song.desireScore},
-        {"urlSoundTrack", song.urlSoundTrack},
+        {"urlSoundTrack", withoutUserInfo(song.urlSoundTrack)},
         {"pathSoundTrack", song.pathSoundTrack},
         {"pathInEditor", song.pathInEditor},
-        {"urlTrailer", song.urlTrailer},
-        {"localUrlTrailer", song.localUrlTrailer},
+        {"urlTrailer", withoutUserInfo(song.urlTrailer)},
+        {"localUrlTrailer", withoutUserInfo(song.localUrlTrailer)},
         {"eventId", song.eventId},
         {"assetName", song.assetName},
     };

@@ -5,6 +5,7 @@
 #include "app/data_commands.h"
 #include "app/options.h"
 #include "app/play_command.h"
+#include "platform/url_text.h"
 
 using keyfall::app::Options;
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
                 break;
         }
     } catch (const std::exception& error) {
-        std::cerr << "keyfall: " << error.what() << '\n';
+        std::cerr << "keyfall: " << keyfall::withoutUserInfo(error.what()) << '\n';
         return 1;
     }
     return 0;

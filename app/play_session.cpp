@@ -16,6 +16,7 @@
 #include "menu/menu_wrapper.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/url_text.h"
 #include "services/deployment_settings.h"
 #include "services/device_info.h"
 
@@ -39,7 +40,7 @@ PlaySession::PlaySession(const Options& options, const services::DeploymentSetti
     launcher_ = &buildMenuRoot(engine, platform.dataFolder(), settings.storeLinkPrefix + settings.packageName);
     launcher_->onDetached = [&engine] { engine.quit(); };
     launcher_->onLoadFailed = [this](const std::string& message) {
-        failure_ = message;
+        failure_ = withoutUserInfo(message);
         engine_.log().error("\"" + song_->songName + "\" cannot be played: " + message);
     };
     if (options.autoplay) autoplay_.emplace(engine, AutoplayPlayer::Choices{options.missAfter, options.laps, options.atOffer});

@@ -45,8 +45,11 @@ Bytes Encryption::Decrypt(const std::filesystem::path& input) { return Decrypt(i
 Bytes Encryption::Decrypt(const std::filesystem::path& input, const std::string& skey) {
     Bytes archive = storage::readWhole(input);
     if (!CanPerformCryptography(archive)) return {};
-    crypto::CipherTransform decryptor = transformFor(crypto::CipherDirection::Decrypt, skey, salt());
-    return PerformCryptography(decryptor, archive);
+    KeyDerivation stream(skey, salt());
+    Bytes key = stream.getBytes(crypto::aes256KeySize);
+    Bytes iv = stream.getBytes(crypto::aesBlockSize);
+    // In the file's own buffer: a second buffer of the archive's size costs more than the cipher.
+    return crypto::aes256CbcDecrypt(std::move(archive), key, iv);
 }
 
 void Encryption::Encrypt(const std::filesystem::path& input, const std::filesystem::path& output) {

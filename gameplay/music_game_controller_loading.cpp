@@ -7,6 +7,7 @@
 #include "platform/assets/built_in_resources.h"
 #include "platform/audio/audio_error.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/clip.h"
 #include "platform/audio/music_player.h"
 #include "platform/audio/timeline_loader.h"
 #include "platform/audio/timeline_package.h"
@@ -102,7 +103,10 @@ void MusicGameController::unloadOldTimeline() {
 }
 
 void MusicGameController::unloadSoundFile() {
-    if (audio().clip() == nullptr) return;
+    const std::shared_ptr<audio::Clip> clip = audio().clip();
+    if (clip == nullptr) return;
+    // The loaded timeline holds the same clip until the next setup; its samples go now.
+    clip->unloadAudioData();
     audio().setClip(nullptr);
     log().info("Unload sound file");
 }

@@ -2,12 +2,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "platform/json_text.h"
 #include "platform/storage/files.h"
 #include "platform/storage/storage_error.h"
 
 namespace keyfall::services {
 
 namespace {
+
+// The keys a settings file may hold. A parse error names only these: the text where a key should be
+// may be a secret.
+constexpr std::string_view settingsKeys[] = {
+    "contentBaseUrl",        "archivePassPhrase", "archiveSaltHex",           "packageName",
+    "storeLinkPrefix",       "feedbackEmail",     "adApplicationId",          "interstitialAdUnit",
+    "rewardedVideoAdUnit",   "bannerAdUnit",      "secondNetworkPlacementId", "mobileAdsFillRate",
+    "secondNetworkFillRate", "battleDatabaseUrl", "battleStorageUrl",         "botUserId",
+    "defaultUserPassword",
+};
+
+bool isSettingsKey(std::string_view key) {
+    return std::find(std::begin(settingsKeys), std::end(settingsKeys), key) != std::end(settingsKeys);
+}
 
 void require(bool holds, const std::filesystem::path& file, const std::string& problem) {
     if (!holds) throw SettingsError("settings " + file.string() + ": " + problem);
@@ -35,8 +54,8 @@ std::filesystem::path besideProgram(const char* name) {
 DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, DeploymentSettings settings) {
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(toString(storage::readWhole(file)));
-    } catch (const nlohmann::json::parse_error& e) {
+        json = parseJsonText(toString(storage::readWhole(file)), isSettingsKey);
+    } catch (const JsonTextError& e) {
         throw SettingsError("settings " + file.string() + ": not JSON: " + e.what());
     } catch (const storage::StorageError& e) {
         throw SettingsError(e.what());

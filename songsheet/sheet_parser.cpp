@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/json_text.h"
+
 namespace keyfall::songsheet {
 
 namespace {
@@ -19,8 +21,8 @@ public:
     Sheet read(std::string_view text) {
         json root;
         try {
-            root = json::parse(text);
-        } catch (const json::parse_error& e) {
+            root = parseJsonText(text);
+        } catch (const JsonTextError& e) {
             fail(std::string("not JSON: ") + e.what());
         }
         if (!root.is_object()) fail("not a JSON object");

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/json_text.h"
 #include "platform/storage/files.h"
 
 namespace keyfall::tools {
@@ -25,8 +26,8 @@ ContentSources::ContentSources(std::filesystem::path folder) : folder_(std::move
     const std::filesystem::path manifestFile = folder_ / "manifest.json";
     nlohmann::json manifest;
     try {
-        manifest = nlohmann::json::parse(toString(storage::readWhole(manifestFile)));
-    } catch (const nlohmann::json::parse_error& e) {
+        manifest = parseJsonText(toString(storage::readWhole(manifestFile)));
+    } catch (const JsonTextError& e) {
         throw std::runtime_error("manifest " + manifestFile.string() + ": not JSON: " + e.what());
     }
     songs_ = fileTable(manifest, "songs", manifestFile);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/crypto/sha1.h"
+#include "platform/json_text.h"
 #include "songsheet/sheet_note_names.h"
 
 namespace keyfall::tools {
@@ -202,8 +203,8 @@ T styleValue(const json& root, const char* key, const std::string& file) {
 GeneratorStyle readGeneratorStyle(std::string_view text, const std::string& file) {
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
+        root = parseJsonText(text);
+    } catch (const JsonTextError& e) {
         throw std::runtime_error("generator style " + file + ": not JSON: " + e.what());
     }
     GeneratorStyle style;

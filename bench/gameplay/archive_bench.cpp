@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "gameplay/encryption.h"
-#include "gameplay/key_derivation.h"
 #include "gameplay/song_archive.h"
 #include "platform/assets/asset_archives.h"
 #include "platform/audio/timeline.h"
@@ -30,18 +27,6 @@ std::filesystem::path workFolder() {
     return folder;
 }
 
-// A 10 MiB archive of patterned bytes, encrypted.
-const std::filesystem::path& tenMiBArchive() {
-    static const std::filesystem::path file = [] {
-        Bytes plain(10 * 1024 * 1024);
-        for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * 131 + 7);
-        storage::writeWhole(workFolder() / "plain", plain);
-        Encryption::Encrypt(workFolder() / "plain", workFolder() / "ten_mib");
-        return workFolder() / "ten_mib";
-    }();
-    return file;
-}
-
 // A three-minute song archive: an MP3 clip and a timeline of 720 events, zipped and encrypted.
 const std::filesystem::path& threeMinuteSong() {
     static const std::filesystem::path file = [] {
@@ -63,35 +48,6 @@ const std::filesystem::path& threeMinuteSong() {
     }();
     return file;
 }
-
-void decryptTenMiBArchive(benchmark::State& state) {
-    const std::filesystem::path& file = tenMiBArchive();
-    for (auto _ : state) benchmark::DoNotOptimize(Encryption::Decrypt(file).data());
-}
-BENCHMARK(decryptTenMiBArchive)->Unit(benchmark::kMillisecond);
-
-// The openssl tool decrypting the same file with the same key and IV, for the ratio.
-void opensslDecryptTenMiBArchive(benchmark::State& state) {
-    const std::filesystem::path& file = tenMiBArchive();
-    KeyDerivation stream(passPhrase, salt);
-    auto hex = [](const Bytes& bytes) {
-        std::string out;
-        char digits[3];
-        for (std::uint8_t b : bytes) {
-            std::snprintf(digits, sizeof digits, "%02x", b);
-            out += digits;
-        }
-        return out;
-    };
-    std::string key = hex(stream.getBytes(32));
-    std::string iv = hex(stream.getBytes(16));
-    std::string command =
-        "openssl enc -d -aes-256-cbc -K " + key + " -iv " + iv + " -in '" + file.string() + "' -out /dev/null";
-    for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) state.SkipWithError("openssl failed");
-    }
-}
-BENCHMARK(opensslDecryptTenMiBArchive)->Unit(benchmark::kMillisecond);
 
 // Decrypt, open, parse and decode: what a song launch does before its one second of priming, so the
 // time per iteration in seconds is the fraction of that second.

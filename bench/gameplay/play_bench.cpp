@@ -1,10 +1,13 @@
 // The play field's costs: one frame of a run with the field full, two touches judged and tweens
 // running; the tiles' arrival on the music over a whole song and two faster laps; and the time a
-// song takes from `setup` to its completion callback beyond the second of priming.
+// song takes from `setup` to its completion callback beyond the second of priming; and the memory a
+// three-minute song holds while loaded and after going home.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 #include "app/autoplay_player.h"
 #include "app/sync_meter.h"
@@ -97,5 +100,30 @@ void BM_SetupToCallbackBeyondPriming(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetupToCallbackBeyondPriming)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The process's resident memory in MiB, from /proc/self/status.
+double residentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string field; status >> field;) {
+        if (field == "VmRSS:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+    }
+    return 0;
+}
+
+void BM_MemoryOfASongLoadedAndAfterGoingHome(benchmark::State& state) {
+    for (auto _ : state) {
+        PlayFieldWorld world({notesEvery(0.3, 180)});
+        state.counters["beforeLoad_MiB"] = residentMiB();
+        world.open();
+        state.counters["loaded_MiB"] = residentMiB();
+        world.song().unloadSoundFile();
+        state.counters["afterUnload_MiB"] = residentMiB();
+    }
+}
+BENCHMARK(BM_MemoryOfASongLoadedAndAfterGoingHome)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -8,12 +8,19 @@
 
 #include "platform/audio/audio_error.h"
 #include "platform/audio/clip_decoder.h"
+#include "platform/json_text.h"
 
 namespace keyfall::audio {
 
 namespace {
 
 using nlohmann::json;
+
+// Sample rates of real audio, and the longest song a timeline may mark: a sample rate of 1 or an event
+// at sample 2^31-1 would make a song that never ends.
+constexpr int lowestSampleRate = 8000;
+constexpr int highestSampleRate = 192000;
+constexpr int longestSongMinutes = 20;
 
 // Reads one timeline file; every complaint names the file.
 class TimelineReader {
@@ -27,8 +34,11 @@ public:
         std::string name = text(root, "name", "");
         std::string clipName = text(root, "clip", "");
         int sampleRate = integer(root, "sampleRate", "");
-        if (sampleRate <= 0) fail("sample rate " + std::to_string(sampleRate) + " is not positive");
-        std::vector<TimelineTrack> tracks = readTracks(list(root, "tracks", ""));
+        if (sampleRate < lowestSampleRate || sampleRate > highestSampleRate) {
+            fail("sample rate " + std::to_string(sampleRate) + " is not between " + std::to_string(lowestSampleRate) +
+                 " and " + std::to_string(highestSampleRate));
+        }
+        std::vector<TimelineTrack> tracks = readTracks(list(root, "tracks", ""), sampleRate * 60 * longestSongMinutes);
         return std::make_shared<Timeline>(std::move(name), readClip(folder, clipName), sampleRate, std::move(tracks));
     }
 
@@ -38,8 +48,8 @@ private:
     json parse() const {
         Bytes bytes = source_.read(file_);
         try {
-            return json::parse(bytes.begin(), bytes.end());
-        } catch (const json::parse_error& e) {
+            return parseJsonText(toString(bytes));
+        } catch (const JsonTextError& e) {
             fail(std::string("not JSON: ") + e.what());
         }
     }
@@ -71,7 +81,7 @@ private:
         return value;
     }
 
-    std::vector<TimelineTrack> readTracks(const json& tracksJson) const {
+    std::vector<TimelineTrack> readTracks(const json& tracksJson, int lastStartSample) const {
         std::vector<TimelineTrack> tracks;
         for (std::size_t t = 0; t < tracksJson.size(); ++t) {
             const std::string where = "track " + std::to_string(t + 1) + ": ";
@@ -89,6 +99,10 @@ private:
                 if (!eventsJson[e].is_object()) fail(eventWhere + "not a JSON object");
                 int start = integer(eventsJson[e], "start", eventWhere);
                 if (start < 0) fail(eventWhere + "start sample " + std::to_string(start) + " is negative");
+                if (start > lastStartSample) {
+                    fail(eventWhere + "start sample " + std::to_string(start) + " lies past the longest song, " +
+                         std::to_string(longestSongMinutes) + " minutes");
+                }
                 if (!track.events.empty() && start < track.events.back().startSample) {
                     fail(eventWhere + "start sample " + std::to_string(start) + " comes before the previous event's " +
                          std::to_string(track.events.back().startSample));

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/url_text.h"
+
 namespace keyfall::engine {
 
 void Log::info(std::string_view text) { write(Level::Info, text); }
@@ -16,9 +18,11 @@ bool Log::contains(std::string_view text) const {
 }
 
 void Log::write(Level level, std::string_view text) {
-    if (echo_) std::cerr << (level == Level::Error ? "keyfall error: " : "keyfall: ") << text << '\n';
+    // A content address may carry a user name and password; neither is ever written.
+    std::string line = withoutUserInfo(text);
+    if (echo_) std::cerr << (level == Level::Error ? "keyfall error: " : "keyfall: ") << line << '\n';
     if (lines_.size() == keptLines_) lines_.pop_front();
-    lines_.push_back({level, std::string(text)});
+    lines_.push_back({level, std::move(line)});
 }
 
 }  // namespace keyfall::engine

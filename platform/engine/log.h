@@ -7,7 +7,8 @@
 
 namespace keyfall::engine {
 
-// The engine log: ordinary and error lines, echoed to standard error and kept for inspection.
+// The engine log: ordinary and error lines, echoed to standard error and kept for inspection. The
+// user name and password of an address in a line are left out.
 class Log {
 public:
     enum class Level { Info, Error };

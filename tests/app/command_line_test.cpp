@@ -156,6 +156,26 @@ TEST_F(PlayCommand, ASongThatCannotBeHadEndsTheRunWithItsReason) {
     EXPECT_THAT(run["failure"].get<std::string>(), ::testing::HasSubstr("nowhere"));
 }
 
+// A content address may carry a login; the failed download's log lines, the run's report and the
+// printed catalog leave it out.
+TEST_F(PlayCommand, AContentLoginIsLeftOutOfLogsAndReports) {
+    const std::filesystem::path settings = dir / "login.json";
+    storage::writeWhole(settings, toBytes(R"({"contentBaseUrl": "http://fan:s3cretpw@127.0.0.1:9/songs/"})"));
+    const std::filesystem::path file = dir / "report.json";
+    ProgramRun played =
+        run("play 4 --settings '" + settings.string() + "' --headless --report '" + file.string() + "'", "2>&1");
+    EXPECT_EQ(played.exitCode, 1);
+    EXPECT_THAT(played.output, ::testing::HasSubstr("http://127.0.0.1:9/songs/"));
+    const std::string report = toString(storage::readWhole(file));
+    EXPECT_THAT(report, ::testing::HasSubstr("http://127.0.0.1:9/songs/"));
+    ProgramRun catalog = run("catalog --settings '" + settings.string() + "'", "2>&1");
+    EXPECT_THAT(catalog.output, ::testing::HasSubstr("\"urlSoundTrack\":\"http://127.0.0.1:9/songs/"));
+    for (const std::string& text : {played.output, report, catalog.output}) {
+        EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("s3cretpw")));
+        EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("fan:")));
+    }
+}
+
 TEST_F(PlayCommand, AnUnknownSongIsAnError) {
     ProgramRun played = run("play 9999 --headless", "2>&1");
     EXPECT_EQ(played.exitCode, 1);

@@ -57,6 +57,15 @@ TEST_F(TimelineLoader, AnArchiveTimelineAtTheTopFindsItsClipAtTheTop) {
     EXPECT_GT(timeline->sourceClip()->frames(), 11025u);
 }
 
+TEST_F(TimelineLoader, TakesSongsUpToTheLongestAtTheRatesOfRealAudio) {
+    EXPECT_EQ(load(R"({"name": "n", "clip": "song.wav", "sampleRate": 8000, "tracks": [{"id": "T", "events": [{"start": 9600000}]}]})")
+                  ->track("T")
+                  ->events.back()
+                  .startSample,
+              9600000);
+    EXPECT_EQ(load(R"({"name": "n", "clip": "song.wav", "sampleRate": 192000, "tracks": []})")->sampleRate(), 192000);
+}
+
 TEST_F(TimelineLoader, RejectsBadFilesNamingTheProblem) {
     const std::string track = R"("tracks": [{"id": "T", "events": [{"start": 5}]}])";
     struct Case {
@@ -64,7 +73,9 @@ TEST_F(TimelineLoader, RejectsBadFilesNamingTheProblem) {
         std::string problem;
     };
     const Case cases[] = {
-        {"{not json", "not JSON"},
+        {"{not json", "not JSON: line 1, column 3: a syntax error"},
+        {"{\"name\": \"n\",\n \"sampleRate\": 1e400, " + track + "}",
+         R"(not JSON: line 2, column 20, in "sampleRate": a number too large to hold)"},
         {"[1, 2]", "not a JSON object"},
         {R"({"clip": "song.wav", "sampleRate": 44100, )" + track + "}", R"(missing field "name")"},
         {R"({"name": 3, "clip": "song.wav", "sampleRate": 44100, )" + track + "}", R"(field "name" is not a string)"},
@@ -74,8 +85,12 @@ TEST_F(TimelineLoader, RejectsBadFilesNamingTheProblem) {
          R"(field "sampleRate" is not an integer)"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100.5, )" + track + "}",
          R"(field "sampleRate" is not an integer)"},
-        {R"({"name": "n", "clip": "song.wav", "sampleRate": 0, )" + track + "}", "sample rate 0 is not positive"},
-        {R"({"name": "n", "clip": "song.wav", "sampleRate": -44100, )" + track + "}", "sample rate -44100 is not positive"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": 0, )" + track + "}", "sample rate 0 is not between 8000 and 192000"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": -44100, )" + track + "}",
+         "sample rate -44100 is not between 8000 and 192000"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": 1, )" + track + "}", "sample rate 1 is not between 8000 and 192000"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": 7999, )" + track + "}", "sample rate 7999 is not between"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": 192001, )" + track + "}", "sample rate 192001 is not between"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100})", R"(missing field "tracks")"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100, "tracks": {}})", R"(field "tracks" is not a list)"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100, "tracks": [7]})", "track 1: not a JSON object"},
@@ -89,6 +104,10 @@ TEST_F(TimelineLoader, RejectsBadFilesNamingTheProblem) {
          R"(track 1: event 1: field "start" is not an integer)"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100, "tracks": [{"id": "T", "events": [{"start": 9999999999}]}]})",
          R"(track 1: event 1: field "start" is out of range)"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100, "tracks": [{"id": "T", "events": [{"start": 0}, {"start": 2147483647}]}]})",
+         "track 1: event 2: start sample 2147483647 lies past the longest song, 20 minutes"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": 8000, "tracks": [{"id": "T", "events": [{"start": 9600001}]}]})",
+         "track 1: event 1: start sample 9600001 lies past the longest song"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100, "tracks": [{"id": "A", "events": []},
             {"id": "T", "events": [{"start": 0}, {"start": 1}, {"start": 2}, {"start": 3}, {"start": -3}]}]})",
          "track 2: event 5: start sample -3 is negative"},

@@ -1,5 +1,6 @@
 #include "services/deployment_settings.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -37,6 +38,39 @@ TEST(DeploymentSettingsFillRates, AreChancesFromZeroToOneAndFillAlwaysUnlessSet)
         DeploymentSettings settings = DeploymentSettings::read(dir / "settings.json", defaults);
         EXPECT_EQ(settings.mobileAdsFillRate, *c.mobileAds);
         EXPECT_EQ(settings.secondNetworkFillRate, c.secondNetwork);
+    }
+}
+
+// A settings file that does not parse is told by its line and key, never by its text: the text
+// around the error would be the pass phrase.
+TEST(DeploymentSettingsParseErrors, NameTheFileLineAndKeyButNeverTheText) {
+    struct Case {
+        std::string json;
+        std::string where;
+    };
+    const std::string head = "{\n  \"contentBaseUrl\": \"https://cdn.example/\",\n";
+    const Case cases[] = {
+        {head + "  \"archivePassPhrase\": \"k3y5ecr7\"\n  \"archiveSaltHex\": \"00112233445566778899aabbcc\"\n}",
+         "line 4, column 18, in \"archivePassPhrase\": a syntax error"},
+        {head + "  \"archivePassPhrase\": \"k3y5\necr7\"\n}", "line 3, column 29, in \"archivePassPhrase\": a syntax error"},
+        {head + "  \"archivePassPhrase\": \"k3y5ecr7", "line 3, column 33, in \"archivePassPhrase\": the text ends too early"},
+        {head + "  \"archivePassPhrase\": \"k3y5ecr7\",\n  \"mobileAdsFillRate\": 1e400\n}",
+         "line 4, column 28, in \"mobileAdsFillRate\": a number too large to hold"},
+        // The pass phrase typed where a key belongs is no key to name.
+        {head + "  \"k3y5ecr7\"\n}", "line 4, column 1: a syntax error"},
+    };
+    keyfall::testing::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::ofstream(dir / "settings.json") << c.json;
+        try {
+            DeploymentSettings::read(dir / "settings.json", {});
+            ADD_FAILURE() << "read";
+        } catch (const SettingsError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message, "settings " + (dir / "settings.json").string() + ": not JSON: " + c.where);
+            EXPECT_THAT(message, ::testing::Not(::testing::HasSubstr("k3y5")));
+        }
     }
 }
 

@@ -173,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{badInTuplet.c_str(), "item 1 \"3<c[L],x[L],d[L]>\": in \"x[L]\": unknown note name \"x\""},
         MalformedCase{restTypo.c_str(), "item 1 \"UX\": no duration in brackets"},
         MalformedCase{"{\"baseBpm\": 90, \"musics\": [", "not JSON"},
+        MalformedCase{R"({"baseBpm": 90, "musics": [{"id": 1, "baseBeats": 1e400, "scores": ["c[L]"]}]})",
+                      "not JSON: line 1, column 55, in \"baseBeats\": a number too large to hold"},
         MalformedCase{"[1, 2]", "not a JSON object"},
         MalformedCase{R"({"musics": []})", "missing \"baseBpm\""},
         MalformedCase{R"({"baseBpm": 90})", "missing \"musics\""},
