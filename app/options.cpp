@@ -158,6 +158,9 @@ Options parseOptions(std::span<const std::string_view> arguments) {
         throw UsageError(std::string("--screenshot needs ") +
                          (options.command == Command::Play ? "--max-frames" : "--frames") + " to say which frame to keep");
     if (options.screenshot && options.headless) throw UsageError("--screenshot needs the window, not --headless");
+    // Nobody can touch a headless run: without the automatic player it would only wait out the frame limit.
+    if (options.headless && !options.autoplay && !options.maxFrames && !options.help)
+        throw UsageError("--headless needs --autoplay, or --max-frames to end a run that nobody plays");
     return options;
 }
 

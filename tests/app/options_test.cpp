@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "unknown command 'dance'"},
                       ErrorCase{"PlayOptionBeforeADataCommand", {"--autoplay", "catalog"},
                                 "--autoplay does not go with this command"},
+                      ErrorCase{"HeadlessWithNobodyPlaying", {"play", "1", "--headless"},
+                                "--headless needs --autoplay, or --max-frames"},
                       ErrorCase{"WindowOptionWithCommand", {"catalog", "--frames", "5"},
                                 "--frames does not go with this command"},
                       ErrorCase{"PlayOptionInTheWindow", {"--autoplay"}, "--autoplay does not go with the game's window"},
