@@ -39,9 +39,14 @@ void AutoplayPlayer::play() {
         seen_.offerShown = true;
         if (offerHandled_) return;
         offerHandled_ = true;
+        // The continue button pays by whatever the layout shows, so it is pressed only where that is what
+        // was asked for.
+        const bool videoLayout = offer.LayoutVideoAds->activeSelf();
+        seen_.offerLayout = videoLayout ? "video" : "diamonds";
         switch (choices_.atOffer) {
             case OfferChoice::Diamonds:
             case OfferChoice::Video:
+                if (videoLayout != (choices_.atOffer == OfferChoice::Video)) break;
                 offer.continueGame();
                 resumePending_ = true;
                 break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/options.h"
 
@@ -25,6 +26,7 @@ public:
     struct Seen {
         int hits = 0;
         bool offerShown = false;
+        std::optional<std::string> offerLayout;  // "diamonds" or "video": how the offer asked to be paid
         bool continued = false;
     };
 

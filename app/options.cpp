@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
+#include <vector>
 
 namespace keyfall::app {
 
@@ -106,17 +108,20 @@ const OptionRule& ruleFor(std::string_view name) {
 
 Options parseOptions(std::span<const std::string_view> arguments) {
     Options options;
-    std::size_t first = 0;
-    if (!arguments.empty() && !arguments[0].starts_with("-")) {
-        auto it = std::find_if(commands.begin(), commands.end(),
-                               [&](const CommandRule& c) { return c.name == arguments[0]; });
-        if (it == commands.end()) throw UsageError("unknown command '" + std::string(arguments[0]) + "'");
-        options.command = it->command;
-        first = 1;
-    }
+    // Options may stand before or after the command; which commands they go with is known only at the end.
+    std::vector<std::pair<const OptionRule*, std::string_view>> given;
+    bool commandGiven = false;
     bool songGiven = false;
-    for (std::size_t i = first; i < arguments.size(); ++i) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
+        if (!commandGiven && !argument.starts_with("-")) {
+            auto it = std::find_if(commands.begin(), commands.end(),
+                                   [&](const CommandRule& c) { return c.name == argument; });
+            if (it == commands.end()) throw UsageError("unknown command '" + std::string(argument) + "'");
+            options.command = it->command;
+            commandGiven = true;
+            continue;
+        }
         if (options.command == Command::Play && !songGiven && !argument.starts_with("-")) {
             options.songId = wholeNumber<std::int64_t>("play", argument, 1);
             songGiven = true;
@@ -138,11 +143,14 @@ Options parseOptions(std::span<const std::string_view> arguments) {
         if (rule.value.empty() && value) throw UsageError(std::string(rule.name) + " takes no value");
         if (value && value->empty())
             throw UsageError(std::string(rule.name) + " needs a value: " + std::string(rule.value));
-        if ((rule.scope & scopeOf(options.command)) == 0)
-            throw UsageError(std::string(rule.name) + " does not go with " +
+        given.emplace_back(&rule, value.value_or(""));
+    }
+    for (const auto& [rule, value] : given) {
+        if ((rule->scope & scopeOf(options.command)) == 0)
+            throw UsageError(std::string(rule->name) + " does not go with " +
                              (options.command == Command::Window ? std::string("the game's window")
                                                                  : "this command"));
-        rule.apply(options, value.value_or(""));
+        rule->apply(options, value);
     }
     if (options.command == Command::Play && !songGiven && !options.help)
         throw UsageError("play needs the song's id: keyfall play SONG_ID");
@@ -150,6 +158,9 @@ Options parseOptions(std::span<const std::string_view> arguments) {
         throw UsageError(std::string("--screenshot needs ") +
                          (options.command == Command::Play ? "--max-frames" : "--frames") + " to say which frame to keep");
     if (options.screenshot && options.headless) throw UsageError("--screenshot needs the window, not --headless");
+    // Nobody can touch a headless run: without the automatic player it would only wait out the frame limit.
+    if (options.headless && !options.autoplay && !options.maxFrames && !options.help)
+        throw UsageError("--headless needs --autoplay, or --max-frames to end a run that nobody plays");
     return options;
 }
 

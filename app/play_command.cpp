@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "app/device_services.h"
 #include "app/platform_services.h"
@@ -31,6 +32,15 @@ void writeReport(const PlaySession& session, const std::string& where, std::ostr
     std::ofstream file(where, std::ios::binary | std::ios::trunc);
     file << text;
     if (!file.flush()) throw std::runtime_error("cannot write the report to " + where);
+}
+
+// Why a run that the program stopped before its result screen did not get there.
+std::string unfinishedReason(const Options& options, const engine::Engine& engine) {
+    if (engine.quitRequested()) return "the game was closed before the result screen";
+    if (options.maxFrames)
+        return "the run was stopped by --max-frames after " + std::to_string(*options.maxFrames) +
+               " frames, before the result screen";
+    return "no result screen after an hour of game time";
 }
 
 }  // namespace
@@ -66,6 +76,8 @@ int playSong(const Options& options, std::ostream& out) {
         if (options.screenshot) run.screenshot = sdl::Screenshot{*run.frameLimit, *options.screenshot};
         window.run(engine, run);
     }
+    // A run asked for on the command line succeeds only once it is booked.
+    if (options.command == Command::Play) session.stopUnfinished(unfinishedReason(options, engine));
     if (options.report) writeReport(session, *options.report, out);
     return session.failure() ? 1 : 0;
 }

@@ -75,6 +75,12 @@ void PlaySession::everyFrameAfterwards() {
     }
 }
 
+void PlaySession::stopUnfinished(const std::string& why) {
+    if (finished()) return;
+    failure_ = why;
+    engine_.log().error("The run of \"" + song_->songName + "\" did not reach its result screen: " + why);
+}
+
 nlohmann::ordered_json PlaySession::report() const {
     const SyncMeter::Summary sync = meter_.summary();
     const catalog::SongInfoRef stored = catalog::DatabaseHelper::getInstance().getSongAt(song_->songId);
@@ -87,6 +93,7 @@ nlohmann::ordered_json PlaySession::report() const {
         {"lapsCompleted", laps_},
         {"lost", lost_},
         {"offerShown", seen.offerShown},
+        {"offerLayout", seen.offerLayout ? nlohmann::ordered_json(*seen.offerLayout) : nullptr},
         {"continued", seen.continued},
         {"notes", field != nullptr && field->mAudio != nullptr ? field->mAudio->events.size() : 0},
         {"frames", frames_},

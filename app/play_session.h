@@ -43,6 +43,8 @@ public:
     const std::optional<std::string>& failure() const { return failure_; }
     // Unattended runs end when the run is booked or the song cannot be loaded.
     bool finished() const { return booked_ || failure_.has_value(); }
+    // The program stops before the result screen has booked the run: `why` becomes its failure.
+    void stopUnfinished(const std::string& why);
 
     // The run as it stands: score, level, laps, losses, the booked record and totals, the sync error.
     nlohmann::ordered_json report() const;

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -110,13 +114,38 @@ TEST_F(DataCommands, DamagedStoreWithoutACopyStartsAFreshCatalog) {
     EXPECT_EQ(std::count(fresh.output.begin(), fresh.output.end(), '{'), 250);
 }
 
+// A loopback server that takes connections and never answers: a download from it stalls.
+class SilentServer {
+public:
+    SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(socket_, 8) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot open a loopback socket");
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(socket_); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
 // One song played headless by the automatic player, as a script or a benchmark would run it.
 class PlayCommand : public DataCommands {
 protected:
-    // Settings whose content server does not exist, so a song that must be downloaded cannot be.
-    std::string writeSettings() {
+    // Settings whose content comes from `baseUrl`; by default a server that does not exist, so a song that
+    // must be downloaded cannot be.
+    std::string writeSettings(const std::string& baseUrl = "file:///nowhere/") {
         const std::filesystem::path file = dir / "settings.json";
-        storage::writeWhole(file, toBytes(R"({"contentBaseUrl": "file:///nowhere/"})"));
+        storage::writeWhole(file, toBytes(nlohmann::json{{"contentBaseUrl", baseUrl}}.dump()));
         return file.string();
     }
     nlohmann::json report(const std::string& arguments, int expectedExit = 0) {
@@ -133,6 +162,7 @@ TEST_F(PlayCommand, ARunThatIsContinuedWithDiamondsIsBookedAndReported) {
     EXPECT_EQ(run["booked"], true);
     EXPECT_EQ(run["lost"], true);
     EXPECT_EQ(run["offerShown"], true);
+    EXPECT_EQ(run["offerLayout"], "diamonds");
     EXPECT_EQ(run["continued"], true);
     EXPECT_EQ(run["score"], 6);
     EXPECT_EQ(run["bestScore"], 6);
@@ -143,6 +173,37 @@ TEST_F(PlayCommand, ARunThatIsContinuedWithDiamondsIsBookedAndReported) {
     EXPECT_LT(run["syncErrorMs"]["p99"].get<double>(), 1.0);
 }
 
+// The offer shows the diamond layout while the player can pay 3 diamonds and the video layout after that;
+// the automatic player pays only by the means it was told to.
+struct OfferCase {
+    std::string name;
+    bool spentAllDiamonds;
+    std::string atOffer;
+    std::string layout;
+    bool continued;
+    int diamondsAfter;
+};
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.name; }
+
+class OfferRun : public PlayCommand, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(OfferRun, TheAutomaticPlayerPaysOnlyAsItWasTold) {
+    const OfferCase& c = GetParam();
+    // Five continues paid with diamonds leave a fresh player's 15 at 0.
+    for (int i = 0; c.spentAllDiamonds && i < 5; ++i) report("1 --autoplay --miss-after 0 --at-offer diamonds");
+    const nlohmann::json run = report("1 --autoplay --miss-after 2 --at-offer " + c.atOffer);
+    EXPECT_EQ(run.value("offerLayout", nlohmann::json()), c.layout);
+    EXPECT_EQ(run["continued"], c.continued);
+    EXPECT_EQ(run["booked"], true);
+    EXPECT_EQ(run["totalDiamonds"], c.diamondsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCommand, OfferRun,
+                         ::testing::Values(OfferCase{"VideoAtTheDiamondOffer", false, "video", "diamonds", false, 15},
+                                           OfferCase{"VideoAtTheVideoOffer", true, "video", "video", true, 3},
+                                           OfferCase{"DiamondsAtTheVideoOffer", true, "diamonds", "video", false, 0}),
+                         [](const ::testing::TestParamInfo<OfferCase>& info) { return info.param.name; });
+
 TEST_F(PlayCommand, TheSameSeedPlaysTheSameRun) {
     const std::string arguments = "2 --autoplay --miss-after 20 --at-offer give-up --seed 11";
     nlohmann::json first = report(arguments);
@@ -151,7 +212,7 @@ TEST_F(PlayCommand, TheSameSeedPlaysTheSameRun) {
 }
 
 TEST_F(PlayCommand, ASongThatCannotBeHadEndsTheRunWithItsReason) {
-    const nlohmann::json run = report("4 --settings '" + writeSettings() + "'", 1);
+    const nlohmann::json run = report("4 --autoplay --settings '" + writeSettings() + "'", 1);
     EXPECT_EQ(run["booked"], false);
     EXPECT_THAT(run["failure"].get<std::string>(), ::testing::HasSubstr("nowhere"));
 }
@@ -163,7 +224,7 @@ TEST_F(PlayCommand, AContentLoginIsLeftOutOfLogsAndReports) {
     storage::writeWhole(settings, toBytes(R"({"contentBaseUrl": "http://fan:s3cretpw@127.0.0.1:9/songs/"})"));
     const std::filesystem::path file = dir / "report.json";
     ProgramRun played =
-        run("play 4 --settings '" + settings.string() + "' --headless --report '" + file.string() + "'", "2>&1");
+        run("play 4 --settings '" + settings.string() + "' --headless --autoplay --report '" + file.string() + "'", "2>&1");
     EXPECT_EQ(played.exitCode, 1);
     EXPECT_THAT(played.output, ::testing::HasSubstr("http://127.0.0.1:9/songs/"));
     const std::string report = toString(storage::readWhole(file));
@@ -176,8 +237,34 @@ TEST_F(PlayCommand, AContentLoginIsLeftOutOfLogsAndReports) {
     }
 }
 
+struct UnfinishedCase {
+    std::string name;
+    std::string arguments;
+    bool stalledDownload;
+};
+void PrintTo(const UnfinishedCase& c, std::ostream* out) { *out << c.name; }
+
+class UnfinishedRun : public PlayCommand, public ::testing::WithParamInterface<UnfinishedCase> {};
+
+TEST_P(UnfinishedRun, StoppedBeforeTheResultScreenIsAFailure) {
+    SilentServer server;
+    std::string arguments = GetParam().arguments;
+    if (GetParam().stalledDownload) arguments += " --settings '" + writeSettings(server.url()) + "'";
+    const nlohmann::json run = report(arguments + " --max-frames 120", 1);
+    EXPECT_EQ(run["booked"], false);
+    EXPECT_EQ(run["frames"], 120);
+    EXPECT_THAT(run.value("failure", ""),
+                ::testing::HasSubstr("stopped by --max-frames after 120 frames, before the result screen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCommand, UnfinishedRun,
+                         ::testing::Values(UnfinishedCase{"NobodyPlaying", "1", false},
+                                           UnfinishedCase{"AutomaticPlayerMidSong", "1 --autoplay", false},
+                                           UnfinishedCase{"DownloadThatStalls", "4 --autoplay", true}),
+                         [](const ::testing::TestParamInfo<UnfinishedCase>& info) { return info.param.name; });
+
 TEST_F(PlayCommand, AnUnknownSongIsAnError) {
-    ProgramRun played = run("play 9999 --headless", "2>&1");
+    ProgramRun played = run("play 9999 --headless --autoplay", "2>&1");
     EXPECT_EQ(played.exitCode, 1);
     EXPECT_THAT(played.output, ::testing::HasSubstr("there is no song with id 9999"));
 }

@@ -82,6 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
                  o.seed = 0u;
                  o.maxFrames = 900;
                  o.report = "-";
+             })},
+        Case{"OptionsBeforeTheCommand", {"--data-dir", "/tmp/kf", "stats"}, with([](Options& o) {
+                 o.command = Command::Stats;
+                 o.dataDir = "/tmp/kf";
+             })},
+        Case{"PlayOptionsBeforeTheCommandAndTheSong",
+             {"--headless", "--data-dir=/tmp/kf", "--max-frames", "30", "play", "--seed", "5", "3"},
+             with([](Options& o) {
+                 o.command = Command::Play;
+                 o.songId = 3;
+                 o.headless = true;
+                 o.dataDir = "/tmp/kf";
+                 o.maxFrames = 30;
+                 o.seed = 5u;
              })}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
@@ -109,7 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"SingleDash", {"-f"}, "unknown option '-f'"},
                       ErrorCase{"UnknownCommand", {"dance"}, "unknown command 'dance'"},
                       ErrorCase{"StrayWord", {"catalog", "now"}, "unexpected argument 'now'"},
-                      ErrorCase{"CommandNotFirst", {"--data-dir", "/tmp/kf", "stats"}, "unexpected argument 'stats'"},
+                      ErrorCase{"UnknownCommandAfterOptions", {"--data-dir", "/tmp/kf", "dance"},
+                                "unknown command 'dance'"},
+                      ErrorCase{"PlayOptionBeforeADataCommand", {"--autoplay", "catalog"},
+                                "--autoplay does not go with this command"},
+                      ErrorCase{"HeadlessWithNobodyPlaying", {"play", "1", "--headless"},
+                                "--headless needs --autoplay, or --max-frames"},
                       ErrorCase{"WindowOptionWithCommand", {"catalog", "--frames", "5"},
                                 "--frames does not go with this command"},
                       ErrorCase{"PlayOptionInTheWindow", {"--autoplay"}, "--autoplay does not go with the game's window"},

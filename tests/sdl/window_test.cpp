@@ -26,7 +26,7 @@ struct Pixel {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string command = "xvfb-run -a '" + std::string(KEYFALL_PROGRAM) + "' play 1 --max-frames 100 --data-dir '" +
+        std::string command = "xvfb-run -a '" + std::string(KEYFALL_PROGRAM) + "' --frames 100 --data-dir '" +
                               (dir / "data").string() + "' --screenshot '" + (dir / "shot.png").string() + "' >'" +
                               (dir / "output.txt").string() + "' 2>&1";
         int status = std::system(command.c_str());
