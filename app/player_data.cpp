@@ -12,7 +12,7 @@ namespace {
 constexpr const char* preferencesFile = "preferences.sqlite";
 constexpr const char* preferencesCopyFile = "preferences.sqlite.good";
 
-// The preference store, checked first: a damaged file gives way to the copy kept at the last start.
+// The preference store, checked first: a damaged file gives way to its good copy.
 std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder, engine::Log& log) {
     std::filesystem::path file = dataFolder / preferencesFile;
     storage::RecoveryReport report = storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile);
@@ -28,7 +28,8 @@ PlayerData::PlayerData(const std::filesystem::path& dataFolder, const services::
     : dataFolder_(dataFolder),
       preferences_(checkedPreferences(dataFolder, log)),
       credentials_(dataFolder / "credentials.json"),
-      contentBaseUrl_(settings.contentBaseUrl) {
+      contentBaseUrl_(settings.contentBaseUrl),
+      log_(log) {
     catalog::GameStats::attach(preferences_, credentials_,
                                {settings.packageName, settings.feedbackEmail, settings.defaultUserPassword});
     catalog::DatabaseHelper::configure(dataFolder, log);
@@ -41,7 +42,9 @@ catalog::CatalogStartUp& PlayerData::startCatalog(const services::DeviceInfo& de
     catalog_.emplace(store, device, contentBaseUrl_, std::move(showChangelog));
     catalog_->run();
     store.keepGoodCopy();
-    storage::keepGoodCopy(dataFolder_ / preferencesFile, dataFolder_ / preferencesCopyFile);
+    preferences_.keepGoodCopy(dataFolder_ / preferencesCopyFile, [this](const std::string& why) {
+        log_.error("The good copy of the player's preferences could not follow a change: " + why);
+    });
     return *catalog_;
 }
 

@@ -24,7 +24,8 @@ class PlayerData {
 public:
     PlayerData(const std::filesystem::path& dataFolder, const services::DeploymentSettings& settings, engine::Log& log);
 
-    // Brings the song store up to date as the main menu does, then keeps a good copy of it.
+    // Brings the song store up to date as the main menu does, then keeps a good copy of it and of
+    // the preferences; both copies follow every later commit.
     catalog::CatalogStartUp& startCatalog(const services::DeviceInfo& device, std::function<void()> showChangelog);
 
     storage::PreferenceStore& preferences() { return preferences_; }
@@ -35,6 +36,7 @@ private:
     storage::FileCredentialStore credentials_;
     std::string contentBaseUrl_;
     std::optional<catalog::CatalogStartUp> catalog_;
+    engine::Log& log_;
 };
 
 }  // namespace keyfall::app

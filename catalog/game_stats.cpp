@@ -1,5 +1,7 @@
 #include "catalog/game_stats.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/storage/credential_store.h"
@@ -8,11 +10,28 @@
 namespace keyfall::catalog {
 
 namespace {
-constexpr float startingDiamonds = 15;
+constexpr std::int64_t startingDiamonds = 15;
 constexpr std::int64_t firstSongId = 1;
 
-// Totals are stored as floats and read back truncated toward zero.
+// Floats are read back truncated toward zero (the last song id; the totals of a store from before).
 std::int64_t truncated(float stored) { return static_cast<std::int64_t>(stored); }
+
+// Stores from before held the totals as floats. Read once, as the player last saw them, and kept as
+// integers from then on; both in one commit, so a crash leaves both old or both moved.
+void moveFloatTotalsToIntegers(storage::PreferenceStore& prefs) {
+    const float absent = std::numeric_limits<float>::quiet_NaN();
+    constexpr float beyond = 0x1p63f;  // the first float past the 64-bit range
+    prefs.inOneCommit([&] {
+        for (const char* key : {GameStats::PREF_TOTAL_SCORES, GameStats::PREF_TOTAL_DIAMONDS}) {
+            const float old = prefs.getFloat(key, absent);
+            if (std::isnan(old)) continue;
+            const std::int64_t total = old >= beyond   ? std::numeric_limits<std::int64_t>::max()
+                                       : old < -beyond ? std::numeric_limits<std::int64_t>::min()
+                                                       : truncated(old);
+            prefs.setInt64(key, total);
+        }
+    });
+}
 }  // namespace
 
 void GameStats::attach(storage::PreferenceStore& prefs, storage::CredentialStore& creds,
@@ -22,6 +41,7 @@ void GameStats::attach(storage::PreferenceStore& prefs, storage::CredentialStore
     packageName = settings.packageName;
     feedbackEmail = settings.feedbackEmail;
     defaultPassword = settings.defaultUserPassword;
+    moveFloatTotalsToIntegers(prefs);
 }
 
 storage::PreferenceStore& GameStats::preferences() {
@@ -34,18 +54,23 @@ storage::CredentialStore& GameStats::credentials() {
     return *credentialStore;
 }
 
-std::int64_t GameStats::getTotalScore() { return truncated(preferences().getFloat(PREF_TOTAL_SCORES, 0)); }
+std::int64_t GameStats::getTotalScore() { return preferences().getInt64(PREF_TOTAL_SCORES, 0); }
 
 void GameStats::setTotalScore(std::int64_t score) {
-    preferences().setFloat(PREF_TOTAL_SCORES, static_cast<float>(getTotalScore() + score));
+    preferences().setInt64(PREF_TOTAL_SCORES, getTotalScore() + score);
 }
 
-std::int64_t GameStats::getTotalDiamonds() {
-    return truncated(preferences().getFloat(PREF_TOTAL_DIAMONDS, startingDiamonds));
-}
+std::int64_t GameStats::getTotalDiamonds() { return preferences().getInt64(PREF_TOTAL_DIAMONDS, startingDiamonds); }
 
 void GameStats::setTotalDiamonds(std::int64_t totalDiamonds) {
-    preferences().setFloat(PREF_TOTAL_DIAMONDS, static_cast<float>(getTotalDiamonds() + totalDiamonds));
+    preferences().setInt64(PREF_TOTAL_DIAMONDS, getTotalDiamonds() + totalDiamonds);
+}
+
+void GameStats::addToTotals(std::int64_t score, std::int64_t totalDiamonds) {
+    preferences().inOneCommit([&] {
+        setTotalScore(score);
+        setTotalDiamonds(totalDiamonds);
+    });
 }
 
 void GameStats::setCurrentScore(std::int32_t currentScore) {

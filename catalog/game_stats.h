@@ -23,7 +23,8 @@ struct GameStatsSettings {
 
 // The player's stored totals and settings, and the few values that outlive a scene: class-wide
 // state only. The stored values live in the preference store, the user's password in the
-// protected credential store. Totals are kept as single-precision floats, exact up to 2^24.
+// protected credential store. Totals are kept as exact 64-bit integers (a store from before, which
+// held them as floats, is brought over when it is attached).
 class GameStats {
 public:
     static constexpr const char* PREF_TOTAL_SCORES = "PREF_TOTAL_SCORES";
@@ -50,6 +51,7 @@ public:
     static inline std::string feedbackEmail;
 
     // Connects the class to its stores and settings; called once at start-up (and by each test).
+    // Totals still stored as floats are read once, truncated, and stored as integers.
     static void attach(storage::PreferenceStore& preferences, storage::CredentialStore& credentials,
                        const GameStatsSettings& settings);
 
@@ -59,6 +61,8 @@ public:
     static std::int64_t getTotalDiamonds();
     // Adds `totalDiamonds` (negative to spend) to the stored total.
     static void setTotalDiamonds(std::int64_t totalDiamonds);
+    // Adds to both totals in one commit: a crash stores both or neither.
+    static void addToTotals(std::int64_t score, std::int64_t totalDiamonds);
     static void increaseBy6Diamonds() { setTotalDiamonds(6); }
     static void increase600Points() { setTotalScore(600); }
 

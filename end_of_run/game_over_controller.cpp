@@ -1,7 +1,7 @@
 #include "end_of_run/game_over_controller.h"
 
-#include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
+#include "end_of_run/run_booking.h"
 #include "end_of_run/test_script.h"
 #include "gameplay/song_controller.h"
 #include "menu/menu_wrapper.h"
@@ -23,20 +23,8 @@ void GameOverController::start() {
                                                       : "Best Score: " + std::to_string(s->bestScore);
     if (lightObj != nullptr) lightObj->setActive(s->currentScore != 0);
 
-    const std::int64_t points = s->isPlayCustomSpeedMode ? s->currentScore - s->scoreAtSpeed : s->currentScore;
-    catalog::GameStats::setTotalScore(points);
-
-    const bool raised = s->currentScore > s->bestScore;
-    if (raised) s->bestScore = s->currentScore;
-    if (raised || s->numberStarsReach < s->temporaryNumberStarsReach) {
-        s->numberStarsReach = std::max(s->numberStarsReach, s->temporaryNumberStarsReach);
-        catalog::DatabaseHelper::getInstance().updateSongInfo(*s);
-    }
-
     const int n = s->temporaryNumberStarsReach;
-    if ((n == 3 && !s->isPlayCustomSpeedMode) || (n == 6 && s->isPlayCustomSpeedMode)) {
-        catalog::GameStats::setTotalDiamonds(1);
-    }
+    bookRun(*s);
     catalog::GameStats::updateNumberStarReach(0);
     scoreStats->text = std::to_string(catalog::GameStats::getTotalScore());
     diamondStats->text = std::to_string(catalog::GameStats::getTotalDiamonds());

@@ -1,16 +1,20 @@
 #include "platform/storage/preference_store.h"
 
+#include <exception>
 #include <optional>
+#include <system_error>
 #include <type_traits>
 
+#include "platform/storage/files.h"
 #include "platform/storage/sqlite.h"
+#include "platform/storage/sqlite_changes.h"
 
 namespace keyfall::storage {
 
 namespace {
 
 // The type of value a key holds, as written in the file's kind column.
-enum class Kind { Int = 1, Float = 2, Text = 3 };
+enum class Kind { Int = 1, Float = 2, Text = 3, Int64 = 4 };
 
 // Resets a statement when leaving a scope, so no read stays open on an old snapshot of the file.
 class ResetOnExit {
@@ -26,7 +30,7 @@ private:
 
 // The open file with its table in place, before any statement is prepared on it.
 struct PreferenceFile {
-    // Synchronous FULL with one autocommitted statement per write: each setter ends on the disk.
+    // Synchronous FULL, one commit per write outside inOneCommit: each setter ends on the disk.
     explicit PreferenceFile(std::filesystem::path path) : database(std::move(path), Synchronous::Full) {
         database.exec(
             "CREATE TABLE IF NOT EXISTS preference ("
@@ -61,12 +65,34 @@ struct PreferenceStore::Impl {
         upsert.bindInt(2, static_cast<int>(kind));
         bind(upsert);
         upsert.step();
+        if (!inCommit) shipToGoodCopy();
+    }
+
+    // Applies what was committed since the last call to the good copy, when one is kept.
+    void shipToGoodCopy() {
+        if (!recorder) return;
+        Bytes changes = recorder->takeChangeset();
+        if (changes.empty() || !storage::exists(goodCopy)) return;
+        try {
+            Database copy(goodCopy, Synchronous::Full);
+            applyChangeset(copy, changes);
+        } catch (const std::exception& e) {
+            recorder.reset();
+            std::error_code ignored;
+            std::filesystem::remove(goodCopy, ignored);
+            lost(e.what());
+        }
     }
 
     PreferenceFile file;
     Statement select;
     Statement upsert;
     Statement remove;
+    bool inCommit = false;
+    // Set by keepGoodCopy.
+    std::unique_ptr<ChangeRecorder> recorder;
+    std::filesystem::path goodCopy;
+    std::function<void(const std::string&)> lost;
 };
 
 PreferenceStore::PreferenceStore(std::filesystem::path path) : impl_(std::make_unique<Impl>(std::move(path))) {}
@@ -79,6 +105,14 @@ int PreferenceStore::getInt(std::string_view key, int defaultValue) const {
 
 void PreferenceStore::setInt(std::string_view key, int value) {
     impl_->store(key, Kind::Int, [value](Statement& s) { s.bindInt(3, value); });
+}
+
+std::int64_t PreferenceStore::getInt64(std::string_view key, std::int64_t defaultValue) const {
+    return impl_->lookUp(key, Kind::Int64, [](Statement& s) { return s.columnInt64(1); }).value_or(defaultValue);
+}
+
+void PreferenceStore::setInt64(std::string_view key, std::int64_t value) {
+    impl_->store(key, Kind::Int64, [value](Statement& s) { s.bindInt64(3, value); });
 }
 
 float PreferenceStore::getFloat(std::string_view key, float defaultValue) const {
@@ -107,9 +141,39 @@ bool PreferenceStore::hasKey(std::string_view key) const {
 }
 
 void PreferenceStore::deleteKey(std::string_view key) {
-    ResetOnExit done(impl_->remove);
-    impl_->remove.bindText(1, key);
-    impl_->remove.step();
+    {
+        ResetOnExit done(impl_->remove);
+        impl_->remove.bindText(1, key);
+        impl_->remove.step();
+    }
+    if (!impl_->inCommit) impl_->shipToGoodCopy();
+}
+
+void PreferenceStore::inOneCommit(const std::function<void()>& writes) {
+    if (impl_->inCommit) {
+        writes();
+        return;
+    }
+    try {
+        Transaction transaction(impl_->file.database);
+        impl_->inCommit = true;
+        writes();
+        transaction.commit();
+        impl_->inCommit = false;
+    } catch (...) {
+        impl_->inCommit = false;
+        // What was rolled back must not reach the good copy.
+        if (impl_->recorder) impl_->recorder->takeChangeset();
+        throw;
+    }
+    impl_->shipToGoodCopy();
+}
+
+void PreferenceStore::keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string&)> lost) {
+    backupDatabase(impl_->file.database, goodCopy);
+    impl_->recorder = std::make_unique<ChangeRecorder>(impl_->file.database, std::vector<std::string>{"preference"});
+    impl_->goodCopy = std::move(goodCopy);
+    impl_->lost = std::move(lost);
 }
 
 }  // namespace keyfall::storage

@@ -204,6 +204,18 @@ INSTANTIATE_TEST_SUITE_P(PlayCommand, OfferRun,
                                            OfferCase{"DiamondsAtTheVideoOffer", true, "diamonds", "video", false, 0}),
                          [](const ::testing::TestParamInfo<OfferCase>& info) { return info.param.name; });
 
+TEST_F(PlayCommand, ADamagedPreferenceStoreGivesBackTheTotalsOfTheLastRun) {
+    ASSERT_EQ(report("1 --autoplay --miss-after 6 --at-offer give-up --seed 3")["booked"], true);
+    const nlohmann::json booked = nlohmann::json::parse(run("stats").output);
+    ASSERT_GT(booked["totalScore"].get<int>(), 0);
+    storage::writeWhole(dir / "preferences.sqlite", toBytes(std::string(8192, 'x')));
+    ProgramRun recovered = run("stats", "2>&1");
+    EXPECT_THAT(recovered.output, ::testing::HasSubstr("restored the last good copy"));
+    const nlohmann::json restored = nlohmann::json::parse(recovered.output.substr(recovered.output.find('{')));
+    EXPECT_EQ(restored["totalScore"], booked["totalScore"]);
+    EXPECT_EQ(restored["totalDiamonds"], booked["totalDiamonds"]);
+}
+
 TEST_F(PlayCommand, TheSameSeedPlaysTheSameRun) {
     const std::string arguments = "2 --autoplay --miss-after 20 --at-offer give-up --seed 11";
     nlohmann::json first = report(arguments);

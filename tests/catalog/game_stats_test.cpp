@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "platform/storage/file_credential_store.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
@@ -49,11 +53,68 @@ TEST_F(GameStatsTest, SettersAddToTheStoredTotals) {
     EXPECT_EQ(GameStats::getTotalDiamonds(), -2);
 }
 
-TEST_F(GameStatsTest, TotalsAreExactOnlyUpToTwoToTheTwentyFourth) {
-    GameStats::setTotalScore(16'777'217);
-    EXPECT_EQ(GameStats::getTotalScore(), 16'777'216);
+TEST_F(GameStatsTest, TotalsStayExactWhereAFloatWouldRound) {
+    struct Case {
+        std::int64_t total;
+        std::int64_t added;
+    };
+    const Case cases[] = {
+        {16'777'216, 1},       // 2^24: a float can no longer add 1
+        {2'147'483'648, 100},  // 2^31: a float adds nothing below 128
+        {(std::int64_t{1} << 53), 3},
+    };
+    for (const Case& c : cases) {
+        GameStats::setTotalScore(c.total - GameStats::getTotalScore());
+        GameStats::setTotalDiamonds(c.total - GameStats::getTotalDiamonds());
+        GameStats::addToTotals(c.added, c.added);
+        EXPECT_EQ(GameStats::getTotalScore(), c.total + c.added);
+        EXPECT_EQ(GameStats::getTotalDiamonds(), c.total + c.added);
+        GameStats::setTotalScore(-c.added);
+        GameStats::setTotalDiamonds(c.added);
+        EXPECT_EQ(GameStats::getTotalScore(), c.total);
+        EXPECT_EQ(GameStats::getTotalDiamonds(), c.total + 2 * c.added);
+    }
+}
+
+TEST_F(GameStatsTest, LastSongIdIsExactOnlyUpToTwoToTheTwentyFourth) {
     GameStats::setLastestPlayingSongId(16'777'219);
     EXPECT_EQ(GameStats::getLastestPlayingSongId(), 16'777'220);
+}
+
+// A store written before the totals were integers keeps the player's totals, read once.
+TEST_F(GameStatsTest, FloatTotalsOfAStoreFromBeforeAreKeptAsIntegers) {
+    struct Case {
+        float stored;
+        std::int64_t kept;
+    };
+    const Case cases[] = {
+        {425.0f, 425},
+        {-20.0f, -20},
+        {2.5e9f, 2'500'000'000},
+        {425.9f, 425},  // as the old code showed it
+        {1e30f, std::numeric_limits<std::int64_t>::max()},
+    };
+    for (const Case& c : cases) {
+        preferences.setFloat(GameStats::PREF_TOTAL_SCORES, c.stored);
+        preferences.setFloat(GameStats::PREF_TOTAL_DIAMONDS, c.stored);
+        GameStats::attach(preferences, credentials, {"com.example.keyfall", "feedback@example.com", "guest-default"});
+        EXPECT_EQ(GameStats::getTotalScore(), c.kept) << c.stored;
+        EXPECT_EQ(GameStats::getTotalDiamonds(), c.kept) << c.stored;
+        EXPECT_EQ(preferences.getInt64(GameStats::PREF_TOTAL_SCORES, 0), c.kept) << "stored as an integer";
+        EXPECT_FALSE(std::isfinite(preferences.getFloat(GameStats::PREF_TOTAL_SCORES, NAN))) << "the float is gone";
+    }
+
+    // Once moved, a later start leaves them alone.
+    GameStats::setTotalScore(-1);
+    GameStats::attach(preferences, credentials, {"com.example.keyfall", "feedback@example.com", "guest-default"});
+    EXPECT_EQ(GameStats::getTotalScore(), std::numeric_limits<std::int64_t>::max() - 1);
+}
+
+TEST_F(GameStatsTest, AStoreWithoutTotalsKeepsItsDefaults) {
+    GameStats::attach(preferences, credentials, {"com.example.keyfall", "feedback@example.com", "guest-default"});
+    EXPECT_FALSE(preferences.hasKey(GameStats::PREF_TOTAL_SCORES));
+    EXPECT_FALSE(preferences.hasKey(GameStats::PREF_TOTAL_DIAMONDS));
+    EXPECT_EQ(GameStats::getTotalDiamonds(), 15);
 }
 
 TEST_F(GameStatsTest, FirstStartFlagIsSetOnlyByAStoredOne) {

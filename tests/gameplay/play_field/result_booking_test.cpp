@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <compare>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"
+#include "end_of_run/run_booking.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/text.h"
+#include "platform/storage/file_credential_store.h"
+#include "platform/storage/preference_store.h"
 #include "tests/gameplay/play_field/play_field_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace keyfall::testing {
 namespace {
@@ -124,6 +135,129 @@ TEST_P(ResultBooking, BooksTheRunOnceAndRevealsItsLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultBooking, ::testing::ValuesIn(bookings),
                          [](const ::testing::TestParamInfo<Booking>& info) { return info.param.name; });
+
+// A process that dies just before its n-th SQLite commit, on any connection it opens once armed
+// (the stores, their good copies).
+namespace kill_at_commit {
+int commits = 0;
+int killAt = 0;
+bool armed = false;
+constexpr int killedCode = 86;
+
+int beforeCommit(void*) {
+    if (armed && ++commits == killAt) _exit(killedCode);
+    return 0;
+}
+
+int watch(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_commit_hook(db, beforeCommit, nullptr);
+    return SQLITE_OK;
+}
+}  // namespace kill_at_commit
+
+// The player's data a booking touches, as stored in a data folder.
+struct Stored {
+    std::int64_t points;
+    std::int64_t diamonds;
+    int best;
+    int level;
+    auto operator<=>(const Stored&) const = default;
+};
+
+void PrintTo(const Stored& s, std::ostream* out) {
+    *out << "{points " << s.points << ", diamonds " << s.diamonds << ", best " << s.best << ", level " << s.level
+         << "}";
+}
+
+// One data folder with a player and a song, its stores opened as the game opens them, good copies
+// included.
+class BookingData {
+public:
+    static constexpr const char* preferences = "preferences.sqlite";
+
+    explicit BookingData(const std::filesystem::path& folder)
+        : folder_(folder), prefs_(folder / preferences), credentials_(folder / "credentials.json") {
+        catalog::GameStats::attach(prefs_, credentials_, {"com.example.keyfall", "", ""});
+        catalog::DatabaseHelper::configure(folder, log_);
+        prefs_.keepGoodCopy(folder / "preferences.sqlite.good", [](const std::string&) {});
+        catalog::DatabaseHelper::getInstance().keepGoodCopy();
+    }
+
+    // The song of the run, as stored.
+    catalog::SongInfoRef song() { return catalog::DatabaseHelper::getInstance().getAllSongs().front(); }
+
+    // What the main stores hold, or the good copies.
+    static Stored read(const std::filesystem::path& folder, bool goodCopies) {
+        const std::string copy = goodCopies ? ".good" : "";
+        storage::PreferenceStore prefs(folder / (preferences + copy));
+        engine::Log log;
+        catalog::DatabaseHelper songs(folder, log);
+        storage::Database db(goodCopies ? songs.goodCopyPath() : songs.databasePath(), storage::Synchronous::Full);
+        storage::Statement record(db, "SELECT bestScore, numberStarsReach FROM SongInfo");
+        record.step();
+        return {prefs.getInt64(catalog::GameStats::PREF_TOTAL_SCORES, -1),
+                prefs.getInt64(catalog::GameStats::PREF_TOTAL_DIAMONDS, -1), record.columnInt(0), record.columnInt(1)};
+    }
+
+private:
+    std::filesystem::path folder_;
+    engine::Log log_;
+    storage::PreferenceStore prefs_;
+    storage::FileCredentialStore credentials_;
+};
+
+// A run of 60 points at three stars over a best of 40 at two: its points, its diamond and its record.
+TEST(ResultBookingKill, AKillAtAnyCommitLeavesTotalsAndRecordEachWholeTotalsFirst) {
+    const Stored before{500, 7, 40, 2};
+    const Stored totalsBooked{560, 8, 40, 2};
+    const Stored booked{560, 8, 60, 3};
+    std::set<Stored> seen;
+    for (int killAt = 1;; ++killAt) {
+        testing::TempDir dir;
+        {
+            BookingData data(dir.path());
+            auto song = std::make_shared<catalog::SongInfo>(0, "Test Song", 0);
+            song->bestScore = before.best;
+            song->numberStarsReach = before.level;
+            catalog::DatabaseHelper::getInstance().insertListSongs({song});
+            catalog::GameStats::addToTotals(before.points, before.diamonds - 15);
+        }
+        ASSERT_EQ(BookingData::read(dir.path(), false), before);
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            sqlite3_auto_extension(reinterpret_cast<void (*)()>(kill_at_commit::watch));
+            BookingData data(dir.path());
+            catalog::SongInfoRef song = data.song();
+            song->currentScore = 60;
+            song->temporaryNumberStarsReach = 3;
+            kill_at_commit::killAt = killAt;
+            kill_at_commit::armed = true;
+            end_of_run::bookRun(*song);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed at commit " << killAt;
+        const bool finished = WEXITSTATUS(status) == 0;
+        ASSERT_TRUE(finished || WEXITSTATUS(status) == kill_at_commit::killedCode) << "killed at commit " << killAt;
+
+        for (bool goodCopies : {false, true}) {
+            const Stored now = BookingData::read(dir.path(), goodCopies);
+            EXPECT_TRUE(now == before || now == totalsBooked || now == booked)
+                << (goodCopies ? "good copies" : "stores") << " after a kill at commit " << killAt << ": "
+                << ::testing::PrintToString(now);
+            if (!goodCopies) seen.insert(now);
+        }
+        if (finished) {
+            EXPECT_EQ(BookingData::read(dir.path(), false), booked);
+            EXPECT_EQ(BookingData::read(dir.path(), true), booked);
+            break;
+        }
+    }
+    EXPECT_EQ(seen, (std::set<Stored>{before, totalsBooked, booked})) << "a kill between the two bookings";
+}
 
 }  // namespace
 }  // namespace keyfall::testing
