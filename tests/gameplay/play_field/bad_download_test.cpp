@@ -11,6 +11,7 @@
 #include "catalog/database_helper.h"
 #include "gameplay/encryption.h"
 #include "platform/engine/object.h"
+#include "platform/engine/ui/text.h"
 #include "platform/storage/files.h"
 #include "tests/assets/zip_fixture.h"
 #include "tests/gameplay/play_field/play_field_world.h"
@@ -120,6 +121,8 @@ struct BadAnswer {
     // What the failure says, and whether it names the kept file on its way (else the URL).
     const char* says;
     bool namesTheFile;
+    // What the progress display says.
+    const char* shown = "Download failed.";
 };
 void PrintTo(const BadAnswer& a, std::ostream* out) { *out << a.name; }
 
@@ -138,6 +141,7 @@ TEST_P(BadDownload, KeepsNothingAndARetryDownloadsTheSong) {
     waitFor([&] { return retryButton().activeSelf(); });
 
     ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(world.launcher().status->text, GetParam().shown);
     EXPECT_THAT(failures[0], HasSubstr(GetParam().says));
     EXPECT_THAT(failures[0], HasSubstr(GetParam().namesTheFile ? kept().string() : server.url("/song")));
     EXPECT_THAT(failures[0], Not(HasSubstr(passPhrase)));
@@ -184,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                           httpResponse(200, d.encryptedSong({{"Test.timeline.json", d.songFile("Test.timeline.json")},
                                                              {"test.wav", toBytes("RIFF, but not really")}})));
                   },
-                  "cannot decode", true},
+                  "cannot decode", true, "This song cannot be played."},
         BadAnswer{"ToldOneAndAHalfGiB",
                   [](Download&, HttpConnection& c) {
                       c.send("HTTP/1.1 200 OK\r\nContent-Length: 1610612736\r\n\r\n" + std::string(100, 'x'));
