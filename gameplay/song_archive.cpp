@@ -11,34 +11,63 @@
 
 namespace keyfall::gameplay {
 
-std::shared_ptr<audio::Timeline> openSongArchive(const std::filesystem::path& file, const std::string& assetName,
-                                                 assets::AssetArchives& archives) {
-    const std::string name = "song archive " + file.string();
+namespace {
+
+std::string describe(const std::filesystem::path& file) { return "song archive " + file.string(); }
+
+Bytes decrypt(const std::filesystem::path& file) {
     Bytes plain;
     try {
         plain = Encryption::Decrypt(file);
     } catch (const crypto::CryptoError& e) {
-        throw SongArchiveError(name + " does not decrypt (a wrong pass phrase or salt, or damaged data): " + e.what());
+        throw SongArchiveError(describe(file) +
+                               " does not decrypt (a wrong pass phrase or salt, or damaged data): " + e.what());
     } catch (const storage::StorageError& e) {
-        throw SongArchiveError(name + " cannot be read: " + e.what());
+        throw SongArchiveError(describe(file) + " cannot be read: " + e.what());
     }
-    if (plain.empty()) throw SongArchiveError(name + " is empty");
+    if (plain.empty()) throw SongArchiveError(describe(file) + " is empty");
+    return plain;
+}
 
+SongArchiveError notAnArchive(const std::filesystem::path& file, const assets::AssetError& e) {
+    return SongArchiveError(describe(file) + " is not an asset archive: " + e.what());
+}
+
+void requireTimeline(const std::filesystem::path& file, const assets::AssetArchive& archive,
+                     const std::string& assetName) {
+    if (!archive.contains(assetName + ".timeline.json")) {
+        throw SongArchiveError(describe(file) + " holds no timeline named " + assetName);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<audio::Timeline> openSongArchive(const std::filesystem::path& file, const std::string& assetName,
+                                                 assets::AssetArchives& archives) {
+    Bytes plain = decrypt(file);
     assets::AssetArchive* archive = nullptr;
     try {
         archive = &archives.open(std::move(plain));
     } catch (const assets::AssetError& e) {
-        throw SongArchiveError(name + " is not an asset archive: " + e.what());
+        throw notAnArchive(file, e);
     }
-    if (!archive->contains(assetName + ".timeline.json")) {
-        throw SongArchiveError(name + " holds no timeline named " + assetName);
-    }
+    requireTimeline(file, *archive, assetName);
     try {
         return audio::loadTimeline(*archive, assetName);
     } catch (const audio::AudioError& e) {
-        throw SongArchiveError(name + ": " + e.what());
+        throw SongArchiveError(describe(file) + ": " + e.what());
     } catch (const assets::AssetError& e) {
-        throw SongArchiveError(name + ": " + e.what());
+        throw SongArchiveError(describe(file) + ": " + e.what());
+    }
+}
+
+void checkSongArchive(const std::filesystem::path& file, const std::string& assetName) {
+    Bytes plain = decrypt(file);
+    try {
+        const assets::AssetArchive archive(std::move(plain));
+        requireTimeline(file, archive, assetName);
+    } catch (const assets::AssetError& e) {
+        throw notAnArchive(file, e);
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <system_error>
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "gameplay/game_random.h"
 #include "gameplay/music_game_controller.h"
 #include "gameplay/rectangle_control.h"
+#include "gameplay/song_archive.h"
 #include "gameplay/song_controller.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
@@ -71,8 +74,31 @@ void MenuWrapper::hideCircleProgress() {
 }
 
 void MenuWrapper::loadCurrentSong(void (MenuWrapper::*callback)()) {
+    catalog::SongInfoRef song = catalog::GameStats::getCurrentPlayingSong();
     mAudioScript->setup([this, callback] { (this->*callback)(); },
-                        [this](const std::string& message) { showLoadFailure(message); });
+                        [this, song](const std::string& message) {
+                            if (song) forgetKeptArchive(*song);
+                            showLoadFailure(message);
+                        });
+}
+
+void MenuWrapper::forgetKeptArchive(catalog::SongInfo& song) {
+    if (!song.isNeedDownload || song.pathSoundTrack.empty()) return;
+    // Only the file this launcher kept is removed; a record naming any other file is just cleared.
+    const std::filesystem::path kept = song.pathSoundTrack;
+    std::error_code removeError;
+    if (kept == keptArchivePath(song)) std::filesystem::remove(kept, removeError);
+    if (removeError) log().error("Removing " + kept.string() + " failed: " + removeError.message());
+    song.pathSoundTrack.clear();
+    try {
+        catalog::DatabaseHelper::getInstance().updateSongInfo(song);
+    } catch (const std::exception& e) {
+        log().error("Clearing the archive of \"" + song.songName + "\" from its record failed: " + e.what());
+    }
+}
+
+std::filesystem::path MenuWrapper::keptArchivePath(const catalog::SongInfo& song) const {
+    return persistentDataPath / std::to_string(song.songId);
 }
 
 void MenuWrapper::showLoadFailure(const std::string& message) {
@@ -124,14 +150,29 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
         if (onLoadFailed) onLoadFailed(request->error());
         co_return;
     }
-    const std::filesystem::path file = persistentDataPath / std::to_string(si->songId);
+    // The body is checked under a name of its own, so the song's name only ever holds an archive
+    // that opens: an error page, a cut-off body or an empty answer is not kept.
+    const std::filesystem::path file = keptArchivePath(*si);
+    const std::filesystem::path download = file.string() + ".download";
+    std::optional<std::string> failure;
     try {
-        storage::writeWhole(file, request->bytes());
+        storage::writeWhole(download, request->bytes());
+        gameplay::checkSongArchive(download, si->assetName);
+        std::filesystem::rename(download, file);
+    } catch (const gameplay::SongArchiveError& e) {
+        log().error("The download of \"" + si->songName + "\" is no song: " + e.what());
+        if (status != nullptr) status->text = "Download failed.";
+        failure = e.what();
     } catch (const std::exception& e) {
         log().error("Keeping the download of \"" + si->songName + "\" failed: " + e.what());
         if (status != nullptr) status->text = "The song could not be saved.";
+        failure = e.what();
+    }
+    if (failure) {
+        std::error_code ignored;
+        std::filesystem::remove(download, ignored);
         if (button != nullptr) button->setActive(true);
-        if (onLoadFailed) onLoadFailed(e.what());
+        if (onLoadFailed) onLoadFailed(*failure);
         co_return;
     }
     si->pathSoundTrack = file.string();

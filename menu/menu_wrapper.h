@@ -106,6 +106,11 @@ private:
     void forgetStall();
     void loadCurrentSong(void (MenuWrapper::*callback)());
     void showLoadFailure(const std::string& message);
+    // A kept archive that no longer loads is removed and its record cleared, so the next launch or
+    // retry downloads it again.
+    void forgetKeptArchive(catalog::SongInfo& song);
+    // Where the song's downloaded archive is kept: named by its id, without an extension.
+    std::filesystem::path keptArchivePath(const catalog::SongInfo& song) const;
     void onVideoLoaded();
     void onVideoClosed();
     void onVideoRewarded();

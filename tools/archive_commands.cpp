@@ -26,8 +26,9 @@ assets::AssetArchive openArchive(const ArchiveKey& key, const std::filesystem::p
     if (plain.empty()) throw std::runtime_error(in.string() + ": empty file");
     try {
         return assets::AssetArchive(plain);
-    } catch (const std::runtime_error&) {
-        throw std::runtime_error(in.string() + ": does not decrypt to an archive: a wrong pass phrase or salt?");
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(in.string() + ": does not decrypt to an archive (" + e.what() +
+                                 "): a wrong pass phrase or salt?");
     }
 }
 

@@ -45,7 +45,7 @@ struct AssetArchive::Zip {
     zip_t* archive = nullptr;
 };
 
-AssetArchive::AssetArchive(Bytes bytes) : zip_(std::make_unique<Zip>(std::move(bytes))) {
+AssetArchive::AssetArchive(Bytes bytes, const ArchiveLimits& limits) : zip_(std::make_unique<Zip>(std::move(bytes))) {
     // libzip takes empty input for a new, empty archive.
     if (zip_->bytes.empty()) throw AssetError(describe() + ": not a zip archive (no bytes at all)");
     ZipError error;
@@ -59,6 +59,35 @@ AssetArchive::AssetArchive(Bytes bytes) : zip_(std::make_unique<Zip>(std::move(b
             throw AssetError(describe() + ": not a zip archive (or cut short)");
         }
         damaged(zip_error_strerror(&error.error));
+    }
+    checkLimits(limits);
+}
+
+void AssetArchive::checkLimits(const ArchiveLimits& limits) const {
+    auto refuse = [&](const std::string& problem) { throw AssetError(describe() + ": refused: " + problem); };
+    const zip_int64_t count = zip_get_num_entries(zip_->archive, 0);
+    std::uint64_t total = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(zip_->archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+            (stat.valid & ZIP_STAT_SIZE) == 0 || (stat.valid & ZIP_STAT_COMP_SIZE) == 0) {
+            damaged("no sizes recorded for entry " + std::to_string(index));
+        }
+        const std::string entry = "\"" + std::string(stat.valid & ZIP_STAT_NAME ? stat.name : "") + "\"";
+        if (stat.size > limits.maxEntryBytes) {
+            refuse(entry + " inflates to " + std::to_string(stat.size) + " bytes, more than the " +
+                   std::to_string(limits.maxEntryBytes) + " an entry may hold");
+        }
+        if (stat.size > limits.anyRatioBytes &&
+            stat.size / std::max<zip_uint64_t>(stat.comp_size, 1) >= limits.maxInflationRatio) {
+            refuse(entry + " inflates from " + std::to_string(stat.comp_size) + " to " + std::to_string(stat.size) +
+                   " bytes, " + std::to_string(limits.maxInflationRatio) + " times or more");
+        }
+        total += stat.size;
+        if (total > limits.maxTotalBytes) {
+            refuse("its entries inflate to more than the " + std::to_string(limits.maxTotalBytes) +
+                   " bytes an archive may hold");
+        }
     }
 }
 

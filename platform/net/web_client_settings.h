@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 namespace keyfall::net {
 
@@ -12,6 +13,9 @@ struct WebClientSettings {
     std::chrono::milliseconds stallTimeout = std::chrono::seconds(60);
     // Most redirects one request follows.
     int maxRedirects = 5;
+    // Largest body kept in memory: many times a song archive, a small part of a phone's memory. A
+    // longer body, told or endless, fails the request when it passes this.
+    std::size_t maxBodyBytes = 256u << 20;
 };
 
 }  // namespace keyfall::net

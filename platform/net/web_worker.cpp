@@ -42,6 +42,9 @@ struct UrlCleanup {
 
 struct Transfer {
     std::uint64_t id = 0;
+    std::size_t maxBodyBytes = 0;
+    // Set when the body passed maxBodyBytes and was cut there.
+    bool tooLarge = false;
     std::string url;
     // Parsed apart from the easy handle, which uses it until the transfer ends.
     std::unique_ptr<CURLU, UrlCleanup> parsedUrl;
@@ -56,6 +59,10 @@ struct Transfer {
 
 std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
+    if (size * count > transfer.maxBodyBytes - transfer.body.size()) {
+        transfer.tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
     try {
         transfer.body.insert(transfer.body.end(), data, data + size * count);
     } catch (const std::bad_alloc&) {
@@ -141,6 +148,7 @@ struct WebWorker::Impl {
     void begin(std::uint64_t id, std::string url) {
         auto transfer = std::make_unique<Transfer>();
         transfer->id = id;
+        transfer->maxBodyBytes = settings.maxBodyBytes;
         transfer->url = std::move(url);
         transfer->parsedUrl.reset(curl_url());
         transfer->easy.reset(curl_easy_init());
@@ -166,6 +174,8 @@ struct WebWorker::Impl {
         option(CURLOPT_FOLLOWLOCATION, 1L);
         option(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         option(CURLOPT_MAXREDIRS, static_cast<long>(settings.maxRedirects));
+        // Refuses a told length over the cap before any of the body comes.
+        option(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBodyBytes));
         option(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));
         option(CURLOPT_NOSIGNAL, 1L);
         option(CURLOPT_ERRORBUFFER, user->errorText);
@@ -216,7 +226,10 @@ struct WebWorker::Impl {
             Transfer* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             std::string error;
-            if (code != CURLE_OK) {
+            if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+                error = transfer->url + ": the body is larger than the " + std::to_string(settings.maxBodyBytes) +
+                        " bytes a download may have";
+            } else if (code != CURLE_OK) {
                 error = transfer->url + ": " + (transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code));
             }
             finish(*transfer, std::move(error));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -137,14 +138,101 @@ long peakResidentKiB() {
 }
 
 TEST(AssetArchive, ForgedHugeSizeIsNotSetAside) {
-    // libzip trusts the recorded size, so 70 000 bytes of data can claim to be 4 GiB.
+    // libzip trusts the recorded size, so 70 000 bytes of data can claim to be 4 GiB. With the limits
+    // lifted the claim passes the open, and reading still sets aside no more than the data holds.
     Bytes zip = makeZip({{clipName, clip()}});
     testing::forgeFirstEntrySize(zip, 0xfffffff0);
-    AssetArchive archive(zip);
+    const ArchiveLimits unlimited{UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX};
+    AssetArchive archive(zip, unlimited);
     long before = peakResidentKiB();
     expectAssetError([&] { archive.read(clipName); }, "ends after 70000 of 4294967280 bytes");
     EXPECT_LT(peakResidentKiB() - before, 256 * 1024) << "KiB more at the peak";
 }
+
+Bytes zeros(std::size_t count) { return Bytes(count, 0); }
+
+Bytes forged(Bytes zip, std::uint32_t size) {
+    testing::forgeFirstEntrySize(zip, size);
+    return zip;
+}
+
+// What an archive claims in its directory is checked when it opens, before any entry is inflated.
+struct LimitCase {
+    const char* name;
+    std::function<Bytes()> zip;
+    ArchiveLimits limits;
+    const char* refusal;  // null: the archive opens
+};
+
+void PrintTo(const LimitCase& limitCase, std::ostream* out) { *out << limitCase.name; }
+
+const LimitCase limitCases[] = {
+    // 70 KB of data claiming a 400 MiB clip, as a crafted song archive does.
+    {"ClipClaimingFourHundredMiB",
+     [] {
+         return forged(makeZip({{"song.wav", clip()}, {timelineName, timeline}}), 400u << 20);
+     },
+     {},
+     "refused: \"song.wav\" inflates to 419430400 bytes, more than the 201326592 an entry may hold"},
+    {"ClipInflatingAThousandTimes",
+     [] {
+         return forged(makeZip({{"song.wav", clip()}}), 70'000'000);
+     },
+     {},
+     "times or more"},
+    {"ZerosJustPastTheSizeThatMayInflateFreely",
+     [] {
+         return makeZip({{"song.wav", zeros((1u << 20) + 1)}});
+     },
+     {},
+     "inflates from"},
+    {"ZerosUpToTheSizeThatMayInflateFreely",
+     [] {
+         return makeZip({{"song.wav", zeros(1u << 20)}});
+     },
+     {},
+     nullptr},
+    {"EntriesTogetherOverTheSum",
+     [] {
+         return makeZip({{clipName, clip()}, {"second.ogg", clip()}});
+     },
+     {80'000, 139'999, 100, 1u << 20},
+     "entries inflate to more than the 139999 bytes"},
+    {"EntriesTogetherAtTheSum",
+     [] {
+         return makeZip({{clipName, clip()}, {"second.ogg", clip()}});
+     },
+     {80'000, 140'000, 100, 1u << 20},
+     nullptr},
+    {"EntryOverItsCap",
+     [] {
+         return makeZip({{clipName, clip(), true}});
+     },
+     {69'999, 1u << 20, 100, 1u << 20},
+     "more than the 69999 an entry may hold"},
+    {"EntryAtItsCap",
+     [] {
+         return makeZip({{clipName, clip(), true}});
+     },
+     {70'000, 1u << 20, 100, 1u << 20},
+     nullptr},
+};
+
+class ArchiveAtItsLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ArchiveAtItsLimits, OpensOrIsRefusedAtOnce) {
+    const LimitCase& c = GetParam();
+    const Bytes zip = c.zip();
+    if (c.refusal == nullptr) {
+        AssetArchive archive(zip, c.limits);
+        for (const std::string& name : archive.entryNames()) EXPECT_NO_THROW(archive.read(name)) << name;
+        return;
+    }
+    expectAssetError([&] { AssetArchive archive(zip, c.limits); }, c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArchiveAtItsLimits, ::testing::ValuesIn(limitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace keyfall::assets

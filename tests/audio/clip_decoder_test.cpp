@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 
 #include "platform/audio/audio_error.h"
 #include "tests/audio/fixtures/encoders.h"
@@ -83,6 +86,51 @@ TEST(ClipDecoder, BytesThatDoNotDecodeNameTheClip) {
         }
     }
 }
+
+// A WAV whose header claims `seconds` of 16-bit stereo at 44.1 kHz over a tenth of a second of data,
+// as a crafted clip does: SDL would set aside room for the claim.
+Bytes wavClaiming(double seconds) {
+    Bytes wav = testing::encodeWav(testing::sine(440, 0.1, 44100, 2), 44100, 2);
+    const auto put32 = [&](std::size_t at, std::uint64_t value) {
+        for (int i = 0; i < 4; ++i) wav.at(at + i) = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    const std::string data = "data";
+    const std::size_t chunk = std::search(wav.begin(), wav.end(), data.begin(), data.end()) - wav.begin();
+    const auto claimed = static_cast<std::uint64_t>(seconds * 44100) * 4;
+    put32(chunk + 4, claimed);
+    put32(4, chunk + claimed);
+    return wav;
+}
+
+struct LongClip {
+    const char* name;
+    std::function<Bytes()> bytes;
+    const char* refusal;
+};
+void PrintTo(const LongClip& c, std::ostream* out) { *out << c.name; }
+
+// A clip's length at its own rate is read before it is decoded; past ten minutes it is refused.
+class ClipLength : public ::testing::TestWithParam<LongClip> {};
+
+TEST_P(ClipLength, PastTenMinutesIsRefusedBeforeDecoding) {
+    try {
+        decodeClip("long-song", GetParam().bytes());
+        FAIL() << "decoded";
+    } catch (const AudioError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(std::string("clip long-song: refused: it lasts ") + GetParam().refusal +
+                                        ", more than the 600 s a clip may last"));
+    }
+}
+
+// The compressed formats at a low rate, so ten minutes are quick to make.
+INSTANTIATE_TEST_SUITE_P(
+    Clips, ClipLength,
+    ::testing::Values(
+        LongClip{"FourHundredMiBClaimedByAWav", [] { return wavClaiming(400.0 * (1 << 20) / 44100 / 4); }, "2378 s"},
+        LongClip{"WavOfTenMinutesAndASecond", [] { return wavClaiming(601); }, "601 s"},
+        LongClip{"Ogg", [] { return testing::encodeOgg(testing::sine(440, 601, 8000, 1), 8000, 1); }, "601 s"},
+        LongClip{"Mp3", [] { return testing::encodeMp3(testing::sine(440, 601, 8000, 1), 8000, 1); }, "601 s"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClipDecoder, AMissingFileNamesThePath) {
     keyfall::testing::TempDir folder;

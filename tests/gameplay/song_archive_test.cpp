@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ struct ArchiveCase {
     std::string plainText;
     std::string assetName;
     std::string expectedError;
+    // The check of a download looks no further than the archive and its timeline's name.
+    bool passesCheck = false;
+    // Damages the zip before it is encrypted.
+    std::function<void(Bytes&)> forge = {};
 };
 
 void PrintTo(const ArchiveCase& c, std::ostream* os) { *os << c.name; }
@@ -39,6 +45,7 @@ protected:
     SongArchive() { Encryption::configure("abcd1234", Bytes(13, 7)); }
     std::filesystem::path encrypted(const ArchiveCase& c) {
         Bytes plain = c.entries.empty() ? toBytes(c.plainText) : keyfall::testing::makeZip(c.entries);
+        if (c.forge) c.forge(plain);
         storage::writeWhole(dir / "plain", plain);
         Encryption::Encrypt(dir / "plain", dir / "42");
         std::filesystem::remove(dir / "plain");
@@ -75,6 +82,32 @@ TEST_P(SongArchive, FailsPlainlyForEachKindOfBadArchive) {
     }
 }
 
+TEST_P(SongArchive, TheCheckOfADownloadRefusesWhatDoesNotOpen) {
+    const ArchiveCase& c = GetParam();
+    std::filesystem::path file = encrypted(c);
+    if (c.name == "WrongKey") Encryption::configure("zzzz9999", Bytes(13, 7));
+    if (c.passesCheck) {
+        EXPECT_NO_THROW(checkSongArchive(file, c.assetName));
+        return;
+    }
+    try {
+        checkSongArchive(file, c.assetName);
+        FAIL() << "passed";
+    } catch (const SongArchiveError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(c.expectedError));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(file.string()));
+        EXPECT_THAT(e.what(), ::testing::Not(::testing::HasSubstr("abcd1234")));
+    }
+}
+
+TEST_F(SongArchive, TheCheckPassesAGoodArchiveAndWritesNothing) {
+    std::filesystem::path file =
+        encrypted({"good", {{"song.timeline.json", toBytes(goodTimeline)}, {"song.wav", clip()}}, "", "song", ""});
+    checkSongArchive(file, "song");
+    EXPECT_EQ(archives.count(), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Failures, SongArchive,
     ::testing::Values(
@@ -90,13 +123,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"song.timeline.json", toBytes("{\"name\": ")}, {"song.wav", clip()}},
                     "",
                     "song",
-                    "song.timeline.json"},
-        ArchiveCase{"ClipMissing", {{"song.timeline.json", toBytes(goodTimeline)}}, "", "song", "song.wav"},
+                    "song.timeline.json",
+                    true},
+        ArchiveCase{"ClipMissing", {{"song.timeline.json", toBytes(goodTimeline)}}, "", "song", "song.wav", true},
         ArchiveCase{"ClipDoesNotDecode",
                     {{"song.timeline.json", toBytes(goodTimeline)}, {"song.wav", toBytes("RIFF, but not really")}},
                     "",
                     "song",
-                    "clip song: cannot decode"}),
+                    "clip song: cannot decode",
+                    true},
+        // A few hundred kilobytes claiming a clip of 400 MiB: refused before anything is inflated.
+        ArchiveCase{"ClipClaimingFourHundredMiB",
+                    {{"song.wav", clip()}, {"song.timeline.json", toBytes(goodTimeline)}},
+                    "",
+                    "song",
+                    "refused: \"song.wav\" inflates to 419430400 bytes",
+                    false,
+                    [](Bytes& zip) { keyfall::testing::forgeFirstEntrySize(zip, 400u << 20); }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

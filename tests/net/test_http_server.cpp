@@ -62,6 +62,13 @@ bool HttpConnection::waitForClientToLeave() {
     return false;
 }
 
+bool HttpConnection::hasClientLeft() {
+    pollfd watched{socket_, POLLIN, 0};
+    if (::poll(&watched, 1, 0) <= 0) return false;
+    char discard[512];
+    return ::recv(socket_, discard, sizeof discard, MSG_DONTWAIT) <= 0;
+}
+
 bool HttpConnection::waitForRelease() {
     std::unique_lock lock(server_.mutex_);
     bool released = server_.released_.wait_for(lock, longestWait,

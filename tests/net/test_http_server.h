@@ -22,6 +22,8 @@ public:
     void send(std::string_view data);
     // Waits until the client closes the connection (true) or the server stops (false).
     bool waitForClientToLeave();
+    // True once the client has closed the connection; does not wait.
+    bool hasClientLeft();
     // Waits until the test lets one step through with TestHttpServer::release() (true), or the
     // server stops (false).
     bool waitForRelease();

@@ -193,5 +193,96 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"MalformedUrl", [](Setting&) { return std::string("http://[::1"); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A body is kept in memory only up to the client's cap; what is longer, by its told length or as it
+// streams, fails the request at the cap.
+constexpr std::size_t bodyCap = 64 * 1024;
+
+struct Sized {
+    const char* name;
+    std::function<std::string(Setting&)> prepare;
+    bool fits;
+    friend void PrintTo(const Sized& c, std::ostream* out) { *out << c.name; }
+};
+
+class WebClientBodyCap : public ::testing::TestWithParam<Sized> {};
+
+TEST_P(WebClientBodyCap, CutsWhatPassesIt) {
+    Setting setting;
+    std::string url = GetParam().prepare(setting);
+    WebClientSettings settings;
+    settings.maxBodyBytes = bodyCap;
+    WebClient client(settings);
+    auto request = client.get(url);
+
+    ASSERT_TRUE(pollUntil(client, [&] { return request->isDone(); }));
+    if (GetParam().fits) {
+        EXPECT_EQ(request->error(), "");
+        EXPECT_EQ(request->bytes().size(), bodyCap);
+        return;
+    }
+    EXPECT_EQ(request->error(), url + ": the body is larger than the 65536 bytes a download may have");
+    EXPECT_TRUE(request->bytes().empty());
+}
+
+// Sends chunks until the client hangs up.
+void serveEndlessly(HttpConnection& connection) {
+    connection.send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+    const std::string chunk = "1000\r\n" + std::string(0x1000, 'x') + "\r\n";
+    for (int sent = 0; sent < 100'000; ++sent) {
+        connection.send(chunk);
+        if (connection.hasClientLeft()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebClientBodyCap,
+    ::testing::Values(Sized{"AtTheCap",
+                            [](Setting& s) {
+                                s.server.route("/song", answer(httpResponse(200, std::string(bodyCap, 'x'))));
+                                return s.server.url("/song");
+                            },
+                            true},
+                      Sized{"OneByteOver",
+                            [](Setting& s) {
+                                s.server.route("/song", answer(httpResponse(200, std::string(bodyCap + 1, 'x'))));
+                                return s.server.url("/song");
+                            },
+                            false},
+                      Sized{"ToldOneAndAHalfGiB",
+                            [](Setting& s) {
+                                s.server.route("/song", [](HttpConnection& connection) {
+                                    connection.send("HTTP/1.1 200 OK\r\nContent-Length: 1610612736\r\n\r\n" +
+                                                    std::string(100, 'x'));
+                                    connection.waitForClientToLeave();
+                                });
+                                return s.server.url("/song");
+                            },
+                            false},
+                      Sized{"Endless",
+                            [](Setting& s) {
+                                s.server.route("/song", serveEndlessly);
+                                return s.server.url("/song");
+                            },
+                            false},
+                      Sized{"EndlessWithoutChunks",
+                            [](Setting& s) {
+                                s.server.route("/song", [](HttpConnection& connection) {
+                                    connection.send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+                                    for (int sent = 0; sent < 100'000; ++sent) {
+                                        connection.send(std::string(0x1000, 'x'));
+                                        if (connection.hasClientLeft()) return;
+                                    }
+                                });
+                                return s.server.url("/song");
+                            },
+                            false},
+                      Sized{"LocalFileOver",
+                            [](Setting& s) {
+                                storage::writeWhole(s.dir / "42", Bytes(bodyCap + 1, 'x'));
+                                return "file://" + (s.dir / "42").string();
+                            },
+                            false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace keyfall::net

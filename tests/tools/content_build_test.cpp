@@ -10,6 +10,7 @@
 #include "platform/audio/clip_decoder.h"
 #include "platform/audio/timeline_loader.h"
 #include "platform/storage/files.h"
+#include "tests/assets/zip_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/onsets.h"
 #include "tests/tools/program_runner.h"
@@ -225,6 +226,13 @@ TEST_F(ContentBuildTest, CommandsThatCannotDoTheirWorkSayWhy) {
         {"encrypt", (work / "note.txt").string(), (work / "note_encrypted").string(), "--settings", keySettings},
         work.path());
     ASSERT_EQ(note.exitCode, 0) << note.output;
+    Bytes bomb = keyfall::testing::makeZip({{"song.wav", Bytes(70'000, 1)}});
+    keyfall::testing::forgeFirstEntrySize(bomb, 400u << 20);
+    storage::writeWhole(work / "bomb.zip", bomb);
+    const auto crafted = runContentProgram(
+        {"encrypt", (work / "bomb.zip").string(), (work / "bomb_encrypted").string(), "--settings", keySettings},
+        work.path());
+    ASSERT_EQ(crafted.exitCode, 0) << crafted.output;
 
     struct Case {
         const char* what;
@@ -242,6 +250,9 @@ TEST_F(ContentBuildTest, CommandsThatCannotDoTheirWorkSayWhy) {
         {"an encrypted file that is no archive",
          {"inspect", (work / "note_encrypted").string(), "--settings", keySettings},
          "does not decrypt to an archive"},
+        {"an archive claiming a clip of 400 MiB",
+         {"inspect", (work / "bomb_encrypted").string(), "--settings", keySettings},
+         "refused: \"song.wav\" inflates to 419430400 bytes"},
         {"a malformed pass phrase",
          {"inspect", jingleBellArchive().string(), "--pass", "short", "--salt-hex", std::string(26, '0')},
          "the pass phrase must be 8 characters"},
