@@ -14,6 +14,10 @@ namespace {
 
 // Finger ids of the automatic player, clear of real fingers and lane keys.
 constexpr int firstFinger = 200;
+// How long the player stays away after an app pause.
+constexpr double appPauseSeconds = 1.0;
+// Game time sums frame times in single precision; a wait of whole frames may come out a little short.
+constexpr double frameSlack = 1e-4;
 
 }  // namespace
 
@@ -62,13 +66,17 @@ void AutoplayPlayer::play() {
         }
         return;
     }
+    if (RectangleParent::isGameOver || !field->isPause) touchAt_.reset();
     if (RectangleParent::isGameOver) return;
     if (field->isPause) {
-        if (resumePending_) {
-            seen_.continued = true;
+        // A continue is answered at once, an app pause when the player is back.
+        const double now = engine_.time().preciseTime();
+        if (!touchAt_) {
+            touchAt_ = resumePending_ ? now : now + appPauseSeconds;
+            seen_.continued = seen_.continued || resumePending_;
             resumePending_ = false;
         }
-        tap(0, field->worldHeight * 0.45f);
+        if (now >= *touchAt_ - frameSlack) tap(0, field->worldHeight * 0.45f);
         return;
     }
     if (lettingTilesPass() || (choices_.laps && field->flagShouldIncreaseCrown >= *choices_.laps)) return;

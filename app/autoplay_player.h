@@ -13,7 +13,8 @@ namespace keyfall::app {
 // A player for unattended runs: it presses the start tile, taps each tile as its bottom edge reaches
 // the hit line, and at the continue offer does what it was told. After its N-th hit, or after N
 // completed laps, it lets every tile pass; after a continue it touches once to resume and goes on
-// letting tiles pass. It plays through the engine's input, as a finger would.
+// letting tiles pass. After an app pause it comes back and touches a second later. It plays through
+// the engine's input, as a finger would.
 class AutoplayPlayer {
 public:
     struct Choices {
@@ -43,6 +44,8 @@ private:
     Seen seen_;
     bool offerHandled_ = false;
     bool resumePending_ = false;
+    // When the paused field gets its resuming touch, once the pause has been seen.
+    std::optional<double> touchAt_;
     int nextFinger_ = 0;
 };
 
