@@ -1,5 +1,7 @@
 #include "app/autoplay_player.h"
 
+#include <algorithm>
+
 #include "catalog/game_stats.h"
 #include "end_of_run/test_script.h"
 #include "gameplay/rectangle_control.h"
@@ -31,6 +33,24 @@ void AutoplayPlayer::tap(float x, float y) {
     const engine::Vec3 screen = engine_.camera().worldToScreenPoint({x, y, 0});
     engine_.input().addPress(firstFinger + nextFinger_, {screen.x, screen.y});
     nextFinger_ = (nextFinger_ + 1) % 50;
+}
+
+void AutoplayPlayer::touchBesideTiles(const gameplay::RectangleControl& field) {
+    // Near the top, in the first lane where no tile would take the touch as a hit.
+    const engine::Vec2 at{0, field.worldHeight * 0.45f};
+    for (int lane = 0; lane < 4; ++lane) {
+        const engine::Vec2 p{field.defaultWidth * (static_cast<float>(lane) + 0.5f) - field.worldWidth * 0.5f, at.y};
+        const bool onATile = std::any_of(
+            field.rectanglesExtra.begin(), field.rectanglesExtra.end(), [&](const gameplay::MyRectObj& entry) {
+                const engine::Vec3 t = entry.obj->transform().position();
+                return field.isCollisionExtra(p, {t.x, t.y}, field.extraSpaceCheck, entry.rec->heightRecInWorld);
+            });
+        if (!onATile) {
+            tap(p.x, p.y);
+            return;
+        }
+    }
+    tap(at.x, at.y);
 }
 
 void AutoplayPlayer::play() {
@@ -76,7 +96,7 @@ void AutoplayPlayer::play() {
             seen_.continued = seen_.continued || resumePending_;
             resumePending_ = false;
         }
-        if (now >= *touchAt_ - frameSlack) tap(0, field->worldHeight * 0.45f);
+        if (now >= *touchAt_ - frameSlack) touchBesideTiles(*field);
         return;
     }
     if (lettingTilesPass() || (choices_.laps && field->flagShouldIncreaseCrown >= *choices_.laps)) return;

@@ -7,6 +7,9 @@
 namespace keyfall::engine {
 class Engine;
 }
+namespace keyfall::gameplay {
+class RectangleControl;
+}
 
 namespace keyfall::app {
 
@@ -38,6 +41,8 @@ public:
 private:
     bool lettingTilesPass() const;
     void tap(float x, float y);
+    // The touch that resumes a paused field, where it hits no tile.
+    void touchBesideTiles(const gameplay::RectangleControl& field);
 
     engine::Engine& engine_;
     Choices choices_;
