@@ -133,7 +133,8 @@ void RectangleControl::update() {
             isPause = false;
             invoke(&RectangleControl::enablePauseMusic, 1.0f);
         }
-        if (mAudio->isEnd() && isEndSong) {
+        // Not while the field backs up after a miss: the lap is over only once the run goes on.
+        if (mAudio->isEnd() && isEndSong && !isGameOverAlready) {
             reset();
         } else if (songPlayedSinceLastFrame) {
             moveField();
