@@ -1,6 +1,7 @@
 #include "app/app_pauses.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gameplay/music_game_controller.h"
 #include "gameplay/rectangle_control.h"

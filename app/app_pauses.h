@@ -11,7 +11,7 @@ namespace keyfall::app {
 
 // App pauses at chosen song times, for runs that try the field's pause handling: when the playing
 // song reaches the next of those times, the app goes to the background before the frame's updates,
-// where a phone's notification comes, and is back in the next frame. Each time pauses once.
+// as a phone's pause notification arrives, and is back in the next frame. Each time pauses once.
 class AppPauses {
 public:
     explicit AppPauses(std::vector<double> songSeconds);
