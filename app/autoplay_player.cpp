@@ -1,5 +1,7 @@
 #include "app/autoplay_player.h"
 
+#include <algorithm>
+
 #include "catalog/game_stats.h"
 #include "end_of_run/test_script.h"
 #include "gameplay/rectangle_control.h"
@@ -14,6 +16,10 @@ namespace {
 
 // Finger ids of the automatic player, clear of real fingers and lane keys.
 constexpr int firstFinger = 200;
+// How long the player stays away after an app pause.
+constexpr double appPauseSeconds = 1.0;
+// Game time sums frame times in single precision; a wait of whole frames may come out a little short.
+constexpr double frameSlack = 1e-4;
 
 }  // namespace
 
@@ -27,6 +33,24 @@ void AutoplayPlayer::tap(float x, float y) {
     const engine::Vec3 screen = engine_.camera().worldToScreenPoint({x, y, 0});
     engine_.input().addPress(firstFinger + nextFinger_, {screen.x, screen.y});
     nextFinger_ = (nextFinger_ + 1) % 50;
+}
+
+void AutoplayPlayer::touchBesideTiles(const gameplay::RectangleControl& field) {
+    // Near the top, in the first lane where no tile would take the touch as a hit.
+    const engine::Vec2 at{0, field.worldHeight * 0.45f};
+    for (int lane = 0; lane < 4; ++lane) {
+        const engine::Vec2 p{field.defaultWidth * (static_cast<float>(lane) + 0.5f) - field.worldWidth * 0.5f, at.y};
+        const bool onATile = std::any_of(
+            field.rectanglesExtra.begin(), field.rectanglesExtra.end(), [&](const gameplay::MyRectObj& entry) {
+                const engine::Vec3 t = entry.obj->transform().position();
+                return field.isCollisionExtra(p, {t.x, t.y}, field.extraSpaceCheck, entry.rec->heightRecInWorld);
+            });
+        if (!onATile) {
+            tap(p.x, p.y);
+            return;
+        }
+    }
+    tap(at.x, at.y);
 }
 
 void AutoplayPlayer::play() {
@@ -67,13 +91,17 @@ void AutoplayPlayer::play() {
         }
         return;
     }
+    if (RectangleParent::isGameOver || !field->isPause) touchAt_.reset();
     if (RectangleParent::isGameOver) return;
     if (field->isPause) {
-        if (resumePending_) {
-            seen_.continued = true;
+        // A continue is answered at once, an app pause when the player is back.
+        const double now = engine_.time().preciseTime();
+        if (!touchAt_) {
+            touchAt_ = resumePending_ ? now : now + appPauseSeconds;
+            seen_.continued = seen_.continued || resumePending_;
             resumePending_ = false;
         }
-        tap(0, field->worldHeight * 0.45f);
+        if (now >= *touchAt_ - frameSlack) touchBesideTiles(*field);
         return;
     }
     if (lettingTilesPass() || (choices_.laps && field->flagShouldIncreaseCrown >= *choices_.laps)) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,15 @@ Number wholeNumber(std::string_view name, std::string_view text, Number least) {
 
 int positiveNumber(std::string_view name, std::string_view text) { return wholeNumber<int>(name, text, 1); }
 
+double songSeconds(std::string_view name, std::string_view text) {
+    double seconds = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0) {
+        throw UsageError(std::string(name) + " needs a number of seconds of at least 0, not '" + std::string(text) + "'");
+    }
+    return seconds;
+}
+
 OfferChoice offerChoice(std::string_view text) {
     if (text == "diamonds") return OfferChoice::Diamonds;
     if (text == "video") return OfferChoice::Video;
@@ -70,7 +80,7 @@ OfferChoice offerChoice(std::string_view text) {
     throw UsageError("--at-offer takes diamonds, video, give-up or wait, not '" + std::string(text) + "'");
 }
 
-constexpr std::array<OptionRule, 13> rules{{
+constexpr std::array<OptionRule, 14> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
      [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, window},
@@ -86,6 +96,9 @@ constexpr std::array<OptionRule, 13> rules{{
      [](Options& o, std::string_view value) { o.laps = wholeNumber<int>("--laps", value, 0); }, play},
     {"--at-offer", "CHOICE", "play: what the automatic player does at the continue offer: diamonds|video|give-up|wait",
      [](Options& o, std::string_view value) { o.atOffer = offerChoice(value); }, play},
+    {"--pause-at", "SECONDS", "play: the app is paused when the song reaches SECONDS (repeatable); the automatic "
+     "player touches to resume 1 s later",
+     [](Options& o, std::string_view value) { o.pauseAt.push_back(songSeconds("--pause-at", value)); }, play},
     {"--seed", "N", "play: seed the game's chance so the run can be replayed",
      [](Options& o, std::string_view value) { o.seed = wholeNumber<std::uint32_t>("--seed", value, 0); }, play},
     {"--max-frames", "N", "play: end after N frames",

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace keyfall::app {
 
@@ -33,6 +34,7 @@ struct Options {
     std::optional<int> missAfter;           // the automatic player lets tiles pass after this many hits
     std::optional<int> laps;                // ... or after this many completed laps
     OfferChoice atOffer = OfferChoice::Wait;
+    std::vector<double> pauseAt;            // song times, in seconds, at which the app is paused
     std::optional<std::uint32_t> seed;      // the game's chance, for a run that can be replayed
     std::optional<int> maxFrames;           // end after this many frames
     std::optional<std::string> report;      // where the run's report goes: a file, or "-" for the output

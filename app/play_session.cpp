@@ -24,7 +24,7 @@ namespace keyfall::app {
 
 PlaySession::PlaySession(const Options& options, const services::DeploymentSettings& settings,
                          engine::Engine& engine, PlatformServices& platform)
-    : engine_(engine) {
+    : engine_(engine), pauses_(options.pauseAt) {
     data_ = std::make_unique<PlayerData>(platform.dataFolder(), settings, engine.log());
     services::DesktopDeviceInfo device;
     data_->startCatalog(device, [&engine] { engine.log().info("The changelog dialog is shown"); });
@@ -57,6 +57,7 @@ void PlaySession::everyFrameBeforeUpdates() {
         launched_ = true;
         launcher_->startPlayScene(song_);
     }
+    pauses_.beforeUpdates(engine_);
     if (autoplay_) autoplay_->play();
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/app_pauses.h"
 #include "app/autoplay_player.h"
 #include "app/options.h"
 #include "app/sync_meter.h"
@@ -27,8 +28,9 @@ class PlatformServices;
 class PlayerData;
 
 // One catalog song played from the command line: the player's stores, the menu root, the song
-// launched through the launcher, and for unattended runs the automatic player, the sync meter and
-// the run's report. Going home ends the program, as there is no menu to go back to.
+// launched through the launcher, the app pauses asked for, and for unattended runs the automatic
+// player, the sync meter and the run's report. Going home ends the program, as there is no menu to
+// go back to.
 class PlaySession {
 public:
     // Opens the stores, finds the song and builds the menu root; the launch follows on the first
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<PlayerData> data_;
     catalog::SongInfoRef song_;
     menu::MenuWrapper* launcher_ = nullptr;
+    AppPauses pauses_;
     std::optional<AutoplayPlayer> autoplay_;
     SyncMeter meter_;
     bool launched_ = false;

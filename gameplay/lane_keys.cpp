@@ -52,7 +52,9 @@ void LaneKeys::tapLane(int lane) {
         at = {x, y, 0};
     }
     const engine::Vec3 screen = camera().worldToScreenPoint(at);
-    input().addPress(keyFingerBase + lane, {screen.x, screen.y});
+    // Only what a finger could touch: a tile off the screen is out of reach.
+    const float top = static_cast<float>(camera().pixelHeight()) - 0.5f;
+    input().addPress(keyFingerBase + lane, {screen.x, std::clamp(screen.y, 0.5f, top)});
 }
 
 }  // namespace keyfall::gameplay

@@ -7,8 +7,8 @@ namespace keyfall::gameplay {
 class RectangleControl;
 
 // The desktop's keyboard on the play field: D F J K (and 1 2 3 4) tap their lane at the height of the
-// lowest unhit tile, as a finger would, and before the run they press the start tile. Sits on the
-// field's object ahead of its controller, so the taps reach the same frame's judgment.
+// lowest unhit tile, kept within the screen as a finger is, and before the run they press the start
+// tile. Sits on the field's object ahead of its controller, so the taps reach the same frame's judgment.
 class LaneKeys : public engine::Component {
 public:
     void start() override;

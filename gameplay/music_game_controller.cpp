@@ -118,7 +118,8 @@ void MusicGameController::pause() {
 void MusicGameController::forcePause() { audio().pause(); }
 
 void MusicGameController::resume() {
-    if (!audio().isPlaying() && !RectangleParent::isGameOver) audio().play();
+    // A song that has played to its end waits for the next lap; playing it would start it over.
+    if (!audio().isPlaying() && !RectangleParent::isGameOver && !isEnd()) audio().play();
     restoreToCurrVolume();
 }
 

@@ -1,5 +1,7 @@
 #include "gameplay/rectangle_control.h"
 
+#include <utility>
+
 #include "catalog/game_stats.h"
 #include "end_of_run/particle_controller.h"
 #include "end_of_run/test_script.h"
@@ -97,6 +99,7 @@ void RectangleControl::start() {
 
 void RectangleControl::update() {
     engine::Input& in = input();
+    const bool appPausedThisFrame = std::exchange(appPausedThisFrame_, false);
     if (!RectangleParent::isGameStart) {
         if (in.pointerDown() && !RectangleParent::isGameOver) {
             const engine::Vec3 p = camera().screenToWorldPoint({in.pointerPosition().x, in.pointerPosition().y, 0});
@@ -111,7 +114,9 @@ void RectangleControl::update() {
     }
     if (!RectangleParent::isGameOver) {
         const bool down = in.pointerHeld() || in.touchCount() > 0;
-        bool resumedNow = false;
+        // The field moves for the time since the last frame when the song played through it: not in a
+        // frame that resumes the song, but in the frame whose app pause came before the updates.
+        const bool songPlayedSinceLastFrame = !isPause || appPausedThisFrame;
         if (isPause) {
             // A touch during the slide back after a continue resumes once the slide is over: the song
             // must not play while the slide holds the field, or the tiles would stay behind it.
@@ -119,29 +124,35 @@ void RectangleControl::update() {
                 touchedDuringSlide_ = touchedDuringSlide_ || down;
                 return;
             }
-            if (!down && !touchedDuringSlide_) return;
+            if (!down && !touchedDuringSlide_) {
+                if (songPlayedSinceLastFrame) moveField();
+                return;
+            }
             touchedDuringSlide_ = false;
             mAudio->resume();
             isPause = false;
             invoke(&RectangleControl::enablePauseMusic, 1.0f);
-            resumedNow = true;
         }
-        if (mAudio->isEnd() && isEndSong) {
+        // Not while the field backs up after a miss: the lap is over only once the run goes on.
+        if (mAudio->isEnd() && isEndSong && !isGameOverAlready) {
             reset();
-        } else if (!resumedNow) {
-            // The frame that resumes the song does not move the field: the time since the last frame
-            // passed with the song paused.
-            engine::Vec3 position = transform().position();
-            position.y -= speed * time().smoothDeltaTime();
-            transform().setPosition(position);
+        } else if (songPlayedSinceLastFrame) {
+            moveField();
         }
         if (down && judgeTouches()) return;
     }
     if (RectangleParent::isGameStart) reuseRectangleAndPosition();
 }
 
+void RectangleControl::moveField() {
+    engine::Vec3 position = transform().position();
+    position.y -= speed * time().smoothDeltaTime();
+    transform().setPosition(position);
+}
+
 void RectangleControl::onApplicationPause(bool) {
     if (isPause || RectangleParent::isGameOver) return;
+    appPausedThisFrame_ = true;
     isPause = true;
     mAudio->forcePause();
     canPauseMusic = false;

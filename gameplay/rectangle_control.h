@@ -209,6 +209,11 @@ private:
     // The field slides back to the height of the loss after a continue.
     bool resumeSlideRunning_ = false;
     bool touchedDuringSlide_ = false;
+    // An app pause came before this frame's updates, after the song had played since the last frame.
+    bool appPausedThisFrame_ = false;
+
+    // The field scrolls down by the frame's share of its speed.
+    void moveField();
 
     engine::Routine startRoutineOfGame();
     engine::Routine delayGameOver();

@@ -44,7 +44,8 @@ void RectangleControl::showScore() { mScoreText->text = std::to_string(score); }
 
 void RectangleControl::doAnimateStars() {
     if (isAlreadyAnimatedStar || playingSong->isPlayCustomSpeedMode) return;
-    const int a = mAudio->getStarsReach(score);
+    // The score gives stars only; crowns are for laps, even where a short track's formula goes past 3.
+    const int a = std::min(mAudio->getStarsReach(score), 3);
     if (numberStarsReach < a) {
         numberStarsReach = a;
         startRoutine(animateStars());

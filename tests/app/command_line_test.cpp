@@ -216,6 +216,16 @@ TEST_F(PlayCommand, ADamagedPreferenceStoreGivesBackTheTotalsOfTheLastRun) {
     EXPECT_EQ(restored["totalDiamonds"], booked["totalDiamonds"]);
 }
 
+TEST_F(PlayCommand, AppPausesAreAnsweredASecondLaterAndKeepTheTilesOnTheMusic) {
+    const std::string arguments = "1 --autoplay --miss-after 30 --at-offer give-up --seed 5";
+    const nlohmann::json plain = report(arguments);
+    const nlohmann::json paused = report(arguments + " --pause-at 4 --pause-at 8 --pause-at 12 --data-dir '" +
+                                         (dir / "paused").string() + "'");
+    EXPECT_EQ(paused["frames"].get<int>() - plain["frames"].get<int>(), 3 * 60) << "three pauses of a second";
+    EXPECT_EQ(paused["score"], plain["score"]) << "the resuming touches hit nothing";
+    EXPECT_LT(paused["syncErrorMs"]["p99"].get<double>(), 1.0);
+}
+
 TEST_F(PlayCommand, TheSameSeedPlaysTheSameRun) {
     const std::string arguments = "2 --autoplay --miss-after 20 --at-offer give-up --seed 11";
     nlohmann::json first = report(arguments);

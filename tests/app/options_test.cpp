@@ -44,6 +44,7 @@ TEST_P(Parsing, RecordsWhatWasAsked) {
     EXPECT_EQ(got.seed, expected.seed);
     EXPECT_EQ(got.maxFrames, expected.maxFrames);
     EXPECT_EQ(got.report, expected.report);
+    EXPECT_EQ(got.pauseAt, expected.pauseAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                  o.dataDir = "/tmp/kf";
                  o.maxFrames = 30;
                  o.seed = 5u;
+             })},
+        Case{"AppPausesInTheOrderGiven", {"play", "3", "--pause-at", "20", "--pause-at=0.5", "--pause-at", "10"},
+             with([](Options& o) {
+                 o.command = Command::Play;
+                 o.songId = 3;
+                 o.pauseAt = {20, 0.5, 10};
              })}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
@@ -138,6 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"SongIdNotANumber", {"play", "jingle"}, "play needs a whole number of at least 1"},
                       ErrorCase{"UnknownOfferChoice", {"play", "1", "--at-offer", "pay"}, "--at-offer takes diamonds"},
                       ErrorCase{"NegativeSeed", {"play", "1", "--seed", "-1"}, "not '-1'"},
+                      ErrorCase{"PauseBeforeTheSong", {"play", "1", "--pause-at", "-2"},
+                                "--pause-at needs a number of seconds of at least 0, not '-2'"},
+                      ErrorCase{"PauseAtNoTime", {"play", "1", "--pause-at", "soon"}, "not 'soon'"},
+                      ErrorCase{"PauseNeverComes", {"play", "1", "--pause-at", "inf"}, "not 'inf'"},
+                      ErrorCase{"PauseInTheWindow", {"--pause-at", "3"}, "--pause-at does not go with the game's window"},
                       ErrorCase{"PlayScreenshotWithoutFrames", {"play", "1", "--screenshot", "a.png"},
                                 "--screenshot needs --max-frames"},
                       ErrorCase{"HeadlessScreenshot", {"play", "1", "--headless", "--max-frames", "9", "--screenshot", "a.png"},
@@ -162,7 +174,8 @@ TEST(Usage, HasOneLineForEachOption) {
     }
     const std::vector<std::string> expected = {"--help ",         "--frames N ",     "--screenshot FILE ",
                                                "--headless ",     "--autoplay ",     "--miss-after N ",
-                                               "--laps N ",       "--at-offer CHOICE ", "--seed N ",
+                                               "--laps N ",       "--at-offer CHOICE ", "--pause-at SECONDS ",
+                                               "--seed N ",
                                                "--max-frames N ", "--report FILE ",  "--data-dir DIR ",
                                                "--settings FILE "};
     ASSERT_EQ(optionLines.size(), expected.size());

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/sync_meter.h"
 #include "catalog/game_stats.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/object.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {
@@ -55,6 +57,32 @@ TEST(AppPause, TheFieldStaysFrozenAfterComingBackUntilTheScreenIsTouched) {
     world.frames(1);
     EXPECT_LT(field.transform().position().y, frozenAt);
     EXPECT_FALSE(RectangleParent::isGameOver);
+}
+
+// The song plays until the app pause comes, before the frame's updates, so that frame still moves the
+// field; the frame that resumes does not, as the song was paused since the last one.
+TEST(AppPause, TilesStayOnTheMusicThroughThreeAppPausesInALap) {
+    std::vector<double> notes;
+    for (double at = 1; at < 14; at += 0.4) notes.push_back(at);
+    PlayFieldWorld world({notes});
+    world.open();
+    app::SyncMeter meter;
+    world.engine().addSystem(engine::FramePhase::Late, [&] { meter.observe(world.field(), world.song()); });
+    world.autoplay();
+    for (double songAt : {3.0, 6.0, 9.0}) {
+        SCOPED_TRACE(songAt);
+        world.runUntil([&] { return world.song().audioCom->time() >= songAt; }, 10);
+        world.runner().pauseApp();
+        world.frames(1);
+        const double pausedAt = world.engine().time().preciseTime();
+        world.runner().resumeApp();
+        world.runUntil([&] { return songPlaying(world); }, 2);
+        EXPECT_NEAR(world.engine().time().preciseTime() - pausedAt, 1.0, 0.5 / 60) << "the player is back a second later";
+    }
+    world.runUntil([&] { return world.field().flagShouldIncreaseCrown == 1; }, 10);
+    EXPECT_EQ(world.field().score, static_cast<int>(notes.size()));
+    EXPECT_GT(meter.summary().tiles, notes.size() / 2);
+    EXPECT_LT(meter.summary().max, 1.0);
 }
 
 TEST(AppPause, WrongTapsWithinASecondOfTheResumingTouchAreNotJudged) {

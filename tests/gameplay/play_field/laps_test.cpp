@@ -16,6 +16,7 @@ namespace keyfall::testing {
 namespace {
 
 using gameplay::RectangleParent;
+using AutoplayChoices = app::AutoplayPlayer::Choices;
 
 std::vector<int> iconsSince(const std::vector<Triggered>& seen, double from) {
     std::vector<int> icons;
@@ -166,6 +167,52 @@ TEST(Laps, WhenTheSongEndsBeforeTheLastTileIsRecycledTheFieldMovesOnAndOnlyThenT
     EXPECT_EQ(field.score, 8);
     EXPECT_EQ(field.trackNotes.size(), 8u);
     EXPECT_FALSE(field.isEndSong);
+}
+
+// Songs whose audio ends soon after their last note, as an archive made by others may have them: the
+// last tile is still falling when the song is over.
+class ShortTail : public ::testing::Test {
+protected:
+    // Eight tiles; the audio ends 0.05 s after the last note.
+    ShortTail() : world({evenNotes(8, 1.0, 0.25), 2.8, 0, 0}) {}
+
+    void playUntilTheSongIsOver(AutoplayChoices choices) {
+        world.open();
+        choices.missAfter = 7;
+        world.autoplay(choices);
+        world.runUntil([&] { return RectangleParent::isGameStart && world.song().isEnd(); }, 10);
+        ASSERT_EQ(world.field().flagShouldIncreaseCrown, 0);
+        ASSERT_NE(world.lowestUnhitTile(), nullptr) << "the last tile is still falling";
+    }
+
+    PlayFieldWorld world;
+};
+
+TEST_F(ShortTail, AHitAfterTheAudioHasEndedLeavesTheSongOverAndTheNextLapFollowsTheLastTile) {
+    playUntilTheSongIsOver({});
+    world.tapLowestTile(3);
+    world.frames(1);
+    EXPECT_EQ(world.field().score, 8);
+    EXPECT_FALSE(world.song().audioCom->isPlaying()) << "the hit started the song again";
+    world.runUntil([&] { return world.field().flagShouldIncreaseCrown == 1; }, 1);
+    EXPECT_TRUE(world.song().audioCom->isPlaying());
+    EXPECT_FLOAT_EQ(world.song().audioCom->pitch(), 1.15f);
+}
+
+TEST_F(ShortTail, MissingTheLastTileAfterTheAudioHasEndedBacksUpWithoutANewLapAndTheContinueStartsIt) {
+    catalog::GameStats::setTotalDiamonds(3 - catalog::GameStats::getTotalDiamonds());
+    playUntilTheSongIsOver({.atOffer = app::OfferChoice::Diamonds});
+    gameplay::RectangleControl& field = world.field();
+    world.runUntil([&] { return world.offerOpen(); }, 3);
+    EXPECT_EQ(field.flagShouldIncreaseCrown, 0) << "a lap began while the field backed up";
+    EXPECT_FLOAT_EQ(field.savedSpeed, 10);
+
+    world.runUntil([&] { return field.flagShouldIncreaseCrown == 1; }, 3);
+    EXPECT_FLOAT_EQ(field.speed, 11.5f);
+    EXPECT_TRUE(world.song().audioCom->isPlaying());
+    const float lapStart = field.transform().position().y;
+    world.frames(6);
+    EXPECT_NEAR(field.transform().position().y, lapStart - 11.5f * 6 / 60, 1e-3f) << "the field moves down again";
 }
 
 // A replay from the result screen starts the run afresh in the same play scene: speed, score, level

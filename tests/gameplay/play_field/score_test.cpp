@@ -142,6 +142,25 @@ TEST(Score, WithoutStarsFromTheScoreCompletingTheSongGivesThreeAndTheNextLapACro
     }
 }
 
+TEST(Score, AShortTrackEarnsAtMostThreeStarsFromItsScoreAndCrownsOnlyForLaps) {
+    for (int notes : {12, 16}) {
+        SCOPED_TRACE(std::to_string(notes) + " notes");
+        PlayFieldWorld world({evenNotes(notes, 1.0, 0.25)});
+        world.open();
+        gameplay::RectangleControl& field = world.field();
+        int firstLapLevel = 0;
+        world.engine().addSystem(engine::FramePhase::Late, [&] {
+            if (field.flagShouldIncreaseCrown == 0) firstLapLevel = std::max(firstLapLevel, field.numberStarsReach);
+        });
+        world.autoplay();
+        world.runUntil([&] { return field.flagShouldIncreaseCrown == 1; }, 10);
+        EXPECT_EQ(firstLapLevel, 3);
+        EXPECT_EQ(field.numberStarsReach, 3);
+        world.runUntil([&] { return field.flagShouldIncreaseCrown == 2; }, 10);
+        EXPECT_EQ(field.numberStarsReach, 4);
+    }
+}
+
 TEST(Score, ARunLostInTheFirstLapAtFortyFiveOfOneHundredHandsLevelOneToTheSongRecord) {
     // No ads and no diamonds: the loss goes straight to the results.
     PlayFieldWorld world({evenNotes(100, 1.0, 0.25), 0, 0, 0});

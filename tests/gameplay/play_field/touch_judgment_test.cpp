@@ -419,6 +419,41 @@ TEST(LaneKeys, PressTheStartTileThenTapTheirLanesOnTheLowestRow) {
     EXPECT_EQ(world.sounds().count("gameover"), 1);
 }
 
+TEST(LaneKeys, TapOnlyWhatAFingerCouldTouchOnTheScreen) {
+    struct Case {
+        const char* name;
+        float bottom;  // of the lowest unhit tile, in tile heights from the screen's top edge
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"ten tiles above the top edge", 10, Outcome::Nothing},
+        {"just above the top edge", 0.04f, Outcome::Nothing},
+        {"its lower fifth on the screen", -0.2f, Outcome::Hit},
+        {"its upper fifth on the screen at the bottom", -3.8f, Outcome::Hit},
+    };
+    PlayFieldWorld world({evenNotes(20, 1.2, 0.5)});
+    world.open();
+    RectangleControl& field = world.field();
+    world.startRun();
+    const engine::Key keys[] = {engine::Key::D, engine::Key::F, engine::Key::J, engine::Key::K};
+    int score = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placeLowestAt(world, field.worldHeight / 2 + c.bottom * field.defaultHeight);
+        const MyRectObj tile = lowestUnhit(world);
+        const engine::Key key = keys[world.laneOf(tile)];
+        world.runner().pressKey(key);
+        world.frames(1);
+        world.runner().releaseKey(key);
+        world.frames(1);
+        ASSERT_FALSE(lost());
+        const bool hit = c.outcome == Outcome::Hit;
+        EXPECT_EQ(tile.rec->isHit, hit);
+        score += hit ? 1 : 0;
+        EXPECT_EQ(field.score, score);
+    }
+}
+
 TEST(LaneKeys, AfterAContinueTapTheRowOfTheLowestTileOnTheField) {
     // More notes than tiles: the missed tile is reused for a later note at the top of the field.
     PlayFieldWorld world({evenNotes(24, 1.2, 0.5)});
