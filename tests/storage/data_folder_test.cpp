@@ -13,6 +13,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/storage_error.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/temp_dir.h"
 
 namespace keyfall::storage {
@@ -20,27 +21,8 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using keyfall::testing::EnvironmentVariable;
 using keyfall::testing::TempDir;
-
-// Sets an environment variable while it lives.
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~EnvironmentVariable() {
-        if (saved_) {
-            setenv(name_, saved_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 TEST(DataFolder, OverrideIsCreatedWhenMissing) {
     TempDir dir;
