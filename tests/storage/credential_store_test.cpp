@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +143,41 @@ TEST_P(WithoutSecretService, TheOwnerOnlyFileKeepsThePasswordAndOneLineSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Buses, WithoutSecretService,
                          ::testing::Values(std::nullopt, std::optional<std::string>("unix:path=/nonexistent/bus")),
                          [](const auto& info) { return info.param ? "BusThatLeadsNowhere" : "NoSessionBus"; });
+
+// A session bus of the test's own, on which nothing offers a Secret Service, as on CI; no address
+// when dbus-daemon is not installed.
+class PrivateSessionBus {
+public:
+    PrivateSessionBus() {
+        FILE* out = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
+        if (out == nullptr) return;
+        char line[512];
+        if (std::fgets(line, sizeof line, out)) address_ = std::string(line, std::strcspn(line, "\n"));
+        if (std::fgets(line, sizeof line, out)) pid_ = std::atoi(line);
+        pclose(out);
+    }
+    ~PrivateSessionBus() {
+        if (pid_ > 0) kill(pid_, SIGTERM);
+    }
+    PrivateSessionBus(const PrivateSessionBus&) = delete;
+    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+
+    const std::string& address() const { return address_; }
+
+private:
+    std::string address_;
+    pid_t pid_ = 0;
+};
+
+TEST_F(CredentialStorage, ABusWithoutASecretServiceFallsBackToTheFile) {
+    PrivateSessionBus bus;
+    if (bus.address().empty()) GTEST_SKIP() << "dbus-daemon is not installed";
+    keyfall::testing::EnvironmentVariable address("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    open()->set("PREF_USER_PASSWORD", "hunter2");
+    EXPECT_TRUE(fileHolds(file_, "hunter2"));
+    ASSERT_EQ(infos_.size(), 1u);
+    EXPECT_THAT(infos_[0], HasSubstr("offers no Secret Service"));
+}
 
 TEST_F(CredentialStorage, ADamagedFileIsSetAsideWithALineAndAnEmptyOneStarted) {
     keyfall::testing::EnvironmentVariable noBus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
