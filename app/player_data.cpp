@@ -3,6 +3,7 @@
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "platform/engine/log.h"
+#include "platform/storage/credential_storage.h"
 #include "platform/storage/database_recovery.h"
 
 namespace keyfall::app {
@@ -12,10 +13,18 @@ namespace {
 constexpr const char* preferencesFile = "preferences.sqlite";
 constexpr const char* preferencesCopyFile = "preferences.sqlite.good";
 
-// The preference store, checked first: a damaged file gives way to the copy kept at the last start.
+// The preference table, and what only grows while the player plays: the keys set.
+const storage::StoreShape& preferencesShape() {
+    static const storage::StoreShape shape{{{"preference", {"key", "kind", "value"}}},
+                                           {"SELECT count(*) FROM preference"}};
+    return shape;
+}
+
+// The preference store, checked first: a damaged, emptied or lost file gives way to its good copy.
 std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder, engine::Log& log) {
     std::filesystem::path file = dataFolder / preferencesFile;
-    storage::RecoveryReport report = storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile);
+    storage::RecoveryReport report =
+        storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile, preferencesShape());
     if (report.outcome != storage::RecoveryReport::Outcome::Whole)
         log.error(report.describe("The player's preferences"));
     return file;
@@ -26,10 +35,14 @@ std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder
 PlayerData::PlayerData(const std::filesystem::path& dataFolder, const services::DeploymentSettings& settings,
                        engine::Log& log)
     : dataFolder_(dataFolder),
+      log_(log),
+      lock_(dataFolder),
       preferences_(checkedPreferences(dataFolder, log)),
-      credentials_(dataFolder / "credentials.json"),
+      credentials_(storage::openCredentialStore(
+          dataFolder, {[&log](const std::string& line) { log.info(line); },
+                       [&log](const std::string& line) { log.error(line); }})),
       contentBaseUrl_(settings.contentBaseUrl) {
-    catalog::GameStats::attach(preferences_, credentials_,
+    catalog::GameStats::attach(preferences_, *credentials_,
                                {settings.packageName, settings.feedbackEmail, settings.defaultUserPassword});
     catalog::DatabaseHelper::configure(dataFolder, log);
     catalog::DatabaseHelper::getInstance().recoverIfDamaged();
@@ -41,7 +54,9 @@ catalog::CatalogStartUp& PlayerData::startCatalog(const services::DeviceInfo& de
     catalog_.emplace(store, device, contentBaseUrl_, std::move(showChangelog));
     catalog_->run();
     store.keepGoodCopy();
-    storage::keepGoodCopy(dataFolder_ / preferencesFile, dataFolder_ / preferencesCopyFile);
+    if (!storage::keepGoodCopy(dataFolder_ / preferencesFile, dataFolder_ / preferencesCopyFile, preferencesShape())) {
+        log_.error("The player's preferences hold less than their good copy; the good copy is kept as it was");
+    }
     return *catalog_;
 }
 
