@@ -154,6 +154,18 @@ void DatabaseHelper::updateSongInfo(const SongInfo& song) {
     session.commit(transaction);
 }
 
+void DatabaseHelper::updateListSongs(const std::vector<SongInfoRef>& songs) {
+    Session session = open();
+    storage::Transaction transaction(*session.db);
+    storage::Statement update(*session.db, SongRecordColumns::update);
+    for (const SongInfoRef& song : songs) {
+        SongRecordColumns::bindForUpdate(update, *song);
+        update.step();
+        update.reset();
+    }
+    session.commit(transaction);
+}
+
 void DatabaseHelper::deleteAllSongData() {
     Session session = open();
     storage::Transaction transaction(*session.db);
