@@ -25,8 +25,7 @@ std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder
     std::filesystem::path file = dataFolder / preferencesFile;
     storage::RecoveryReport report =
         storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile, preferencesShape());
-    if (report.outcome != storage::RecoveryReport::Outcome::Whole)
-        log.error(report.describe("The player's preferences"));
+    if (report.outcome != storage::RecoveryReport::Outcome::Whole) log.error(report.describe("The preference store"));
     return file;
 }
 
@@ -38,9 +37,8 @@ PlayerData::PlayerData(const std::filesystem::path& dataFolder, const services::
       log_(log),
       lock_(dataFolder),
       preferences_(checkedPreferences(dataFolder, log)),
-      credentials_(storage::openCredentialStore(
-          dataFolder, {[&log](const std::string& line) { log.info(line); },
-                       [&log](const std::string& line) { log.error(line); }})),
+      credentials_(storage::openCredentialStore(dataFolder, {[&log](const std::string& line) { log.info(line); },
+                                                             [&log](const std::string& line) { log.error(line); }})),
       contentBaseUrl_(settings.contentBaseUrl) {
     catalog::GameStats::attach(preferences_, *credentials_,
                                {settings.packageName, settings.feedbackEmail, settings.defaultUserPassword});
@@ -55,7 +53,7 @@ catalog::CatalogStartUp& PlayerData::startCatalog(const services::DeviceInfo& de
     catalog_->run();
     store.keepGoodCopy();
     if (!storage::keepGoodCopy(dataFolder_ / preferencesFile, dataFolder_ / preferencesCopyFile, preferencesShape())) {
-        log_.error("The player's preferences hold less than their good copy; the good copy is kept as it was");
+        log_.error("The preference store holds less of the player than its good copy; the good copy is kept as it was");
     }
     return *catalog_;
 }

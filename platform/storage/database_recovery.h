@@ -39,8 +39,7 @@ struct RecoveryReport {
 // damaged or wrongly shaped one is moved aside for a fresh store. `afterEachStep` runs between the
 // steps that change files, so that a test can stop the process at any of them.
 RecoveryReport recoverDamagedDatabase(const std::filesystem::path& database, const std::filesystem::path& goodCopy,
-                                      const StoreShape& shape = {},
-                                      const std::function<void()>& afterEachStep = {});
+                                      const StoreShape& shape = {}, const std::function<void()>& afterEachStep = {});
 
 // Replaces the good copy with a copy of the database, atomically, unless the good copy is usable
 // and the database holds less of the player than it does. Answers whether the copy was replaced.

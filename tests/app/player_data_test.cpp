@@ -97,8 +97,8 @@ TEST_F(PlayerDataStarts, ASecondGameOnTheFolderIsToldThatKeyfallIsRunning) {
         PlayerData second(dir.path(), settings, log);
         ADD_FAILURE() << "a second game opened the same data folder";
     } catch (const storage::StorageError& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("Keyfall is already running with the data folder " +
-                                                   dir.path().string()));
+        EXPECT_THAT(e.what(),
+                    ::testing::HasSubstr("Keyfall is already running with the data folder " + dir.path().string()));
     }
 }
 
