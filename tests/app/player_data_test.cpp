@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/storage_error.h"
 #include "services/device_info.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/temp_dir.h"
 
 namespace keyfall::app {
@@ -104,7 +104,7 @@ TEST_F(PlayerDataStarts, ASecondGameOnTheFolderIsToldThatKeyfallIsRunning) {
 
 TEST_F(PlayerDataStarts, ADamagedCredentialFileIsSetAsideAndTheGameStarts) {
     // The file holds the password where no Secret Service is offered, as on CI.
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    testing::EnvironmentVariable noBus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
     storage::writeWhole(dir / "credentials.json", toBytes("{\"PREF_USER_PASSWORD\": \"hunter2"));
     start([] { EXPECT_EQ(GameStats::getTotalDiamonds(), 15); });
     EXPECT_TRUE(log.contains("credentials.json is damaged; kept it as"));
