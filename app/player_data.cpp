@@ -3,6 +3,7 @@
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "platform/engine/log.h"
+#include "platform/storage/credential_storage.h"
 #include "platform/storage/database_recovery.h"
 
 namespace keyfall::app {
@@ -12,12 +13,12 @@ namespace {
 constexpr const char* preferencesFile = "preferences.sqlite";
 constexpr const char* preferencesCopyFile = "preferences.sqlite.good";
 
-// The preference store, checked first: a damaged file gives way to its good copy.
+// The preference store, checked first: a damaged, emptied or lost file gives way to its good copy.
 std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder, engine::Log& log) {
     std::filesystem::path file = dataFolder / preferencesFile;
-    storage::RecoveryReport report = storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile);
-    if (report.outcome != storage::RecoveryReport::Outcome::Whole)
-        log.error(report.describe("The player's preferences"));
+    storage::RecoveryReport report =
+        storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile, storage::PreferenceStore::shape());
+    if (report.outcome != storage::RecoveryReport::Outcome::Whole) log.error(report.describe("The preference store"));
     return file;
 }
 
@@ -26,11 +27,13 @@ std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder
 PlayerData::PlayerData(const std::filesystem::path& dataFolder, const services::DeploymentSettings& settings,
                        engine::Log& log)
     : dataFolder_(dataFolder),
+      log_(log),
+      lock_(dataFolder),
       preferences_(checkedPreferences(dataFolder, log)),
-      credentials_(dataFolder / "credentials.json"),
-      contentBaseUrl_(settings.contentBaseUrl),
-      log_(log) {
-    catalog::GameStats::attach(preferences_, credentials_,
+      credentials_(storage::openCredentialStore(dataFolder, {[&log](const std::string& line) { log.info(line); },
+                                                             [&log](const std::string& line) { log.error(line); }})),
+      contentBaseUrl_(settings.contentBaseUrl) {
+    catalog::GameStats::attach(preferences_, *credentials_,
                                {settings.packageName, settings.feedbackEmail, settings.defaultUserPassword});
     catalog::DatabaseHelper::configure(dataFolder, log);
     catalog::DatabaseHelper::getInstance().recoverIfDamaged();
@@ -42,9 +45,12 @@ catalog::CatalogStartUp& PlayerData::startCatalog(const services::DeviceInfo& de
     catalog_.emplace(store, device, contentBaseUrl_, std::move(showChangelog));
     catalog_->run();
     store.keepGoodCopy();
-    preferences_.keepGoodCopy(dataFolder_ / preferencesCopyFile, [this](const std::string& why) {
+    const bool copied = preferences_.keepGoodCopy(dataFolder_ / preferencesCopyFile, [this](const std::string& why) {
         log_.error("The good copy of the player's preferences could not follow a change: " + why);
     });
+    if (!copied) {
+        log_.error("The preference store holds less of the player than its good copy; the good copy is kept as it was");
+    }
     return *catalog_;
 }
 

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "catalog/catalog_start_up.h"
-#include "platform/storage/file_credential_store.h"
+#include "platform/storage/credential_store.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
 #include "services/deployment_settings.h"
 
@@ -18,8 +20,9 @@ class DeviceInfo;
 
 namespace keyfall::app {
 
-// The player's stores in the data folder, opened at start-up: the song store and the preferences
-// (each recovered first when its file is damaged), the credentials, with the player's stats attached.
+// The player's stores in the data folder, opened at start-up once this game holds the folder: the
+// song store and the preferences (each brought back from its good copy first when its file is
+// damaged, emptied or lost), the credentials, with the player's stats attached.
 class PlayerData {
 public:
     PlayerData(const std::filesystem::path& dataFolder, const services::DeploymentSettings& settings, engine::Log& log);
@@ -32,11 +35,12 @@ public:
 
 private:
     std::filesystem::path dataFolder_;
+    engine::Log& log_;
+    storage::DataFolderLock lock_;
     storage::PreferenceStore preferences_;
-    storage::FileCredentialStore credentials_;
+    std::unique_ptr<storage::CredentialStore> credentials_;
     std::string contentBaseUrl_;
     std::optional<catalog::CatalogStartUp> catalog_;
-    engine::Log& log_;
 };
 
 }  // namespace keyfall::app

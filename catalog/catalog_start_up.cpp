@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalog/built_in_catalog.h"
+#include "catalog/content_addresses.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "services/device_info.h"
@@ -25,6 +26,20 @@ void CatalogStartUp::run() {
         insertListSongToDb();
         songs = store_.getAllSongs();
     }
+    bringAddressesToCurrentBase();
+}
+
+void CatalogStartUp::bringAddressesToCurrentBase() {
+    std::vector<SongInfoRef> moved;
+    for (const SongInfoRef& song : songs) {
+        std::string track = rebasedContentAddress(song->urlSoundTrack, contentBaseUrl_);
+        std::string trailer = rebasedContentAddress(song->urlTrailer, contentBaseUrl_);
+        if (track == song->urlSoundTrack && trailer == song->urlTrailer) continue;
+        song->urlSoundTrack = std::move(track);
+        song->urlTrailer = std::move(trailer);
+        moved.push_back(song);
+    }
+    if (!moved.empty()) store_.updateListSongs(moved);
 }
 
 void CatalogStartUp::insertListSongToDb() {

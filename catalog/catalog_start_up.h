@@ -23,7 +23,8 @@ public:
     CatalogStartUp(DatabaseHelper& store, const services::DeviceInfo& device, std::string contentBaseUrl,
                    std::function<void()> showChangelog);
 
-    // The whole start-up sequence; afterwards `songs` holds every stored song.
+    // The whole start-up sequence; afterwards `songs` holds every stored song, its content addresses
+    // under the current content base.
     void run();
     // Inserts the built-in catalog and keeps it as the current song list.
     void insertListSongToDb();
@@ -37,6 +38,8 @@ public:
 
 private:
     void insertGroup(std::int32_t storedVersion);
+    // Moves the stored songs' archive and preview addresses to the current content base.
+    void bringAddressesToCurrentBase();
     // A first start that finds songs stored adds only the catalog songs not among them.
     void insertMissingCatalogSongs(const std::vector<SongInfoRef>& stored);
 

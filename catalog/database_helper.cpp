@@ -1,5 +1,6 @@
 #include "catalog/database_helper.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,22 @@ constexpr std::int64_t songSequenceStep = 1;
 constexpr std::int64_t lastDeletedKey = 26999;
 
 std::unique_ptr<DatabaseHelper> instance;
+
+// The tables the store reads and writes, and what only grows while the player plays.
+storage::StoreShape songStoreShape() {
+    storage::StoreShape shape;
+    storage::StoreShape::Table songs{"SongInfo", {}};
+    const std::string& list = SongRecordColumns::columnList;
+    for (std::size_t start = 0; start < list.size();) {
+        std::size_t end = std::min(list.find(", ", start), list.size());
+        songs.columns.push_back(list.substr(start, end - start));
+        start = end + 2;
+    }
+    shape.tables = {std::move(songs), {"IdSequence", {"sequence", "lastValue"}}};
+    shape.measures = {"SELECT count(*) FROM SongInfo", "SELECT count(*) FROM SongInfo WHERE isUnlock",
+                      "SELECT total(bestScore) FROM SongInfo"};
+    return shape;
+}
 
 std::int64_t takeNextId(storage::Database& db) {
     storage::Statement read(db, "SELECT lastValue FROM IdSequence WHERE sequence = ?");
@@ -137,6 +154,18 @@ void DatabaseHelper::updateSongInfo(const SongInfo& song) {
     session.commit(transaction);
 }
 
+void DatabaseHelper::updateListSongs(const std::vector<SongInfoRef>& songs) {
+    Session session = open();
+    storage::Transaction transaction(*session.db);
+    storage::Statement update(*session.db, SongRecordColumns::update);
+    for (const SongInfoRef& song : songs) {
+        SongRecordColumns::bindForUpdate(update, *song);
+        update.step();
+        update.reset();
+    }
+    session.commit(transaction);
+}
+
 void DatabaseHelper::deleteAllSongData() {
     Session session = open();
     storage::Transaction transaction(*session.db);
@@ -148,14 +177,16 @@ void DatabaseHelper::deleteAllSongData() {
 }
 
 void DatabaseHelper::recoverIfDamaged() {
-    storage::RecoveryReport report = storage::recoverDamagedDatabase(databasePath_, goodCopyPath_);
+    storage::RecoveryReport report = storage::recoverDamagedDatabase(databasePath_, goodCopyPath_, songStoreShape());
     if (report.outcome != storage::RecoveryReport::Outcome::Whole) log_.error(report.describe("The song store"));
 }
 
 void DatabaseHelper::keepGoodCopy() {
     // Opened once first, so that a store that does not exist yet is created with its tables.
     open();
-    storage::keepGoodCopy(databasePath_, goodCopyPath_);
+    if (!storage::keepGoodCopy(databasePath_, goodCopyPath_, songStoreShape())) {
+        log_.error("The song store holds less of the player than its good copy; the good copy is kept as it was");
+    }
 }
 
 void DatabaseHelper::shipToGoodCopy(Storehouse& commits) const noexcept {

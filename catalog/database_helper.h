@@ -40,14 +40,18 @@ public:
     // Stores every field of the record under its id; an id that is not stored changes nothing.
     void updateSongInfo(const SongInfo& song);
     void updateNumberStars(const SongInfo& song) { updateSongInfo(song); }
+    // Stores every field of each record under its id, all in one transaction.
+    void updateListSongs(const std::vector<SongInfoRef>& songs);
     // Deletes the records with ids 0 to 26999.
     void deleteAllSongData();
 
-    // At start-up: a database file that is damaged is kept aside under a new name and replaced by
-    // the good copy, or by an empty store when there is none. Says what it did in the log.
+    // At start-up: a database file that is damaged, empty, missing, not of our shape or holding less
+    // of the player than the good copy is kept aside under a new name and replaced by the good copy;
+    // without a good copy a damaged one gives way to an empty store. Says what it did in the log.
     void recoverIfDamaged();
-    // After a successful start-up: makes the good copy anew. Every later commit is shipped to it,
-    // so a purchase or a best score made since is not lost when the store is damaged.
+    // After a successful start-up: makes the good copy anew, unless the store holds less of the
+    // player than the copy. Every later commit is shipped to it, so a purchase or a best score made
+    // since is not lost when the store is damaged.
     void keepGoodCopy();
 
     const std::filesystem::path& databasePath() const { return databasePath_; }

@@ -1,12 +1,15 @@
 #include "platform/storage/data_folder.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <memory>
 #include <string>
 #include <system_error>
 
+#include "platform/storage/files.h"
 #include "platform/storage/storage_error.h"
 
 namespace keyfall::storage {
@@ -37,5 +40,33 @@ std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> ove
     }
     return folder;
 }
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    const std::filesystem::path lockFile = folder / LOCK_FILE;
+    descriptor_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor_ < 0) {
+        throw StorageError("cannot open the lock file " + lockFile.string() + ": " +
+                           std::generic_category().message(errno));
+    }
+    // The kernel lets go of the lock with the process, however it ends, so no stale lock is left.
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        ::close(descriptor_);
+        if (error == EWOULDBLOCK) {
+            throw StorageError("Keyfall is already running with the data folder " + folder.string() +
+                               "; close it first or give another --data-dir");
+        }
+        throw StorageError("cannot lock the data folder " + folder.string() + ": " +
+                           std::generic_category().message(error));
+    }
+    try {
+        removeLeftoverTemporaries(folder);
+    } catch (...) {
+        ::close(descriptor_);
+        throw;
+    }
+}
+
+DataFolderLock::~DataFolderLock() { ::close(descriptor_); }
 
 }  // namespace keyfall::storage

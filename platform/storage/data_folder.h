@@ -9,4 +9,20 @@ namespace keyfall::storage {
 // platform's per-user folder for Keyfall. A folder that cannot be created or written is a StorageError.
 std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> override);
 
+// This process's hold on a data folder: one game at a time uses a folder. Taking it also removes
+// what writes killed halfway left there, since nobody else can be writing.
+class DataFolderLock {
+public:
+    static constexpr const char* LOCK_FILE = "keyfall.lock";
+
+    // Takes the folder's lock file; a folder held by another game is a StorageError that says so.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
 }  // namespace keyfall::storage

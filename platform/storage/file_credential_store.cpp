@@ -35,7 +35,7 @@ FileCredentialStore::FileCredentialStore(std::filesystem::path path) : path_(std
         valid = it->is_string();
         if (valid) values_.emplace(it.key(), it->get<std::string>());
     }
-    if (!valid) throw StorageError("the credential file " + path_.string() + " is damaged");
+    if (!valid) throw CredentialFileDamaged("the credential file " + path_.string() + " is damaged");
 }
 
 std::optional<std::string> FileCredentialStore::get(std::string_view key) const {

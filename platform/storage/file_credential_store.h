@@ -6,14 +6,21 @@
 #include <string>
 
 #include "platform/storage/credential_store.h"
+#include "platform/storage/storage_error.h"
 
 namespace keyfall::storage {
+
+// A credential file that does not read as one; it can be kept aside and an empty store started.
+class CredentialFileDamaged : public StorageError {
+public:
+    using StorageError::StorageError;
+};
 
 // The desktop credential store: one file that only the user may read or write (mode 0600 from its
 // first byte, and put back to 0600 on open), replaced whole on every change. Values are UTF-8 text.
 class FileCredentialStore : public CredentialStore {
 public:
-    // Opens the store; a missing file is an empty store, a damaged one a StorageError.
+    // Opens the store; a missing file is an empty store, a damaged one a CredentialFileDamaged.
     explicit FileCredentialStore(std::filesystem::path path);
 
     std::optional<std::string> get(std::string_view key) const override;

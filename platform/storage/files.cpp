@@ -19,6 +19,9 @@ namespace keyfall::storage {
 
 namespace {
 
+// What every temporary file name carries after the final name it stands in for.
+constexpr std::string_view temporaryMark = ".tmp-";
+
 [[noreturn]] void fail(std::string_view doing, const std::filesystem::path& path, int error) {
     throw StorageError(std::string(doing) + " " + path.string() + ": " + std::generic_category().message(error));
 }
@@ -47,8 +50,7 @@ int createBeside(const std::filesystem::path& finalPath, mode_t mode, std::files
     thread_local std::mt19937_64 random{std::random_device{}()};
     constexpr int attempts = 16;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        created = finalPath;
-        created += ".tmp-" + std::to_string(random());
+        created = temporaryBeside(finalPath, std::to_string(random()));
         int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) return fd;
         if (errno != EEXIST) fail("cannot write", finalPath, errno);
@@ -136,6 +138,24 @@ bool exists(const std::filesystem::path& path) {
     bool found = std::filesystem::exists(path, error);
     if (error) throw StorageError("cannot look for " + path.string() + ": " + error.message());
     return found;
+}
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& path, const std::string& tag) {
+    std::filesystem::path temporary = path;
+    temporary += std::string(temporaryMark) + tag;
+    return temporary;
+}
+
+void removeLeftoverTemporaries(const std::filesystem::path& folder) {
+    std::error_code listing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, listing)) {
+        std::error_code error;
+        if (!entry.is_regular_file(error)) continue;
+        if (entry.path().filename().string().find(temporaryMark) == std::string::npos) continue;
+        std::filesystem::remove(entry.path(), error);
+        if (error) throw StorageError("cannot remove the leftover " + entry.path().string() + ": " + error.message());
+    }
+    if (listing) throw StorageError("cannot look through " + folder.string() + ": " + listing.message());
 }
 
 void writeWhole(const std::filesystem::path& path, const Bytes& bytes,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/bytes.h"
 
@@ -20,5 +21,12 @@ bool exists(const std::filesystem::path& path);
 // without, a new file gets the usual 0666 less the umask.
 void writeWhole(const std::filesystem::path& path, const Bytes& bytes,
                 std::optional<std::filesystem::perms> permissions = std::nullopt);
+
+// A name for a temporary file beside `path`, of the kind removeLeftoverTemporaries recognises.
+std::filesystem::path temporaryBeside(const std::filesystem::path& path, const std::string& tag);
+
+// Removes the temporary files that writes killed halfway left in the folder (not in its subfolders).
+// Only while no other process may be writing there.
+void removeLeftoverTemporaries(const std::filesystem::path& folder);
 
 }  // namespace keyfall::storage

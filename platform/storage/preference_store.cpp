@@ -5,6 +5,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "platform/storage/database_recovery.h"
 #include "platform/storage/files.h"
 #include "platform/storage/sqlite.h"
 #include "platform/storage/sqlite_changes.h"
@@ -169,11 +170,18 @@ void PreferenceStore::inOneCommit(const std::function<void()>& writes) {
     impl_->shipToGoodCopy();
 }
 
-void PreferenceStore::keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string&)> lost) {
-    backupDatabase(impl_->file.database, goodCopy);
+const StoreShape& PreferenceStore::shape() {
+    static const StoreShape shape{{{"preference", {"key", "kind", "value"}}}, {"SELECT count(*) FROM preference"}};
+    return shape;
+}
+
+bool PreferenceStore::keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string&)> lost) {
+    // A copy that holds more stays untouched: changes of a store that differs from it would not apply.
+    if (!storage::keepGoodCopy(impl_->file.database.path(), goodCopy, shape())) return false;
     impl_->recorder = std::make_unique<ChangeRecorder>(impl_->file.database, std::vector<std::string>{"preference"});
     impl_->goodCopy = std::move(goodCopy);
     impl_->lost = std::move(lost);
+    return true;
 }
 
 }  // namespace keyfall::storage

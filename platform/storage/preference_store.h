@@ -9,6 +9,8 @@
 
 namespace keyfall::storage {
 
+struct StoreShape;
+
 // Integers, 64-bit integers, floats and texts by key, in an SQLite file of their own. Each key holds
 // one value of one type: setting it again, of any type, replaces it, and reading it as another type
 // than it holds gives the default, as an absent key does. Every setter has the value on the disk
@@ -46,11 +48,15 @@ public:
     // of them are stored or none. Calls may nest; the outermost one commits.
     void inOneCommit(const std::function<void()>& writes);
 
+    // The table and the measure by which start-up checks a preference file against its good copy.
+    static const StoreShape& shape();
+
     // Replaces the good copy with the store as it is now, and from then on applies every commit to
     // it as well, so the copy a damaged store is restored from is never older than the last write.
-    // A copy that cannot follow a commit is removed (the next start makes it anew) and `lost` is told
-    // why; the store's own write has succeeded all the same.
-    void keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string& why)> lost);
+    // A usable copy that holds more of the player than the store is left as it was, and the answer
+    // is false. A copy that cannot follow a commit is removed (the next start makes it anew) and
+    // `lost` is told why; the store's own write has succeeded all the same.
+    bool keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string& why)> lost);
 
 private:
     struct Impl;

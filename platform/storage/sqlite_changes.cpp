@@ -54,8 +54,7 @@ void applyChangeset(Database& replica, const Bytes& changeset) {
 }
 
 void backupDatabase(Database& source, const std::filesystem::path& target) {
-    std::filesystem::path partial = target;
-    partial += ".partial";
+    std::filesystem::path partial = temporaryBeside(target, "partial");
     std::error_code ignored;
     std::filesystem::remove(partial, ignored);
     {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -112,6 +113,14 @@ TEST_F(DataCommands, DamagedStoreWithoutACopyStartsAFreshCatalog) {
     EXPECT_EQ(fresh.exitCode, 0);
     EXPECT_THAT(fresh.output, ::testing::HasSubstr("started a fresh one"));
     EXPECT_EQ(std::count(fresh.output.begin(), fresh.output.end(), '{'), 250);
+}
+
+TEST_F(DataCommands, ASecondGameOnTheFolderSaysKeyfallIsRunningAndExits) {
+    storage::DataFolderLock running(dir.path());
+    ProgramRun second = run("stats", "2>&1");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_THAT(second.output, ::testing::HasSubstr("Keyfall is already running with the data folder"));
+    EXPECT_FALSE(storage::exists(dir / "preferences.sqlite")) << "nothing was opened";
 }
 
 // A loopback server that takes connections and never answers: a download from it stalls.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/built_in_catalog.h"
+#include "catalog/content_addresses.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "platform/engine/log.h"
@@ -167,6 +168,47 @@ TEST_F(CatalogStartUpTest, StoredVersionZeroWithTheFlagClearedOnlyStoresTheVersi
     startUp(phone).initData();
     EXPECT_TRUE(store.getAllSongs().empty());
     EXPECT_EQ(GameStats::getCurrentVersionCode(), 72);
+}
+
+TEST_F(CatalogStartUpTest, StoredContentAddressesFollowTheContentBaseAndProgressStays) {
+    FakeDevice desktop(72, false);
+    CatalogStartUp(store, desktop, "http://old.example/content/", [] {}).run();
+    SongInfoRef bought = store.getSongAt(60);
+    bought->isUnlock = true;
+    bought->bestScore = 300;
+    store.updateSongInfo(*bought);
+
+    CatalogStartUp moved(store, desktop, "https://cdn.example/v2/", [] {});
+    moved.run();
+    std::vector<SongInfoRef> stored = store.getAllSongs();
+    std::vector<SongInfoRef> fresh = getListSong1("https://cdn.example/v2/");
+    ASSERT_EQ(stored.size(), fresh.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        SCOPED_TRACE(stored[i]->songName);
+        EXPECT_EQ(stored[i]->urlSoundTrack, fresh[i]->urlSoundTrack);
+        EXPECT_EQ(stored[i]->urlTrailer, fresh[i]->urlTrailer);
+        EXPECT_EQ(moved.songs[i]->urlSoundTrack, fresh[i]->urlSoundTrack);
+    }
+    EXPECT_TRUE(store.getSongAt(60)->isUnlock);
+    EXPECT_EQ(store.getSongAt(60)->bestScore, 300);
+}
+
+TEST(RebasedContentAddress, MovesOnlyTheCatalogsOwnAddresses) {
+    struct Case {
+        const char* stored;
+        const char* rebased;
+    };
+    const Case cases[] = {
+        {"http://old/asset_bundle/asset_sq_jingle_bell_encrypted",
+         "https://new/x/asset_bundle/asset_sq_jingle_bell_encrypted"},
+        {"http://old/jingle_bell.mp3", "https://new/x/jingle_bell.mp3"},
+        {"file:///srv/content/asset_bundle/tester/jingle_bell_trailer.mp3",
+         "https://new/x/asset_bundle/tester/jingle_bell_trailer.mp3"},
+        {"https://new/x/jingle_bell.mp3", "https://new/x/jingle_bell.mp3"},
+        {"https://elsewhere/some_other_song.mp3", "https://elsewhere/some_other_song.mp3"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rebasedContentAddress(c.stored, "https://new/x/"), c.rebased) << c.stored;
 }
 
 }  // namespace

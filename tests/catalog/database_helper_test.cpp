@@ -189,6 +189,22 @@ TEST_F(DatabaseHelperTest, DamagedFileWithoutACopyStartsAFreshStore) {
     EXPECT_EQ(names(store.getAllSongs()), (std::vector<std::string>{"1 A"}));
 }
 
+TEST_F(DatabaseHelperTest, AStoreOfAnotherShapeGivesWayToTheGoodCopy) {
+    store.insertListSongs({song("A", true), song("B", false)});
+    store.keepGoodCopy();
+    std::filesystem::remove(store.databasePath());
+    {
+        storage::Database other(store.databasePath(), storage::Synchronous::Full);
+        other.exec("CREATE TABLE SongInfo (songId INTEGER PRIMARY KEY, songName TEXT)");
+        other.exec("INSERT INTO SongInfo VALUES (1, 'A'), (2, 'B'), (3, 'C')");
+    }
+    store.recoverIfDamaged();
+    EXPECT_TRUE(log.contains("lacks the column"));
+    EXPECT_EQ(names(store.getAllSongs()), (std::vector<std::string>{"1 A", "2 B"}));
+    store.keepGoodCopy();
+    EXPECT_FALSE(log.contains("the good copy is kept as it was"));
+}
+
 TEST_F(DatabaseHelperTest, WholeFileIsLeftAlone) {
     store.insertListSongs({song("A", true)});
     store.recoverIfDamaged();
