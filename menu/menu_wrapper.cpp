@@ -150,10 +150,11 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
         if (onLoadFailed) onLoadFailed(request->error());
         co_return;
     }
-    // The body is checked under a name of its own, so the song's name only ever holds an archive
-    // that opens: an error page, a cut-off body or an empty answer is not kept.
+    // The body is checked under a temporary name (swept at the next start if a kill leaves it), so the
+    // song's name only ever holds an archive that opens: an error page, a cut-off body or an empty
+    // answer is not kept.
     const std::filesystem::path file = keptArchivePath(*si);
-    const std::filesystem::path download = file.string() + ".download";
+    const std::filesystem::path download = storage::temporaryBeside(file, "download");
     std::optional<std::string> failure;
     try {
         storage::writeWhole(download, request->bytes());
