@@ -66,6 +66,7 @@ DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, D
     };
     chance("mobileAdsFillRate", settings.mobileAdsFillRate);
     chance("secondNetworkFillRate", settings.secondNetworkFillRate);
+    chance("rewardedVideoFillRate", settings.rewardedVideoFillRate);
     text("battleDatabaseUrl", settings.battleDatabaseUrl);
     text("battleStorageUrl", settings.battleStorageUrl);
     text("botUserId", settings.botUserId);

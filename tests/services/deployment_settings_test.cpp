@@ -10,19 +10,21 @@
 namespace keyfall::services {
 namespace {
 
-TEST(DeploymentSettingsFillRates, AreChancesFromZeroToOneAndFillAlwaysUnlessSet) {
+TEST(DeploymentSettingsFillRates, AreChancesFromZeroToOneAndUnsetFillOnlyTheRewardedVideos) {
     struct Case {
         const char* json;
         std::optional<double> mobileAds;  // none: the file is refused
         double secondNetwork;
+        double rewardedVideo;
     };
     const Case cases[] = {
-        {R"({})", 1, 1},
-        {R"({"mobileAdsFillRate": 0, "secondNetworkFillRate": 0.25})", 0, 0.25},
-        {R"({"mobileAdsFillRate": 1})", 1, 1},
-        {R"({"mobileAdsFillRate": 1.5})", std::nullopt, 0},
-        {R"({"secondNetworkFillRate": -0.1})", std::nullopt, 0},
-        {R"({"mobileAdsFillRate": "0.5"})", std::nullopt, 0},
+        {R"({})", 0, 0, 1},
+        {R"({"mobileAdsFillRate": 0.5, "secondNetworkFillRate": 0.25, "rewardedVideoFillRate": 0})", 0.5, 0.25, 0},
+        {R"({"mobileAdsFillRate": 1})", 1, 0, 1},
+        {R"({"mobileAdsFillRate": 1.5})", std::nullopt, 0, 0},
+        {R"({"secondNetworkFillRate": -0.1})", std::nullopt, 0, 0},
+        {R"({"rewardedVideoFillRate": 2})", std::nullopt, 0, 0},
+        {R"({"mobileAdsFillRate": "0.5"})", std::nullopt, 0, 0},
     };
     keyfall::testing::TempDir dir;
     DeploymentSettings defaults;
@@ -37,6 +39,7 @@ TEST(DeploymentSettingsFillRates, AreChancesFromZeroToOneAndFillAlwaysUnlessSet)
         DeploymentSettings settings = DeploymentSettings::read(dir / "settings.json", defaults);
         EXPECT_EQ(settings.mobileAdsFillRate, *c.mobileAds);
         EXPECT_EQ(settings.secondNetworkFillRate, c.secondNetwork);
+        EXPECT_EQ(settings.rewardedVideoFillRate, c.rewardedVideo);
     }
 }
 
