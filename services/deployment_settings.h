@@ -35,9 +35,9 @@ struct DeploymentSettings {
     double mobileAdsFillRate = 0;      // the first network's interstitials
     double secondNetworkFillRate = 0;  // the second network's interstitials
     double rewardedVideoFillRate = 1;  // the first network's rewarded videos
-    std::string battleDatabaseUrl;
-    std::string battleStorageUrl;
-    std::string botUserId;
+    std::string battleDatabaseUrl;     // the battle backend's realtime database: https://, ending in "/"
+    std::string battleStorageUrl;      // the battle backend's file storage bucket
+    std::string botUserId;             // six digits: the user id of the computer opponent
     std::string defaultUserPassword;
 
     // The archive salt's 13 bytes; empty when no salt is set.

@@ -43,5 +43,34 @@ TEST(DeploymentSettingsFillRates, AreChancesFromZeroToOneAndUnsetFillOnlyTheRewa
     }
 }
 
+TEST(DeploymentSettingsBattle, TakesTheBackendBotAndPasswordAndRefusesAnUnsafeDatabaseOrAMalformedBotId) {
+    struct Case {
+        const char* json;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {R"({"battleDatabaseUrl": "https://battle.example/db/", "botUserId": "104729"})", true},
+        {R"({"battleDatabaseUrl": "http://battle.example/db/"})", false},
+        {R"({"battleDatabaseUrl": "https://battle.example/db"})", false},
+        {R"({"botUserId": "10472"})", false},
+        {R"({"botUserId": "10472x"})", false},
+        {R"({"botUserId": 104729})", false},
+    };
+    keyfall::testing::TempDir dir;
+    DeploymentSettings defaults;
+    defaults.contentBaseUrl = "file:///content/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::ofstream(dir / "settings.json") << c.json;
+        if (!c.accepted) {
+            EXPECT_THROW(DeploymentSettings::read(dir / "settings.json", defaults), SettingsError);
+            continue;
+        }
+        DeploymentSettings settings = DeploymentSettings::read(dir / "settings.json", defaults);
+        EXPECT_EQ(settings.battleDatabaseUrl, "https://battle.example/db/");
+        EXPECT_EQ(settings.botUserId, "104729");
+    }
+}
+
 }  // namespace
 }  // namespace keyfall::services
