@@ -8,8 +8,11 @@ DeviceServices::DeviceServices(engine::Engine& engine, const services::Deploymen
                                const std::filesystem::path& dataFolder, system::Clipboard& clipboard,
                                system::UrlOpener& urls)
     : engine_(engine),
-      mobileAds_(engine, ads::LocalAdSettings{.name = "Keyfall ads", .fillRate = settings.mobileAdsFillRate}),
-      secondNetwork_(engine, ads::LocalAdSettings{.name = "Keyfall partner ads", .fillRate = settings.secondNetworkFillRate}),
+      mobileAds_(engine, ads::LocalAdSettings{.name = "Keyfall ads",
+                                              .interstitialFillRate = settings.mobileAdsFillRate,
+                                              .rewardedVideoFillRate = settings.rewardedVideoFillRate}),
+      secondNetwork_(engine, ads::LocalAdSettings{.name = "Keyfall partner ads",
+                                                  .interstitialFillRate = settings.secondNetworkFillRate}),
       adSettings_(services::AdSettings::from(settings)),
       analytics_(dataFolder / ANALYTICS_FILE),
       bridge_(engine, clipboard, urls) {

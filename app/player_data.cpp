@@ -1,5 +1,6 @@
 #include "app/player_data.h"
 
+#include "battle/battle_settings.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "platform/engine/log.h"
@@ -35,6 +36,8 @@ PlayerData::PlayerData(const std::filesystem::path& dataFolder, const services::
       contentBaseUrl_(settings.contentBaseUrl) {
     catalog::GameStats::attach(preferences_, *credentials_,
                                {settings.packageName, settings.feedbackEmail, settings.defaultUserPassword});
+    battle::configure(
+        {settings.battleDatabaseUrl, settings.battleStorageUrl, settings.botUserId, settings.defaultUserPassword});
     catalog::DatabaseHelper::configure(dataFolder, log);
     catalog::DatabaseHelper::getInstance().recoverIfDamaged();
 }

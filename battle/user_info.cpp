@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "battle/battle_settings.h"
+
 namespace keyfall::battle {
 
 namespace {
@@ -21,11 +23,12 @@ UserInfo::UserInfo(std::string userId, std::string userName, std::string passwor
 UserInfo::UserInfo(std::string userName, std::string password, std::int32_t lose, std::int32_t win)
     : username(std::move(userName)), password(std::move(password)), lose(lose), win(win) {}
 
-UserInfo UserInfo::generateRandomUser(const std::string& userID, const std::string& defaultPassword) {
+UserInfo UserInfo::generateRandomUser(const std::string& userID) {
     if (userID.size() < guestSuffixLength) {
         throw std::invalid_argument("a guest's user id needs at least five characters, not '" + userID + "'");
     }
-    return UserInfo(userID, "Guest_" + userID.substr(userID.size() - guestSuffixLength), defaultPassword, 0, 0);
+    return UserInfo(userID, "Guest_" + userID.substr(userID.size() - guestSuffixLength), settings().defaultUserPassword,
+                    0, 0);
 }
 
 }  // namespace keyfall::battle

@@ -22,9 +22,9 @@ public:
              std::string avatarUrl);
     UserInfo(std::string userName, std::string password, std::int32_t lose, std::int32_t win);
 
-    // A guest named after the last five characters of its id, with the given default password;
-    // an id shorter than five characters is an error.
-    static UserInfo generateRandomUser(const std::string& userID, const std::string& defaultPassword);
+    // A guest named after the last five characters of its id, with the deployment's default
+    // password; an id shorter than five characters is an error.
+    static UserInfo generateRandomUser(const std::string& userID);
 };
 
 }  // namespace keyfall::battle

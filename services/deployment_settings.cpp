@@ -45,6 +45,10 @@ bool isSaltHex(const std::string& text) {
     return text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
+bool isSixDigits(const std::string& text) {
+    return text.size() == 6 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::filesystem::path besideProgram(const char* name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
@@ -85,6 +89,7 @@ DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, D
     };
     chance("mobileAdsFillRate", settings.mobileAdsFillRate);
     chance("secondNetworkFillRate", settings.secondNetworkFillRate);
+    chance("rewardedVideoFillRate", settings.rewardedVideoFillRate);
     text("battleDatabaseUrl", settings.battleDatabaseUrl);
     text("battleStorageUrl", settings.battleStorageUrl);
     text("botUserId", settings.botUserId);
@@ -95,6 +100,10 @@ DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, D
             "archivePassPhrase must be 8 characters of a-z and 0-9");
     require(settings.archiveSaltHex.empty() || isSaltHex(settings.archiveSaltHex), file,
             "archiveSaltHex must be 13 bytes written as 26 hex digits");
+    require(settings.battleDatabaseUrl.empty() ||
+                (settings.battleDatabaseUrl.starts_with("https://") && settings.battleDatabaseUrl.ends_with("/")),
+            file, "battleDatabaseUrl must be an https:// address ending in \"/\"");
+    require(settings.botUserId.empty() || isSixDigits(settings.botUserId), file, "botUserId must be six digits");
     return settings;
 }
 

@@ -30,12 +30,14 @@ struct DeploymentSettings {
     std::string rewardedVideoAdUnit;
     std::string bannerAdUnit;
     std::string secondNetworkPlacementId;
-    // For the desktop's local ad networks: the chance, 0 to 1, that a load gets an ad.
-    double mobileAdsFillRate = 1;
-    double secondNetworkFillRate = 1;
-    std::string battleDatabaseUrl;
-    std::string battleStorageUrl;
-    std::string botUserId;
+    // For the desktop's local ad networks: the chance, 0 to 1, that a load gets an ad. They put up
+    // no interstitial unless a deployment asks for them; the rewarded videos a player asks for are there.
+    double mobileAdsFillRate = 0;      // the first network's interstitials
+    double secondNetworkFillRate = 0;  // the second network's interstitials
+    double rewardedVideoFillRate = 1;  // the first network's rewarded videos
+    std::string battleDatabaseUrl;     // the battle backend's realtime database: https://, ending in "/"
+    std::string battleStorageUrl;      // the battle backend's file storage bucket
+    std::string botUserId;             // six digits: the user id of the computer opponent
     std::string defaultUserPassword;
 
     // The archive salt's 13 bytes; empty when no salt is set.

@@ -17,10 +17,11 @@
 #include "tools/archive_key.h"
 #include "tools/build_stamps.h"
 #include "tools/catalog_contents.h"
+#include "tools/clip_codecs.h"
 #include "tools/content_sources.h"
+#include "tools/loudness.h"
 #include "tools/mp3_encoder.h"
 #include "tools/note_events.h"
-#include "tools/ogg_encoder.h"
 #include "tools/song_render.h"
 #include "tools/song_timeline.h"
 
@@ -29,10 +30,13 @@ namespace keyfall::tools {
 namespace {
 
 // Part of every stamp: raise it whenever a change to the builder changes what it makes.
-constexpr std::string_view builderVersion = "keyfall-content 1";
+constexpr std::string_view builderVersion = "keyfall-content 2";
 constexpr double noteSoundSeconds = 0.9;
 constexpr double soundTailSeconds = 1.5;
 constexpr int noteSoundVelocity = 96;
+
+// A sound at the loudness of the songs.
+Bytes loudOneShot(std::vector<float> samples) { return encodeAtLoudness(samples, ClipTiming::sampleRate, oggCodec()); }
 
 // A folder only this process can read, removed with what is in it.
 class PrivateTemporaryFolder {
@@ -142,24 +146,21 @@ private:
         }
         task.make = [this, content, sheetText, kinds, clipFile, outputs = task.outputs](Worker& worker,
                                                                                       const std::vector<std::size_t>& stale) {
-            const RenderedSong song = renderSong(songsheet::parseSheet(sheetText, content.contentName), worker.piano());
-            std::optional<Bytes> mp3;
-            auto wholeClip = [&]() -> const Bytes& {
-                if (!mp3) mp3 = encodeMp3(song.samples);
-                return *mp3;
-            };
+            RenderedSong song = renderSong(songsheet::parseSheet(sheetText, content.contentName), worker.piano());
+            // The clip first: the preview is cut from the samples brought to the clip's loudness.
+            const Bytes mp3 = encodeAtLoudness(song.samples, ClipTiming::sampleRate, mp3Codec());
             for (std::size_t index : stale) {
                 const BuildOutput& output = outputs[index];
                 switch (kinds[index]) {
                     case SongFile::Archive:
-                        writeArchive(output, songArchive(content.assetName, content.trackId, wholeClip(), song.stepFrames));
+                        writeArchive(output, songArchive(content.assetName, content.trackId, mp3, song.stepFrames));
                         break;
                     case SongFile::Preview: output.write(encodeMp3(previewSamples(song))); break;
                     case SongFile::Timeline:
                         output.write(toBytes(timelineJson(content.contentName, clipFile, content.trackId,
                                                           song.stepFrames, ClipTiming::sampleRate)));
                         break;
-                    case SongFile::Clip: output.write(wholeClip()); break;
+                    case SongFile::Clip: output.write(mp3); break;
                 }
             }
         };
@@ -176,7 +177,7 @@ private:
                                  const int up = ClipTiming{0}.frameOf(noteSoundSeconds);
                                  const std::vector<NoteEvent> events = {{0, 0, pitch, noteSoundVelocity},
                                                                         {up, 0, pitch, 0}};
-                                 output.write(encodeOgg(worker.piano().render(events, soundTailSeconds)));
+                                 output.write(loudOneShot(worker.piano().render(events, soundTailSeconds)));
                              }});
         }
         for (const std::string& name : sources_.jingles()) {
@@ -185,8 +186,8 @@ private:
                                stampOf({"jingle", renderer_, sheetText})};
             tasks.push_back({name, {output}, [output, name, sheetText](Worker& worker, const std::vector<std::size_t>&) {
                                  const songsheet::Sheet sheet = songsheet::parseSheet(sheetText, name);
-                                 output.write(encodeOgg(worker.piano().render(noteEvents(sheet, ClipTiming{0}),
-                                                                              soundTailSeconds)));
+                                 output.write(loudOneShot(
+                                     worker.piano().render(noteEvents(sheet, ClipTiming{0}), soundTailSeconds)));
                              }});
         }
     }

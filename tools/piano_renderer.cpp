@@ -18,6 +18,8 @@ constexpr double synthGain = 0.5;
 constexpr float silence = 1e-4f;
 // Ten seconds: longer than any piano note of the sound font rings.
 constexpr int maxFlushBlocks = 10 * ClipTiming::sampleRate / ClipTiming::blockFrames;
+// How long a ring cut off at the end of the tail takes to fade out.
+constexpr double cutFadeSeconds = 0.25;
 // How long the reverb takes to fall silent once the last voice has ended: two seconds.
 constexpr int reverbDecayBlocks = 2 * ClipTiming::sampleRate / ClipTiming::blockFrames;
 
@@ -98,18 +100,28 @@ std::vector<float> PianoRenderer::render(const std::vector<NoteEvent>& events, d
     const std::size_t blocks = static_cast<std::size_t>(tailSeconds * ClipTiming::sampleRate) / ClipTiming::blockFrames;
     const std::size_t end = left.size() + blocks * ClipTiming::blockFrames;
     const std::size_t step = 64 * ClipTiming::blockFrames;
+    const std::size_t lastRelease = left.size();
+    bool rungOut = false;
     while (left.size() < end) {
         const std::size_t from = left.size();
         renderTo(std::min(end, from + step));
         const bool quiet = std::all_of(left.begin() + static_cast<std::ptrdiff_t>(from), left.end(),
                                        [](float s) { return std::fabs(s) < silence; });
-        if (quiet && fluid_synth_get_active_voice_count(synth) == 0) break;
+        rungOut = quiet && fluid_synth_get_active_voice_count(synth) == 0;
+        if (rungOut) break;
     }
     std::vector<float> mono(left.size());
     float peak = 0;
     for (std::size_t f = 0; f < mono.size(); ++f) {
         mono[f] = 0.5f * (left[f] + right[f]);
         peak = std::max(peak, std::fabs(mono[f]));
+    }
+    // A ring cut off by the tail's end fades out over its last part instead of stopping dead.
+    if (!rungOut) {
+        const std::size_t fade =
+            std::min(mono.size() - lastRelease, static_cast<std::size_t>(cutFadeSeconds * ClipTiming::sampleRate));
+        for (std::size_t f = 0; f < fade; ++f)
+            mono[mono.size() - 1 - f] *= static_cast<float>(f) / static_cast<float>(fade);
     }
     // Loud chords could clip; bring the whole piece down instead.
     constexpr float ceiling = 0.95f;

@@ -20,7 +20,7 @@ public:
     PianoRenderer& operator=(const PianoRenderer&) = delete;
 
     // Mono samples at ClipTiming::sampleRate: the events played from frame 0, then the ring of the
-    // last notes, at most `tailSeconds` long.
+    // last notes, at most `tailSeconds` long and faded out at its end if it still sounds there.
     std::vector<float> render(const std::vector<NoteEvent>& events, double tailSeconds);
 
 private:

@@ -20,11 +20,13 @@ namespace {
 
 using Shared = LocalAdNetwork::Shared;
 
+using FillRate = double LocalAdSettings::*;
+
 // One load at a time: a new load drops the answer of the one before it.
 class LocalLoad {
 public:
-    LocalLoad(std::shared_ptr<Shared> shared, std::shared_ptr<bool> alive)
-        : shared_(std::move(shared)), alive_(std::move(alive)) {}
+    LocalLoad(std::shared_ptr<Shared> shared, std::shared_ptr<bool> alive, FillRate fillRate)
+        : shared_(std::move(shared)), alive_(std::move(alive)), fillRate_(fillRate) {}
 
     // Calls `answer(filled)` after the load time, unless cancelled or the ad has gone by then.
     void begin(std::function<void(bool)> answer) {
@@ -35,7 +37,7 @@ public:
         shared_->engine.scheduler().invoke(alive_.get(), shared_->settings.loadSeconds,
                                            [this, alive, shared, ticket, answer = std::move(answer)] {
                                                if (alive.expired() || ticket != ticket_) return;
-                                               answer(shared->chance() < shared->settings.fillRate);
+                                               answer(shared->chance() < shared->settings.*fillRate_);
                                            });
     }
     void cancel() { ++ticket_; }
@@ -43,14 +45,15 @@ public:
 private:
     std::shared_ptr<Shared> shared_;
     std::shared_ptr<bool> alive_;
+    FillRate fillRate_;
     std::uint64_t ticket_ = 0;
 };
 
 // What an interstitial and the rewarded video share: loading, showing one card, closing it.
 class FullScreen {
 public:
-    explicit FullScreen(std::shared_ptr<Shared> shared)
-        : shared_(std::move(shared)), alive_(std::make_shared<bool>(true)), load_(shared_, alive_) {}
+    FullScreen(std::shared_ptr<Shared> shared, FillRate fillRate)
+        : shared_(std::move(shared)), alive_(std::make_shared<bool>(true)), load_(shared_, alive_, fillRate) {}
     ~FullScreen() { takeDown(); }
 
     bool loaded() const { return loaded_; }
@@ -117,7 +120,7 @@ private:
 class LocalInterstitial : public InterstitialAd {
 public:
     LocalInterstitial(std::shared_ptr<Shared> shared, std::string adUnitId)
-        : screen_(std::move(shared)), adUnitId_(std::move(adUnitId)) {}
+        : screen_(std::move(shared), &LocalAdSettings::interstitialFillRate), adUnitId_(std::move(adUnitId)) {}
 
     void loadAd(const AdRequest&) override {
         screen_.load([this] { onAdLoaded.fire({}); },
@@ -145,7 +148,8 @@ private:
 
 class LocalRewardedVideo : public RewardedVideoAd {
 public:
-    explicit LocalRewardedVideo(std::shared_ptr<Shared> shared) : screen_(std::move(shared)) {}
+    explicit LocalRewardedVideo(std::shared_ptr<Shared> shared)
+        : screen_(std::move(shared), &LocalAdSettings::rewardedVideoFillRate) {}
 
     void loadAd(const AdRequest&, const std::string& adUnitId) override {
         adUnitId_ = adUnitId;
@@ -184,7 +188,7 @@ public:
     LocalBanner(std::shared_ptr<Shared> shared, std::string adUnitId, AdPosition position)
         : shared_(std::move(shared)),
           alive_(std::make_shared<bool>(true)),
-          load_(shared_, alive_),
+          load_(shared_, alive_, &LocalAdSettings::interstitialFillRate),
           adUnitId_(std::move(adUnitId)),
           top_(position == AdPosition::Top) {}
     ~LocalBanner() override { destroy(); }

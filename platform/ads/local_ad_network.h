@@ -18,8 +18,11 @@ class AdCard;
 // How a local network behaves.
 struct LocalAdSettings {
     std::string name = "Local ads";
-    // The chance, 0 to 1, that a load gets an ad; the rest fail with "No fill".
-    double fillRate = 1;
+    // The chances, 0 to 1, that a load gets an ad; the rest fail with "No fill". Unless told
+    // otherwise the stand-in puts up nothing on its own (interstitials, banners), while the rewarded
+    // videos a player asks for are there.
+    double interstitialFillRate = 0;  // interstitials and banners
+    double rewardedVideoFillRate = 1;
     // Game time a load takes before it answers.
     float loadSeconds = 0.5f;
     // An interstitial can be closed this long after it went up.
@@ -33,7 +36,7 @@ struct LocalAdSettings {
 // interstitial is a full-screen card that can be closed after a second; a rewarded video is a card
 // counting down five seconds that pays its reward and closes when the count runs out, and that the
 // player can close earlier without the reward. Whether a load fills is drawn from `chance` against the
-// fill rate. Every event fires on the main thread, from a frame of the engine.
+// fill rate of its kind of ad. Every event fires on the main thread, from a frame of the engine.
 //
 // Its ads stay safe to use and to drop after the network or the engine has gone.
 class LocalAdNetwork : public AdNetwork {

@@ -13,9 +13,11 @@ AdWorld::AdWorld(double firstFill, double secondFill, ads::LocalAdNetwork::Chanc
                  ads::LocalAdNetwork::Chance secondChance) {
     engine.setScreenSize(540, 960);
     engine.log().setEcho(false);
-    first.emplace(engine, ads::LocalAdSettings{.name = "First network", .fillRate = firstFill},
+    first.emplace(engine,
+                  ads::LocalAdSettings{
+                      .name = "First network", .interstitialFillRate = firstFill, .rewardedVideoFillRate = firstFill},
                   firstChance ? std::move(firstChance) : ads::LocalAdNetwork::seededChance(1));
-    second.emplace(engine, ads::LocalAdSettings{.name = "Second network", .fillRate = secondFill},
+    second.emplace(engine, ads::LocalAdSettings{.name = "Second network", .interstitialFillRate = secondFill},
                    secondChance ? std::move(secondChance) : ads::LocalAdNetwork::seededChance(2));
     networks.emplace(ads::AdNetworks{*first, *second});
     engine.services().provide(*networks);

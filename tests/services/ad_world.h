@@ -14,7 +14,8 @@
 namespace keyfall::services::testing {
 
 // An engine with the two local ad networks as its ad services and a menu object to host the ad
-// helpers, stepped at 60 frames a second. Pointer helpers click a card's close button as a player would.
+// helpers, stepped at 60 frames a second. The first network fills its interstitials and its rewarded
+// videos at the same rate. Pointer helpers click a card's close button as a player would.
 class AdWorld {
 public:
     static constexpr float FRAME = 1.0f / 60;

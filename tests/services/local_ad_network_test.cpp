@@ -34,6 +34,45 @@ TEST(LocalAdNetwork, ALoadFillsWhenItsDrawIsBelowTheFillRate) {
     EXPECT_TRUE(ad->isLoaded());
 }
 
+// The stand-in covers the game with nothing the player did not ask for unless it is told to.
+TEST(LocalAdNetwork, EachKindOfAdFillsAtItsOwnRateAndUntoldOnlyTheRewardedVideosFill) {
+    struct Case {
+        const char* name;
+        ads::LocalAdSettings settings;
+        bool interstitial;
+        bool banner;
+        bool video;
+    };
+    const Case cases[] = {
+        {"untold", {}, false, false, true},
+        {"interstitials asked for, videos turned off",
+         {.interstitialFillRate = 1, .rewardedVideoFillRate = 0},
+         true,
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine engine;
+        engine.setScreenSize(540, 960);
+        engine.log().setEcho(false);
+        ads::LocalAdNetwork network(engine, c.settings, [] { return 0.5; });
+        auto interstitial = network.createInterstitial("unit");
+        auto banner = network.createBanner("unit", ads::AdSize::Banner, ads::AdPosition::Top);
+        bool bannerLoaded = false;
+        ads::AdSubscription bannerSubscription =
+            banner->onAdLoaded.subscribe([&](const auto&) { bannerLoaded = true; });
+        interstitial->loadAd({});
+        banner->loadAd({});
+        network.rewardedVideo().loadAd({}, "unit");
+        for (int frame = 0; frame < 60; ++frame) engine.frame(AdWorld::FRAME);
+        EXPECT_EQ(interstitial->isLoaded(), c.interstitial);
+        EXPECT_EQ(bannerLoaded, c.banner);
+        EXPECT_EQ(network.rewardedVideo().isLoaded(), c.video);
+        EXPECT_EQ(network.loadsBegun(), 3);
+    }
+}
+
 TEST(LocalAdNetwork, ALoadAnswersAfterTheLoadTimeAndANewerLoadReplacesAnEarlierOne) {
     AdWorld world(1, 1);
     auto ad = world.first->createInterstitial("unit");

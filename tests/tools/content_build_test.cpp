@@ -12,6 +12,7 @@
 #include "platform/storage/files.h"
 #include "tests/assets/zip_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/loudness_meter.h"
 #include "tests/tools/onsets.h"
 #include "tests/tools/program_runner.h"
 
@@ -126,6 +127,29 @@ TEST_F(ContentBuildTest, TimelineEventsLandOnTheAudibleOnsetsOfTheClip) {
         std::vector<long> shifted = events;
         for (long& frame : shifted) frame += fault.shift;
         EXPECT_NEAR(attacks.bestShift(shifted, search), offset - fault.shift, 32) << fault.what;
+    }
+}
+
+// The lap changes once the song has stopped and its last tile, 0.76 s of the song after its note, has
+// left the screen: the clip lasts a little longer than that, and no longer.
+TEST_F(ContentBuildTest, SongsAreAtTheGamesLoudnessAndEndASecondAfterTheirLastTile) {
+    const struct {
+        const char* archive;
+        const char* assetName;
+    } songs[] = {{"asset_bundle/asset_sq_jingle_bell_encrypted", "jinglebell"},
+                 {"asset_bundle/beta/asset_sq_old_macdonald_encrypted", "oldmacdonald"}};
+    for (const auto& song : songs) {
+        SCOPED_TRACE(song.archive);
+        const assets::AssetArchive archive(decrypted(out() / song.archive));
+        const auto timeline = audio::loadTimeline(archive, song.assetName);
+        const testing::HeardLoudness heard = testing::measureHeard(*timeline->sourceClip()->samples());
+        EXPECT_NEAR(heard.integratedLufs, -16, 1);
+        EXPECT_LE(heard.truePeakDbfs, -1);
+
+        ASSERT_EQ(timeline->tracks().size(), 1u);
+        const double lastNote =
+            static_cast<double>(timeline->tracks().front().events.back().startSample) / timeline->sampleRate();
+        EXPECT_NEAR(timeline->sourceClip()->length() - lastNote, 1.0, 0.01);
     }
 }
 

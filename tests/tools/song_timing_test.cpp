@@ -102,5 +102,18 @@ TEST_F(PianoRendererTest, RingsOutAfterTheLastReleaseWithinTheTail) {
     EXPECT_LE(peak, 0.95f);
 }
 
+TEST_F(PianoRendererTest, ARingCutOffAtTheEndOfTheTailFadesOutInsteadOfStoppingDead) {
+    const std::vector<float> samples = piano_.render(notesAt({0}, 60), 0.05);
+    ASSERT_EQ(samples.size(), 8192u + 2176);
+    auto loudest = [&](std::size_t from, std::size_t to) {
+        float peak = 0;
+        for (std::size_t f = from; f < to; ++f) peak = std::max(peak, std::fabs(samples[f]));
+        return peak;
+    };
+    const float ringing = loudest(8192, 8192 + 220);
+    ASSERT_GT(ringing, 0.01f) << "still ringing when the tail ends";
+    EXPECT_LT(loudest(samples.size() - 44, samples.size()), ringing / 100);
+}
+
 }  // namespace
 }  // namespace keyfall::tools

@@ -67,6 +67,7 @@ PlayFieldWorld::PlayFieldWorld(WorldSetup setup) : setup_(std::move(setup)) {
     engine_->services().provide<audio::SoundEventPlayer>(sounds_);
     services::DeploymentSettings settings;
     settings.mobileAdsFillRate = setup_.mobileAdsFill;
+    settings.rewardedVideoFillRate = setup_.mobileAdsFill;
     settings.secondNetworkFillRate = setup_.secondNetworkFill;
     devices_ = std::make_unique<app::DeviceServices>(*engine_, settings, data, clipboard_, urls_);
 

@@ -41,8 +41,9 @@ struct Triggered {
 // `count` notes `spacing` seconds apart from `first` on.
 std::vector<double> evenNotes(int count, double first, double spacing);
 
-// How a world is made: the song's notes in seconds, its length, the ad networks' fill rates, the
-// seed of the game's chance and the clip's format.
+// How a world is made: the song's notes in seconds, its length, the ad networks' fill rates (the
+// first network's for its interstitials and its videos alike), the seed of the game's chance and the
+// clip's format.
 struct WorldSetup {
     std::vector<double> notes;
     double songSeconds = 0;  // 0: two seconds after the last note

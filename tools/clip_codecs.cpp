@@ -1,0 +1,88 @@
+#include "tools/clip_codecs.h"
+
+#include <lame/lame.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "tools/mp3_encoder.h"
+#include "tools/ogg_encoder.h"
+
+namespace keyfall::tools {
+
+namespace {
+
+struct HipCloser {
+    void operator()(hip_global_flags* hip) const { hip_decode_exit(hip); }
+};
+
+// LAME's own decoder. A call takes some bytes and gives at most one frame; the frames it has the
+// bytes for come out of the calls after it, with nothing more given.
+std::vector<float> decodeMp3(const Bytes& file) {
+    std::unique_ptr<hip_global_flags, HipCloser> hip(hip_decode_init());
+    if (!hip) throw std::runtime_error("LAME: cannot start the decoder");
+    constexpr std::size_t chunkBytes = 4096;
+    constexpr int maxFrameSamples = 1152;
+    short left[maxFrameSamples];
+    short right[maxFrameSamples];
+    Bytes input = file;
+    std::vector<float> mono;
+    for (std::size_t at = 0; at < input.size(); at += chunkBytes) {
+        std::size_t given = std::min(chunkBytes, input.size() - at);
+        for (;;) {
+            const int decoded = hip_decode1(hip.get(), input.data() + at, given, left, right);
+            given = 0;
+            if (decoded < 0) throw std::runtime_error("LAME: cannot decode its own file");
+            if (decoded == 0) break;
+            for (int s = 0; s < decoded; ++s) mono.push_back(static_cast<float>(left[s]) / 32768.0f);
+        }
+    }
+    return mono;
+}
+
+struct MemoryFile {
+    const Bytes& bytes;
+    std::size_t at = 0;
+};
+
+std::size_t readMemory(void* out, std::size_t size, std::size_t count, void* source) {
+    auto& memory = *static_cast<MemoryFile*>(source);
+    const std::size_t wanted = size * count;
+    const std::size_t given = std::min(wanted, memory.bytes.size() - memory.at);
+    std::memcpy(out, memory.bytes.data() + memory.at, given);
+    memory.at += given;
+    return size == 0 ? 0 : given / size;
+}
+
+std::vector<float> decodeOgg(const Bytes& file) {
+    MemoryFile memory{file};
+    OggVorbis_File vorbis;
+    if (ov_open_callbacks(&memory, &vorbis, nullptr, 0, {readMemory, nullptr, nullptr, nullptr}) != 0) {
+        throw std::runtime_error("Vorbis: cannot open its own file");
+    }
+    std::vector<float> mono;
+    for (;;) {
+        float** channels = nullptr;
+        int section = 0;
+        const long decoded = ov_read_float(&vorbis, &channels, 4096, &section);
+        if (decoded < 0) {
+            ov_clear(&vorbis);
+            throw std::runtime_error("Vorbis: cannot decode its own file");
+        }
+        if (decoded == 0) break;
+        mono.insert(mono.end(), channels[0], channels[0] + decoded);
+    }
+    ov_clear(&vorbis);
+    return mono;
+}
+
+}  // namespace
+
+Codec mp3Codec() { return {encodeMp3, decodeMp3}; }
+
+Codec oggCodec() { return {encodeOgg, decodeOgg}; }
+
+}  // namespace keyfall::tools
