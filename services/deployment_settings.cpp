@@ -21,7 +21,7 @@ constexpr std::string_view settingsKeys[] = {
     "storeLinkPrefix",       "feedbackEmail",     "adApplicationId",          "interstitialAdUnit",
     "rewardedVideoAdUnit",   "bannerAdUnit",      "secondNetworkPlacementId", "mobileAdsFillRate",
     "secondNetworkFillRate", "battleDatabaseUrl", "battleStorageUrl",         "botUserId",
-    "defaultUserPassword",
+    "defaultUserPassword",   "rewardedVideoFillRate",
 };
 
 bool isSettingsKey(std::string_view key) {
