@@ -211,7 +211,7 @@ std::string missingPrograms(std::initializer_list<std::string> programs) {
         }
         if (!found) missing += (missing.empty() ? "" : " and ") + program;
     }
-    return missing.empty() ? "" : missing + " not installed (scripts/setup installs it)";
+    return missing.empty() ? "" : missing + " not installed; scripts/setup installs what these tests need";
 }
 
 // A session bus of the test's own in a folder of its own, as on CI: nothing on it starts by
@@ -352,7 +352,8 @@ enum class Keyring { unlocked, locked, none };
 // A Secret Service of the test's own: gnome-keyring on a private bus, which the session bus address
 // names while it lives. HOME and the XDG folders point into a folder of its own, so the real keyring
 // is never touched and nothing of it lands in the data folder. A locked keyring is one that an earlier
-// daemon made and a new one opens without its password.
+// daemon made and a new one opens without its password. libsecret keeps the first service it reaches
+// for the rest of the process, so each test with one needs a process of its own, as ctest gives it.
 class PrivateSecretService {
 public:
     explicit PrivateSecretService(Keyring keyring) {
@@ -418,6 +419,8 @@ struct UnwritableKeyring {
     Keyring keyring;
     const char* reason;
 };
+
+void PrintTo(const UnwritableKeyring& keyring, std::ostream* out) { *out << keyring.name; }
 
 class WithAnUnwritableKeyring : public WithSecretService, public ::testing::WithParamInterface<UnwritableKeyring> {};
 
