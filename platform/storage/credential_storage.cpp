@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/storage/fallback_credential_store.h"
 #include "platform/storage/file_credential_store.h"
 #include "platform/storage/files.h"
 #include "platform/storage/secret_service_credential_store.h"
@@ -39,9 +40,12 @@ std::unique_ptr<CredentialStore> openFile(const std::filesystem::path& path, con
 
 std::unique_ptr<CredentialStore> openCredentialStore(const std::filesystem::path& dataFolder,
                                                      const CredentialNotes& notes) {
-    std::string whyNot;
-    if (auto secretService = SecretServiceCredentialStore::connect(dataFolder, whyNot)) return secretService;
     const std::filesystem::path file = dataFolder / credentialFile;
+    std::string whyNot;
+    if (auto secretService = SecretServiceCredentialStore::connect(dataFolder, whyNot)) {
+        return std::make_unique<FallbackCredentialStore>(std::move(secretService), openFile(file, notes), file.string(),
+                                                         notes.error);
+    }
     notes.info("The password is kept in the owner-only file " + file.string() + ": " + whyNot);
     return openFile(file, notes);
 }

@@ -29,6 +29,35 @@ const SecretSchema& credentialSchema() {
     throw StorageError("cannot " + doing + " in the Secret Service: " + message);
 }
 
+// Empty when the default keyring takes new items: it exists and is unlocked, or the service unlocked it
+// (on a desktop, after asking the player); else why not. A keyring we cannot write to at open would
+// only fail the first store of the password.
+std::string usableDefaultCollection(SecretService* service) {
+    GError* error = nullptr;
+    SecretCollection* collection =
+        secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    if (collection == nullptr) {
+        std::string why =
+            error ? std::string("the Secret Service cannot find its default keyring (") + error->message + ")"
+                  : "the Secret Service has no default keyring";
+        if (error) g_error_free(error);
+        return why;
+    }
+    std::string why;
+    if (secret_collection_get_locked(collection)) {
+        GList* locked = g_list_append(nullptr, collection);
+        gint unlocked = secret_service_unlock_sync(service, locked, nullptr, nullptr, &error);
+        g_list_free(locked);
+        if (unlocked < 1) {
+            why = "the default keyring of the Secret Service is locked";
+            if (error) why += std::string(" (") + error->message + ")";
+        }
+        if (error) g_error_free(error);
+    }
+    g_object_unref(collection);
+    return why;
+}
+
 }  // namespace
 
 std::unique_ptr<SecretServiceCredentialStore> SecretServiceCredentialStore::connect(
@@ -45,7 +74,9 @@ std::unique_ptr<SecretServiceCredentialStore> SecretServiceCredentialStore::conn
         if (error) g_error_free(error);
         return nullptr;
     }
+    whyNot = usableDefaultCollection(service);
     g_object_unref(service);
+    if (!whyNot.empty()) return nullptr;
     return std::unique_ptr<SecretServiceCredentialStore>(new SecretServiceCredentialStore(dataFolder.string()));
 }
 
