@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "tools/peak_limiter.h"
 
@@ -23,6 +25,8 @@ double linear(double decibels) { return std::pow(10.0, decibels / 20); }
 // Close enough before encoding, and close enough in the file: far below what a listener tells apart.
 constexpr double settledLu = 0.1;
 constexpr double settledInFileLu = 0.2;
+// The most a file may miss by when the encoder will not let it settle.
+constexpr double acceptedInFileLu = 0.5;
 // The limiter holds the samples to its ceiling; what a true peak between them adds may be this much.
 constexpr double settledPeakDb = 0.05;
 // Room under the file's peak limit for what an encoder adds to the peaks.
@@ -92,22 +96,27 @@ Normalised normaliseLoudness(std::vector<float>& mono, int sampleRate, LoudnessT
 Bytes encodeAtLoudness(std::vector<float>& mono, int sampleRate, const Codec& codec, LoudnessTarget target) {
     LoudnessTarget aim{target.integratedLufs, target.truePeakDbfs - encoderHeadroomDb};
     if (!std::isfinite(normaliseLoudness(mono, sampleRate, aim).result.integratedLufs)) return codec.encode(mono);
-    Loudness heard;
+    // An encoder does not change every file alike, so the aim may not settle: the closest file wins,
+    // as long as it stays within what a listener cannot tell from the target.
+    std::optional<std::pair<Bytes, Loudness>> closest;
+    auto distance = [&](const Loudness& l) { return std::fabs(target.integratedLufs - l.integratedLufs); };
     for (int encoding = 0; encoding < maxEncodings; ++encoding) {
         Bytes file = codec.encode(mono);
-        heard = measureLoudness(codec.decode(file), sampleRate);
+        const Loudness heard = measureLoudness(codec.decode(file), sampleRate);
         if (!std::isfinite(heard.integratedLufs)) throw std::runtime_error("the encoded piece decodes to silence");
         const double missing = target.integratedLufs - heard.integratedLufs;
         const double over = heard.truePeakDbfs - target.truePeakDbfs;
         if (std::fabs(missing) <= settledInFileLu && over <= 0) return file;
+        if (over <= 0 && (!closest || distance(heard) < distance(closest->second))) closest.emplace(file, heard);
         // The encoder changes the next file as it changed this one: make up for it.
         aim.integratedLufs += missing;
         if (over > 0) aim.truePeakDbfs -= over;
         normaliseLoudness(mono, sampleRate, aim);
     }
+    if (closest && distance(closest->second) <= acceptedInFileLu) return std::move(closest->first);
     throw std::runtime_error("cannot make a file of " + std::to_string(target.integratedLufs) +
                              " LUFS with peaks under " + std::to_string(target.truePeakDbfs) + " dBFS: it reached " +
-                             describe(heard));
+                             (closest ? describe(closest->second) : std::string("no file under the peak limit")));
 }
 
 }  // namespace keyfall::tools

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -143,6 +144,39 @@ TEST(Loudness, TheFileMeetsTheTargetWhateverItsEncoderDoesToTheLevelAndThePeaks)
         const testing::HeardLoudness heard =
             measureHeard(bothSides(codec.decode(encodeAtLoudness(samples, rate, codec, {-16, -1}))));
         EXPECT_NEAR(heard.integratedLufs, -16, 0.25);
+        EXPECT_LE(heard.truePeakDbfs, -1);
+    }
+}
+
+// An encoder that makes each file by another level, as a real one does with some pieces, never lets
+// the aim settle: the closest file is taken when it is within half a unit, else the piece is refused.
+TEST(Loudness, AnEncoderThatNeverSettlesGivesTheClosestFileOrAnError) {
+    struct Case {
+        const char* name;
+        float swingDb;
+        bool accepted;
+    };
+    const Case cases[] = {{"a third of a unit either way", 0.35f, true}, {"more than half a unit", 0.6f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto calls = std::make_shared<int>(0);
+        const Codec exact = rawCodec([](float s) { return s; });
+        const Codec swinging{[calls, exact, swing = c.swingDb](std::span<const float> mono) {
+                                 const float sign = (*calls)++ % 2 == 0 ? -1.0f : 1.0f;
+                                 const auto gain = static_cast<float>(std::pow(10.0, sign * swing / 20));
+                                 std::vector<float> changed(mono.begin(), mono.end());
+                                 for (float& sample : changed) sample *= gain;
+                                 return exact.encode(changed);
+                             },
+                             exact.decode};
+        std::vector<float> samples = toneWithBurst(0.01f, 0.1f, rate / 2);
+        if (!c.accepted) {
+            EXPECT_THROW(encodeAtLoudness(samples, rate, swinging, {-16, -1}), std::runtime_error);
+            continue;
+        }
+        const testing::HeardLoudness heard =
+            measureHeard(bothSides(swinging.decode(encodeAtLoudness(samples, rate, swinging, {-16, -1}))));
+        EXPECT_NEAR(heard.integratedLufs, -16, 0.5);
         EXPECT_LE(heard.truePeakDbfs, -1);
     }
 }
