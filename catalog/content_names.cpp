@@ -8,7 +8,8 @@ namespace keyfall::catalog {
 
 namespace {
 
-// Names the first releases published before the rules held; stored records and the content server keep them.
+// Names the rules do not give: spellings published before them, which stored records and the content
+// server keep, and rows with an archive of their own that play another row's content.
 constexpr ContentNameException exceptions[] = {
     {.key = "JingleBell", .eventId = "MyFirstSongTrack"},
     {.key = "AngelsWeHaveHeardOnHigh", .eventId = "AngelsTrack"},
@@ -42,22 +43,31 @@ std::string snakeCase(std::string_view name) {
     return snake;
 }
 
-std::string orDerived(std::string_view exception, std::string derived) {
-    return exception.empty() ? std::move(derived) : std::string(exception);
-}
-
 }  // namespace
 
 std::span<const ContentNameException> contentNameExceptions() { return exceptions; }
 
-ContentNames contentNamesOf(std::string_view key) {
-    const auto found = std::ranges::find(exceptions, key, &ContentNameException::key);
-    const ContentNameException exception = found == std::end(exceptions) ? ContentNameException{.key = key} : *found;
+ContentNames namesByRule(std::string_view key) {
     ContentNames names;
-    names.contentName = orDerived(exception.contentName, std::string(key));
-    names.assetName = lowerCase(names.contentName);
-    names.eventId = orDerived(exception.eventId, names.contentName + "Track");
-    names.fileName = orDerived(exception.fileName, snakeCase(key));
+    names.contentName = key;
+    names.assetName = lowerCase(key);
+    names.eventId = names.contentName + "Track";
+    names.fileName = snakeCase(key);
+    return names;
+}
+
+ContentNames contentNamesOf(std::string_view key) {
+    ContentNames names = namesByRule(key);
+    const auto exception = std::ranges::find(exceptions, key, &ContentNameException::key);
+    if (exception == std::end(exceptions)) return names;
+    if (!exception->contentName.empty()) {
+        ContentNames content = namesByRule(exception->contentName);
+        names.contentName = std::move(content.contentName);
+        names.assetName = std::move(content.assetName);
+        names.eventId = std::move(content.eventId);
+    }
+    if (!exception->eventId.empty()) names.eventId = exception->eventId;
+    if (!exception->fileName.empty()) names.fileName = exception->fileName;
     return names;
 }
 

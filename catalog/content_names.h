@@ -25,7 +25,9 @@ struct ContentNameException {
 // Every exception, one per key.
 std::span<const ContentNameException> contentNameExceptions();
 
-// The names of the row with this key, a name in upper camel case ("HappyBirthday", "SuperHeroThemeSong1").
+// The names the rules give a key, a name in upper camel case ("HappyBirthday", "SuperHeroThemeSong1").
+ContentNames namesByRule(std::string_view key);
+// The names of the row with this key: those of the rules, unless an exception gives its own.
 ContentNames contentNamesOf(std::string_view key);
 
 }  // namespace keyfall::catalog
