@@ -82,14 +82,10 @@ std::span<const UpgradeGroup> upgradeGroups() { return spelledCatalog().groups; 
 std::string archivePath(const CatalogEntry& entry) {
     const std::string name(entry.fileName);
     switch (entry.archive) {
-        case ArchiveLocation::BetaArchive:
-            return "asset_bundle/beta/asset_sq_" + name + "_encrypted";
-        case ArchiveLocation::LegacyArchive:
-            return "asset_bundle/asset_sq_" + name + "_encrypted";
-        case ArchiveLocation::CatDogArchive:
-            return "asset_bundle/catdog/songs/asset_sq_" + name + "_encrypted";
-        case ArchiveLocation::JingleBellMp3:
-            return "jingle_bell.mp3";
+        case ArchiveLocation::BetaArchive: return "asset_bundle/beta/asset_sq_" + name + "_encrypted";
+        case ArchiveLocation::LegacyArchive: return "asset_bundle/asset_sq_" + name + "_encrypted";
+        case ArchiveLocation::CatDogArchive: return "asset_bundle/catdog/songs/asset_sq_" + name + "_encrypted";
+        case ArchiveLocation::JingleBellMp3: return "jingle_bell.mp3";
     }
     return {};
 }
@@ -97,16 +93,11 @@ std::string archivePath(const CatalogEntry& entry) {
 std::string previewPath(const CatalogEntry& entry) {
     const std::string name(entry.fileName);
     switch (entry.preview) {
-        case PreviewLocation::NoPreview:
-            return {};
-        case PreviewLocation::TesterTrailer:
-            return "asset_bundle/tester/" + name + "_trailer.mp3";
-        case PreviewLocation::TesterTrailerSpaced:
-            return "asset_bundle/tester/" + name + "_trailer.mp3 ";
-        case PreviewLocation::CatDogTrailer:
-            return "asset_bundle/catdog/trailers/" + name + "_trailer.mp3";
-        case PreviewLocation::JingleBellPreview:
-            return "jingle_bell.mp3";
+        case PreviewLocation::NoPreview: return {};
+        case PreviewLocation::TesterTrailer: return "asset_bundle/tester/" + name + "_trailer.mp3";
+        case PreviewLocation::TesterTrailerSpaced: return "asset_bundle/tester/" + name + "_trailer.mp3 ";
+        case PreviewLocation::CatDogTrailer: return "asset_bundle/catdog/trailers/" + name + "_trailer.mp3";
+        case PreviewLocation::JingleBellPreview: return "jingle_bell.mp3";
     }
     return {};
 }
