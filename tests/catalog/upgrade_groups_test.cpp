@@ -1,3 +1,5 @@
+#include "catalog/built_in_catalog.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +10,6 @@
 #include <variant>
 #include <vector>
 
-#include "catalog/built_in_catalog.h"
 #include "catalog/catalog_rows.h"
 #include "tests/catalog/catalog_columns.h"
 #include "tests/catalog/record_reading.h"
