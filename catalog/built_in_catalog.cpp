@@ -1,7 +1,13 @@
 #include "catalog/built_in_catalog.h"
 
+#include <algorithm>
+#include <deque>
 #include <memory>
+#include <stdexcept>
 #include <utility>
+
+#include "catalog/catalog_rows.h"
+#include "catalog/content_names.h"
 
 namespace keyfall::catalog {
 
@@ -19,7 +25,59 @@ std::vector<SongInfoRef> makeSongInfos(std::span<const CatalogEntry> entries, co
     return songs;
 }
 
+// The rows with their names spelled out; the entries' names point into names.
+struct SpelledCatalog {
+    std::deque<ContentNames> names;
+    std::vector<CatalogEntry> entries;
+    std::vector<std::vector<CatalogEntry>> groupEntries;
+    std::vector<UpgradeGroup> groups;
+
+    CatalogEntry spell(const CatalogRow& row) {
+        const ContentNames& spelled = names.emplace_back(contentNamesOf(row.key));
+        return {row.songName,     row.price,   spelled.contentName, spelled.assetName, spelled.eventId,
+                spelled.fileName, row.archive, row.preview,         row.timeline,      row.composer};
+    }
+};
+
+CatalogRow repeatedRow(const RepeatedRow& repeated) {
+    const auto rows = catalogRows();
+    const auto found = std::ranges::find(rows, repeated.key, &CatalogRow::key);
+    if (found == rows.end()) throw std::logic_error("upgrade row repeats no catalog row: " + std::string(repeated.key));
+    CatalogRow row = *found;
+    row.price = repeated.price;
+    if (!repeated.songName.empty()) row.songName = repeated.songName;
+    return row;
+}
+
+CatalogRow writtenRow(const GroupRow& row) {
+    if (const auto* repeated = std::get_if<RepeatedRow>(&row)) return repeatedRow(*repeated);
+    return std::get<CatalogRow>(row);
+}
+
+SpelledCatalog spellCatalog() {
+    SpelledCatalog catalog;
+    for (const CatalogRow& row : catalogRows()) catalog.entries.push_back(catalog.spell(row));
+    for (const UpgradeGroupRows& group : upgradeGroupRows()) {
+        std::vector<CatalogEntry>& entries = catalog.groupEntries.emplace_back();
+        for (const GroupRow& row : group.rows) entries.push_back(catalog.spell(writtenRow(row)));
+    }
+    for (std::size_t i = 0; i < catalog.groupEntries.size(); ++i) {
+        const UpgradeGroupRows& group = upgradeGroupRows()[i];
+        catalog.groups.push_back({group.firstVersion, group.lastVersion, catalog.groupEntries[i]});
+    }
+    return catalog;
+}
+
+const SpelledCatalog& spelledCatalog() {
+    static const SpelledCatalog catalog = spellCatalog();
+    return catalog;
+}
+
 }  // namespace
+
+std::span<const CatalogEntry> catalogEntries() { return spelledCatalog().entries; }
+
+std::span<const UpgradeGroup> upgradeGroups() { return spelledCatalog().groups; }
 
 std::string archivePath(const CatalogEntry& entry) {
     const std::string name(entry.fileName);

@@ -5,9 +5,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "catalog/catalog_rows.h"
 #include "tests/catalog/catalog_columns.h"
 #include "tests/catalog/record_reading.h"
 
@@ -16,153 +19,7 @@ namespace {
 
 using keyfall::testing::contentBaseUrl;
 using keyfall::testing::contentNameOf;
-using keyfall::testing::priceCode;
 using keyfall::testing::splitAddress;
-
-using Listing = std::vector<std::pair<std::string, std::string>>;  // title, price code
-
-Listing listingOf(const std::vector<SongInfoRef>& songs) {
-    Listing listing;
-    for (const SongInfoRef& song : songs) listing.emplace_back(song->songName, priceCode(*song));
-    return listing;
-}
-
-// Every group's rows, each group under the lowest version code that receives it.
-std::map<int, Listing> listedGroups() {
-    struct Row {
-        int firstVersion;
-        const char* title;
-        const char* priceCode;
-    };
-    const Row rows[] = {
-        {25, "Be Fearless", "free"},
-        {25, "Winter Sonata", "free"},
-        {25, "Back In Time", "S 5000"},
-        {25, "Chinese Folk Song 1", "S 5000"},
-        {25, "Chinese Folk Song 2", "S 5000"},
-        {25, "Strike Of King Theme 1", "S 5000"},
-        {25, "Wild Card", "S 5000"},
-        {25, "Hope", "S 5000"},
-        {25, "Hungarian Sonata", "S 5000"},
-        {25, "Solstice", "S 5000"},
-        {25, "Summer Time", "S 5000"},
-        {25, "Top Of The World", "S 5000"},
-        {27, "Happy Life", "free"},
-        {27, "Day in The Sun", "S 5000"},
-        {27, "Dont Give Up", "S 5000"},
-        {27, "Happy Wedding", "S 5000"},
-        {27, "My Dear Sleep Well", "S 5000"},
-        {27, "Relax Music", "S 5000"},
-        {27, "Open Diary", "D 20"},
-        {27, "Thinking Alone", "D 20"},
-        {29, "Flower Dance", "free, S 5000"},
-        {29, "Dont Wanna Know", "S 4000"},
-        {29, "Love Me Like You Do", "S 4000"},
-        {29, "On My Way", "S 4000"},
-        {29, "Something Just Like This", "S 3000"},
-        {29, "Symphony", "S 3000"},
-        {29, "Way Back Home", "S 4000"},
-        {38, "Baa Baa Black Sheep", "free"},
-        {38, "Baby Shark (Various Instruments)", "S 4000"},
-        {38, "Baby Shark (Piano)", "S 4000"},
-        {38, "Boy With Luv (Velto)", "S 5000"},
-        {38, "Idol (Velto)", "S 4000"},
-        {38, "Side By Side", "S 4000"},
-        {38, "Sneaky Snitch", "S 4000"},
-        {38, "Old Macdonald", "S 4000"},
-        {38, "Super Hero Theme Song 1", "S 1500"},
-        {38, "Super Hero Theme Song 2", "S 1500"},
-        {40, "All Falls Down", "S 4000"},
-        {40, "Do Ta Khong Do Nang", "S 4000"},
-        {40, "Girls Like You", "S 4000"},
-        {40, "As If Its Your Last (Sunmeri)", "S 4000"},
-        {40, "Kill This Love (Sunmeri)", "S 4000"},
-        {40, "Solo (Sunmeri)", "S 4000"},
-        {40, "Work From Home", "S 4000"},
-        {43, "Lucky You", "free"},
-        {43, "Love Yourself", "S 4000"},
-        {43, "No Tears Left To Cry", "S 4000"},
-        {43, "Perfect", "S 4000"},
-        {43, "Sad Piano Love Beat", "S 4000"},
-        {43, "Señorita", "S 4000"},
-        {45, "Spring Time (Halvenor)", "free"},
-        {45, "Stiches", "free"},
-        {45, "Close To You", "S 3000"},
-        {45, "Hope (Halvenor)", "S 3000"},
-        {45, "Love Me (Halvenor)", "S 3000"},
-        {45, "Passing By (Halvenor)", "S 3000"},
-        {45, "Reminiscent (Halvenor)", "S 3000"},
-        {45, "Think Of Me (Halvenor)", "S 3000"},
-        {45, "When The Love Falls (Halvenor)", "S 3000"},
-        {45, "Come Little Children", "S 4000"},
-        {45, "Friends", "S 4000"},
-        {45, "What Makes You Beautiful", "S 4000"},
-        {48, "Piano Ambient", "free"},
-        {48, "Happy Birthday", "free"},
-        {48, "Energetic Motivation", "S 4000"},
-        {48, "Five Nights at Freddy's 3 Theme Song", "S 3000"},
-        {48, "Happy Birthday (Rap)", "S 2500"},
-        {48, "Happy Birthday (Saxophone)", "S 2500"},
-        {48, "Inspiring Story", "S 3000"},
-        {48, "Piano Cinematic", "S 3000"},
-        {48, "Romantic Inspiration", "S 3000"},
-        {48, "Summer Uplifting", "S 3000"},
-        {48, "Too Good At Goodbyes", "S 3000"},
-        {50, "Happy New Year", "free"},
-        {50, "Mary Did You Know", "free"},
-        {50, "All I Want For Christmas Is You", "S 2000"},
-        {50, "Auld Lang Syne", "S 2000"},
-        {50, "Mary Did You Know (Violin)", "S 2000"},
-        {50, "Rocking Around The Christmas Tree", "S 2000"},
-        {51, "Astronomia - Coffin Dance", "free, S 3000"},
-        {51, "Do You (Halvenor)", "free, S 3000"},
-        {51, "Dance Monkey", "S 3000"},
-        {51, "Dream (Halvenor)", "S 3000"},
-        {51, "If I Could See You Again (Halvenor)", "S 3000"},
-        {51, "It's Your Day (Halvenor)", "S 3000"},
-        {51, "Memories In My Eyes (Halvenor)", "S 3000"},
-        {51, "Time Forgets (Halvenor)", "S 3000"},
-        {51, "Wait There (Halvenor)", "S 3000"},
-        {58, "Sound Of The Shire", "free"},
-        {58, "Plastic Memories", "free"},
-        {58, "Dont Know What To Do (Sunmeri)", "S 2500"},
-        {58, "Playing With Fire (Sunmeri)", "S 2500"},
-        {58, "Best Of Me (Velto)", "S 2500"},
-        {58, "Euphoria (Velto)", "S 2500"},
-        {58, "Stay Gold (Velto)", "S 2500"},
-        {58, "You Never Walk Alone (Velto)", "S 2500"},
-        {58, "Misty Mountain Cold", "S 2500"},
-        {58, "Memories", "S 2500"},
-        {58, "Sweet Memories", "S 2500"},
-        {58, "It's Over", "S 2500"},
-        {62, "Carol The Bell - Dog Piano", "free"},
-        {62, "Feliz Navidad - Dog Piano", "free"},
-        {62, "Alone - Dog Piano", "S 2000"},
-        {62, "Hark The Herald Angels Sing - Dog Piano", "S 2000"},
-        {63, "Faded", "free"},
-        {63, "Nevada", "free"},
-        {63, "Candy Land 2", "S 3000"},
-        {63, "Force", "S 3000"},
-        {63, "Heroes Tonight", "S 3000"},
-        {63, "Mesmerize", "S 3000"},
-        {63, "Natural High", "S 3000"},
-        {63, "Hello (Kelvar)", "S 3000"},
-        {63, "Someone You Loved", "S 3000"},
-        {66, "Hope (Remix)", "free, S 2000"},
-        {66, "Tolvane", "free, S 2000"},
-        {66, "Bad Romance - Cat Piano", "free, S 2000"},
-        {66, "Symphony - Cat Piano", "free, S 2000"},
-        {66, "Old Town Road", "free, S 2000"},
-        {66, "Blinding Lights", "S 2000"},
-        {66, "Cake By The Ocean", "S 2000"},
-        {66, "Circles", "S 2000"},
-        {66, "Crazy Over You", "S 2000"},
-        {66, "Love To Hate Me", "S 2000"},
-    };
-    std::map<int, Listing> groups;
-    for (const Row& row : rows) groups[row.firstVersion].emplace_back(row.title, row.priceCode);
-    return groups;
-}
 
 std::vector<SongInfoRef> allGroupRows() {
     std::vector<SongInfoRef> songs;
@@ -172,12 +29,55 @@ std::vector<SongInfoRef> allGroupRows() {
     return songs;
 }
 
-TEST(CatalogUpgradeGroupTest, EachGroupHoldsItsListedRowsInOrder) {
-    std::map<int, Listing> built;
-    for (const UpgradeGroup& group : upgradeGroups()) {
-        built[group.firstVersion] = listingOf(upgradeGroupFor(group.firstVersion, contentBaseUrl));
+void expectSameContent(const CatalogEntry& row, const CatalogEntry& twin) {
+    EXPECT_EQ(row.contentName, twin.contentName);
+    EXPECT_EQ(row.assetName, twin.assetName);
+    EXPECT_EQ(row.eventId, twin.eventId);
+    EXPECT_EQ(row.fileName, twin.fileName);
+    EXPECT_EQ(row.archive, twin.archive);
+    EXPECT_EQ(row.preview, twin.preview);
+    EXPECT_EQ(row.timeline, twin.timeline);
+    EXPECT_EQ(row.composer, twin.composer);
+}
+
+void expectPrice(const Price& actual, const Price& expected) {
+    EXPECT_EQ(actual.typeUnlock, expected.typeUnlock);
+    EXPECT_EQ(actual.scoreUnlock, expected.scoreUnlock);
+    EXPECT_EQ(actual.isUnlock, expected.isUnlock);
+}
+
+// A group row that repeats a catalog song names that row by its key and gives only what it changes.
+TEST(CatalogUpgradeGroupTest, ARepeatedRowIsItsCatalogRowUnderTheGroupsPriceAndTitle) {
+    std::map<std::string_view, std::size_t> catalogIndex;
+    for (std::size_t i = 0; i < catalogRows().size(); ++i) {
+        EXPECT_TRUE(catalogIndex.emplace(catalogRows()[i].key, i).second) << "two rows share " << catalogRows()[i].key;
     }
-    EXPECT_EQ(built, listedGroups());
+    ASSERT_EQ(upgradeGroups().size(), upgradeGroupRows().size());
+    for (std::size_t g = 0; g < upgradeGroupRows().size(); ++g) {
+        const auto written = upgradeGroupRows()[g].rows;
+        const auto built = upgradeGroups()[g].rows;
+        ASSERT_EQ(built.size(), written.size());
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            const CatalogEntry& row = built[i];
+            SCOPED_TRACE(std::string(row.songName));
+            if (const auto* own = std::get_if<CatalogRow>(&written[i])) {
+                EXPECT_FALSE(catalogIndex.contains(own->key)) << "a catalog row is copied instead of repeated";
+                continue;
+            }
+            const RepeatedRow& repeated = std::get<RepeatedRow>(written[i]);
+            const auto twin = catalogIndex.find(repeated.key);
+            ASSERT_NE(twin, catalogIndex.end()) << repeated.key << " names no catalog row";
+            const CatalogEntry& catalogRow = catalogEntries()[twin->second];
+            expectSameContent(row, catalogRow);
+            expectPrice(row.price, repeated.price);
+            if (repeated.songName.empty()) {
+                EXPECT_EQ(row.songName, catalogRow.songName);
+            } else {
+                EXPECT_EQ(row.songName, repeated.songName);
+                EXPECT_NE(row.songName, catalogRow.songName) << "a renaming that keeps the title";
+            }
+        }
+    }
 }
 
 TEST(CatalogUpgradeGroupTest, StoredVersionCodesChooseTheirGroup) {
