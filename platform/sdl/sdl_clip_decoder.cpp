@@ -1,5 +1,3 @@
-#include "platform/audio/clip_decoder.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -7,8 +5,10 @@
 #include <cmath>
 
 #include "platform/audio/audio_error.h"
+#include "platform/audio/clip_decoder.h"
 #include "platform/sdl/sdl_mixer_output.h"
 
+// platform/audio's clip decoding, done by SDL_mixer on the output it shares with the sound device.
 namespace keyfall::audio {
 
 namespace {
