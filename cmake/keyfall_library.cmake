@@ -13,7 +13,23 @@ function(keyfall_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC keyfall_options ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY KEYFALL_LIBRARIES ${name})
 endfunction()
+
+# SDL, SQLite and curl are linked PRIVATE, so that a library's users do not get their include paths:
+# checked once every library is defined.
+function(keyfall_check_private_links)
+  get_property(libraries GLOBAL PROPERTY KEYFALL_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    get_target_property(links ${library} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+      if(link MATCHES "^PkgConfig::(SDL2|SDL2_TTF|SDL2_MIXER|SQLITE3|LIBCURL)$")
+        message(FATAL_ERROR "${library} links ${link} publicly; link it PRIVATE")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL keyfall_check_private_links)
 
 # keyfall_test(NAME SOURCES... [DEPS targets...]): a GoogleTest executable registered with CTest.
 function(keyfall_test name)

@@ -10,7 +10,9 @@
 namespace keyfall::audio {
 
 // Decodes MP3, Ogg Vorbis or WAV bytes whole into the mix format. Opens SDL_mixer on the dummy driver
-// if nothing has opened it yet. Bytes that do not decode are an AudioError naming the clip.
+// if nothing has opened it yet. Bytes that do not decode are an AudioError naming the clip. Clips
+// longer than ten minutes are refused before they are decoded. The desktop backend in platform/sdl
+// does the decoding, so no SDL header reaches the users of audio.
 std::shared_ptr<Clip> decodeClip(std::string name, const Bytes& bytes);
 
 // The same for a file; the clip is named after the file without its extension.

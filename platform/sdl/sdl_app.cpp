@@ -1,12 +1,36 @@
 #include "platform/sdl/sdl_app.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/png_writer.h"
+#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/window.h"
 
 namespace keyfall::sdl {
+
+struct SdlApp::Parts {
+    Parts(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
+        : window("Keyfall", 540, 960), renderer(window.renderer(), assetFolder) {
+        // Opened before the game decodes any sound, so that the device owns SDL's audio.
+        if (mixer) audioDevice.emplace(*mixer);
+    }
+
+    // Collects the events since the last frame; the window closing asks the engine to quit.
+    void pollEvents(engine::Engine& engine, PixelSize size);
+
+    std::optional<AudioDevice> audioDevice;
+    Window window;
+    DrawListRenderer renderer;
+    EventTranslator translator;
+    std::vector<engine::InputEvent> events;
+};
 
 namespace {
 // Frames are paced to this rate, so that their times are steady where the display gives no vertical
@@ -23,33 +47,35 @@ void waitUntil(Uint64 deadline, double ticksPerSecond) {
 }  // namespace
 
 SdlApp::SdlApp(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
-    : mixer_(mixer), window_("Keyfall", 540, 960), renderer_(window_.renderer(), assetFolder) {
-    // Opened before the game decodes any sound, so that the device owns SDL's audio.
-    if (mixer) audioDevice_.emplace(*mixer);
-}
+    : mixer_(mixer), parts_(std::make_unique<Parts>(assetFolder, mixer)) {}
+
+SdlApp::~SdlApp() = default;
 
 void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
-    if (audioDevice_ && audioDevice_->fellBack()) {
-        engine.log().info("No sound device (" + audioDevice_->fallbackReason() + "); the game plays silently");
+    const std::optional<AudioDevice>& audioDevice = parts_->audioDevice;
+    Window& window = parts_->window;
+    if (audioDevice && audioDevice->fellBack()) {
+        engine.log().info("No sound device (" + audioDevice->fallbackReason() + "); the game plays silently");
     }
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto period = static_cast<Uint64>(ticksPerSecond / framesPerSecond);
     Uint64 nextFrame = SDL_GetPerformanceCounter() + period;
-    FrameClock clock([ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; },
-                     audioDevice_ ? FrameClock::Seconds([this] { return mixer_->deviceSeconds(); }) : FrameClock::Seconds());
+    FrameClock clock(
+        [ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; },
+        audioDevice ? FrameClock::Seconds([this] { return mixer_->deviceSeconds(); }) : FrameClock::Seconds());
     for (int frame = 1;; ++frame) {
-        if (auto request = engine.takeResolutionRequest()) window_.apply(*request);
-        PixelSize size = window_.pixelSize();
-        pollEvents(engine, size);
+        if (auto request = engine.takeResolutionRequest()) window.apply(*request);
+        PixelSize size = window.pixelSize();
+        parts_->pollEvents(engine, size);
         engine.setScreenSize(size.width, size.height);
 
-        engine.frame(static_cast<float>(clock.next()), events_);
+        engine.frame(static_cast<float>(clock.next()), parts_->events);
 
-        renderer_.draw(engine.draw());
+        parts_->renderer.draw(engine.draw());
         if (options.screenshot && options.screenshot->frame == frame) {
-            writePng(options.screenshot->file, window_.readPixels());
+            writePng(options.screenshot->file, window.readPixels());
         }
-        window_.present();
+        window.present();
         if (engine.quitRequested() || (options.frameLimit && frame >= *options.frameLimit)) return;
         waitUntil(nextFrame, ticksPerSecond);
         // A frame that ran late starts the count again rather than rushing the frames after it.
@@ -58,14 +84,14 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     }
 }
 
-void SdlApp::pollEvents(engine::Engine& engine, PixelSize size) {
-    events_.clear();
+void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
+    events.clear();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             engine.quit();
-        } else if (auto input = translator_.translate(event, size.width, size.height)) {
-            events_.push_back(std::move(*input));
+        } else if (auto input = translator.translate(event, size.width, size.height)) {
+            events.push_back(std::move(*input));
         }
     }
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/assets/asset_folder.h"
-#include "platform/audio/sdl_audio_device.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/draw_list_renderer.h"
-#include "platform/sdl/event_translator.h"
-#include "platform/sdl/window.h"
+
+namespace keyfall::audio {
+class Mixer;
+}
 
 namespace keyfall::sdl {
 
@@ -34,20 +34,19 @@ public:
     // throws when there is no display or a font is missing.
     explicit SdlApp(const std::filesystem::path& assetFolder = assets::defaultAssetFolder(),
                     audio::Mixer* mixer = nullptr);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
 
     // Runs frames until the engine quits, the window closes or the frame limit is reached.
     void run(engine::Engine& engine, const RunOptions& options = {});
 
 private:
-    // Collects the events since the last frame; the window closing asks the engine to quit.
-    void pollEvents(engine::Engine& engine, PixelSize size);
+    // The SDL parts, kept out of this header so that its users do not see SDL's.
+    struct Parts;
 
     audio::Mixer* mixer_;
-    std::optional<audio::AudioDevice> audioDevice_;
-    Window window_;
-    DrawListRenderer renderer_;
-    EventTranslator translator_;
-    std::vector<engine::InputEvent> events_;
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace keyfall::sdl

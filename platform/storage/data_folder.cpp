@@ -1,14 +1,14 @@
 #include "platform/storage/data_folder.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <memory>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
+#include "platform/sdl/user_data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/storage_error.h"
 
@@ -17,11 +17,11 @@ namespace keyfall::storage {
 namespace {
 
 std::filesystem::path platformFolder() {
-    // SDL_GetPrefPath creates the folder itself and works without SDL_Init.
-    std::unique_ptr<char, decltype(&SDL_free)> found(SDL_GetPrefPath("Keyfall", "Keyfall"), &SDL_free);
-    if (!found) throw StorageError(std::string("cannot find the data folder: ") + SDL_GetError());
-    std::filesystem::path folder(found.get());
-    return folder.has_filename() ? folder : folder.parent_path();
+    try {
+        return sdl::userDataFolder("Keyfall", "Keyfall");
+    } catch (const std::runtime_error& e) {
+        throw StorageError(std::string("cannot find the data folder: ") + e.what());
+    }
 }
 
 }  // namespace

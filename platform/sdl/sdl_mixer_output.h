@@ -4,7 +4,7 @@
 
 // SDL_mixer has one output for the whole program; clip decoding needs it open and the audio device
 // plays through it. These operations run on the main thread.
-namespace keyfall::audio::sdl_output {
+namespace keyfall::sdl::mixer_output {
 
 // How the audio device's output was opened.
 struct DeviceOpening {
@@ -13,7 +13,7 @@ struct DeviceOpening {
 };
 
 // Makes sure SDL_mixer is open in the mix format, so that it can decode: when nothing has opened it,
-// it is opened on SDL's dummy driver; when it is open in another format, that is an AudioError.
+// it is opened on SDL's dummy driver; when it is open in another format, that is an audio::AudioError.
 void ensureOpenForDecoding();
 
 // Opens the output for the audio device: the system's device, else the dummy driver. An output that
@@ -23,4 +23,4 @@ DeviceOpening openForDevice(int bufferFrames);
 // Closes what openForDevice opened.
 void closeForDevice();
 
-}  // namespace keyfall::audio::sdl_output
+}  // namespace keyfall::sdl::mixer_output

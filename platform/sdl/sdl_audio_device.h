@@ -3,8 +3,10 @@
 #include <string>
 
 namespace keyfall::audio {
-
 class Mixer;
+}
+
+namespace keyfall::sdl {
 
 // The sound card, through SDL_mixer, playing what the mixer renders. Without a usable device it falls
 // back to SDL's dummy driver, which pulls audio at the same pace and plays nothing. One at a time; it
@@ -15,7 +17,7 @@ public:
     // The buffer the device asks for at each callback.
     static constexpr int bufferFrames = 1024;
 
-    explicit AudioDevice(Mixer& mixer);
+    explicit AudioDevice(audio::Mixer& mixer);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -32,4 +34,4 @@ private:
     std::string fallbackReason_;
 };
 
-}  // namespace keyfall::audio
+}  // namespace keyfall::sdl

@@ -1,4 +1,4 @@
-#include "platform/audio/sdl_audio_device.h"
+#include "platform/sdl/sdl_audio_device.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,11 @@
 #include "platform/audio/mixer.h"
 #include "tests/audio/fixtures/encoders.h"
 
-namespace keyfall::audio {
+namespace keyfall::sdl {
 namespace {
+
+using audio::decodeClip;
+using audio::Mixer;
 
 using namespace std::chrono_literals;
 
@@ -31,7 +34,7 @@ private:
     std::promise<void> called_;
 };
 
-Bytes shortWav() { return testing::encodeWav(testing::sine(440, 0.1, 44100, 2), 44100, 2); }
+Bytes shortWav() { return audio::testing::encodeWav(audio::testing::sine(440, 0.1, 44100, 2), 44100, 2); }
 
 TEST(AudioDevice, PullsTheMixerFromTheDeviceOrTheDummyDriver) {
     CalledBack calledBack;
@@ -63,4 +66,4 @@ TEST(AudioDevice, TakesOverFromDecodingAndHandsBackWhenClosed) {
 }
 
 }  // namespace
-}  // namespace keyfall::audio
+}  // namespace keyfall::sdl

@@ -1,4 +1,4 @@
-#include "platform/audio/sdl_mixer_output.h"
+#include "platform/sdl/sdl_mixer_output.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,7 +6,11 @@
 #include "platform/audio/audio_error.h"
 #include "platform/audio/audio_format.h"
 
-namespace keyfall::audio::sdl_output {
+namespace keyfall::sdl::mixer_output {
+
+using audio::AudioError;
+using audio::mixChannels;
+using audio::mixRate;
 
 namespace {
 
@@ -79,4 +83,4 @@ void closeForDevice() {
     if (holder == Holder::Device) close();
 }
 
-}  // namespace keyfall::audio::sdl_output
+}  // namespace keyfall::sdl::mixer_output

@@ -1,0 +1,2 @@
+#include "platform/sdl/sdl_app.h"
+#include <SDL.h>
