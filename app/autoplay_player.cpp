@@ -55,8 +55,9 @@ void AutoplayPlayer::touchBesideTiles(const gameplay::RectangleControl& field) {
 
 void AutoplayPlayer::play() {
     auto* field = engine_.scene().findComponent<gameplay::RectangleControl>();
-    if (field == nullptr || field->mTestScript == nullptr) return;
-    end_of_run::TestScript& offer = *field->mTestScript;
+    auto* offerOnScene = engine_.scene().findComponent<end_of_run::TestScript>();
+    if (field == nullptr || offerOnScene == nullptr) return;
+    end_of_run::TestScript& offer = *offerOnScene;
     using gameplay::RectangleParent;
 
     if (offer.circleObject->activeSelf()) {

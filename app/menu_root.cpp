@@ -28,11 +28,13 @@ void buildProgressDisplay(Object& canvasObject, menu::MenuWrapper& launcher) {
     ring.fillMethod = engine::FillMethod::Radial;
     ring.fillAmount = 0;
     launcher.CircleProgress = &ring;
-    text(centre, "Progress", "0%", {{0.5f, 0.5f}, {0, 20}, {400, 120}}, 90, engine::colors::black, true);
-    text(centre, "Text", "", {{0.5f, 0.5f}, {0, -330}, {1000, 90}}, 50, {0.3f, 0.3f, 0.3f, 1});
+    launcher.percentText =
+        &text(centre, "Progress", "0%", {{0.5f, 0.5f}, {0, 20}, {400, 120}}, 90, engine::colors::black, true);
+    launcher.status = &text(centre, "Text", "", {{0.5f, 0.5f}, {0, -330}, {1000, 90}}, 50, {0.3f, 0.3f, 0.3f, 1});
     launcher.songText = &text(display, "SongTitle", "", {{0.5f, 0.8f}, {0, 0}, {1000, 110}}, 64, engine::colors::black, true);
-    button(display, "Button", "Try again", {{0.5f, 0.25f}, {0, 0}, {520, 140}}, palette::startBlue,
-           {[&launcher] { launcher.restartDownloading(); }});
+    ui::Button& retry = button(display, "Button", "Try again", {{0.5f, 0.25f}, {0, 0}, {520, 140}}, palette::startBlue,
+                               {[&launcher] { launcher.restartDownloading(); }});
+    launcher.button = &retry.object();
     launcher.circleLoading = &display;
     display.setActive(false);
 }
@@ -47,10 +49,11 @@ menu::MenuWrapper& buildMenuRoot(engine::Engine& engine, const std::filesystem::
     Object& root = scene.createObject("MenuScene");
     root.addComponent<audio::AudioSource>();
     root.addComponent<audio::MusicPlayer>();
-    root.addComponent<gameplay::MusicGameController>();
+    auto& song = root.addComponent<gameplay::MusicGameController>();
     root.addComponent<services::GoogleAnalyticsHelper>();
     auto& launcher = root.addComponent<menu::MenuWrapper>();
-    launcher.playSceneTemplate = playFieldTemplate(engine.camera(), storeLink);
+    launcher.mAudioScript = &song;
+    launcher.playSceneTemplate = playFieldTemplate(engine.camera(), storeLink, launcher);
     launcher.persistentDataPath = dataFolder;
     launcher.menuContent = &child(root, "MenuContent");
 

@@ -32,11 +32,14 @@ Object& revealGroup(Object& parent, const char* name, const char* trigger, bool 
     return group;
 }
 
-std::unique_ptr<Object> buildResultPanel(const std::string& storeLink) {
+std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_run::TestScript& offer,
+                                         gameplay::PlayFieldHost& host) {
     auto root = std::make_unique<Object>("GameOver");
     root->addComponent<ui::Canvas>().sortingOrder = 6;
     auto& result = root->addComponent<end_of_run::GameOverController>();
     result.storeLink = storeLink;
+    result.offer = &offer;
+    result.host = &host;
 
     Object& panel = fill(*root, "Panel");
     ui::Image& background = panel.addComponent<ui::Image>();
@@ -74,8 +77,9 @@ std::unique_ptr<Object> buildResultPanel(const std::string& storeLink) {
 
 }  // namespace
 
-engine::Template resultPanelTemplate(std::string storeLink) {
-    return [storeLink] { return buildResultPanel(storeLink); };
+engine::Template resultPanelTemplate(std::string storeLink, end_of_run::TestScript& offer,
+                                     gameplay::PlayFieldHost& host) {
+    return [storeLink, &offer, &host] { return buildResultPanel(storeLink, offer, host); };
 }
 
 }  // namespace keyfall::app

@@ -29,12 +29,6 @@ MenuWrapper::MenuWrapper() = default;
 MenuWrapper::~MenuWrapper() = default;
 
 void MenuWrapper::start() {
-    if (circleLoading != nullptr) {
-        if (engine::Object* o = circleLoading->find("Center/Progress")) percentText = o->getComponent<ui::Text>();
-        if (engine::Object* o = circleLoading->find("Center/Text")) status = o->getComponent<ui::Text>();
-        button = circleLoading->find("Button");
-    }
-    mAudioScript = object().getComponent<gameplay::MusicGameController>();
     mAdshelper = std::make_unique<services::AdsHelper>(object());
     mAdshelper->setupRewardVideoAds([this](const void*, const ads::AdEventArgs&) { onVideoLoaded(); },
                                     [this](const void*, const ads::AdEventArgs&) { onVideoClosed(); },
