@@ -51,9 +51,10 @@ menu::MenuWrapper& buildMenuRoot(engine::Engine& engine, const std::filesystem::
     root.addComponent<audio::AudioSource>();
     root.addComponent<audio::MusicPlayer>();
     auto& song = root.addComponent<gameplay::MusicGameController>();
-    root.addComponent<services::GoogleAnalyticsHelper>();
+    auto& analytics = root.addComponent<services::GoogleAnalyticsHelper>();
     auto& launcher = root.addComponent<menu::MenuWrapper>();
     launcher.mAudioScript = &song;
+    launcher.analytics = &analytics;
     launcher.playSceneTemplate = playFieldTemplate(engine.camera(), storeLink, launcher);
     launcher.persistentDataPath = dataFolder;
     launcher.menuContent = &child(root, "MenuContent");

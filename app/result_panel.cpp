@@ -4,6 +4,7 @@
 
 #include "app/scene_widgets.h"
 #include "end_of_run/game_over_controller.h"
+#include "menu/menu_wrapper.h"
 #include "platform/engine/ui/canvas.h"
 
 namespace keyfall::app {
@@ -34,13 +35,14 @@ Object& revealGroup(Object& parent, const char* name, const char* trigger, bool 
 }
 
 std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_run::TestScript& offer,
-                                         gameplay::PlayFieldHost& host) {
+                                         menu::MenuWrapper& launcher) {
     auto root = std::make_unique<Object>("GameOver");
     root->addComponent<ui::Canvas>().sortingOrder = 6;
     auto& result = root->addComponent<end_of_run::GameOverController>();
     result.storeLink = storeLink;
     result.offer = &offer;
-    result.host = &host;
+    result.host = &launcher;
+    result.analytics = launcher.analytics;
 
     Object& panel = fill(*root, "Panel");
     ui::Image& background = panel.addComponent<ui::Image>();
@@ -84,8 +86,8 @@ std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_ru
 }  // namespace
 
 engine::Template resultPanelTemplate(std::string storeLink, end_of_run::TestScript& offer,
-                                     gameplay::PlayFieldHost& host) {
-    return [storeLink, &offer, &host] { return buildResultPanel(storeLink, offer, host); };
+                                     menu::MenuWrapper& launcher) {
+    return [storeLink, &offer, &launcher] { return buildResultPanel(storeLink, offer, launcher); };
 }
 
 }  // namespace keyfall::app

@@ -73,7 +73,7 @@ void GameOverController::backToHome() { host->detach(); }
 void GameOverController::share() { services::AndroidUtils::share("", storeLink); }
 
 void GameOverController::reportEvent(const std::string& name) {
-    if (auto* analytics = engine().scene().findComponent<services::GoogleAnalyticsHelper>()) analytics->logScreen(name);
+    if (analytics != nullptr) analytics->logScreen(name);
 }
 
 void GameOverController::playNotesClick() { gameplay::SongController::getInstance().playNoteSAccordingClick(*this); }

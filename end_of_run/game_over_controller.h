@@ -10,6 +10,9 @@ class Text;
 namespace keyfall::gameplay {
 class PlayFieldHost;
 }
+namespace keyfall::services {
+class GoogleAnalyticsHelper;
+}
 
 namespace keyfall::end_of_run {
 
@@ -33,6 +36,8 @@ public:
     // The offer that opened this panel replays the song; the screen that opened the field goes home.
     TestScript* offer = nullptr;
     gameplay::PlayFieldHost* host = nullptr;
+    // Told which screen shows; a scene without analytics reports nothing.
+    services::GoogleAnalyticsHelper* analytics = nullptr;
 
     void start() override;
 

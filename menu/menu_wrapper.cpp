@@ -270,7 +270,7 @@ void MenuWrapper::showInterstialAds() { mAdshelper->showAds(); }
 void MenuWrapper::destroyAllSoundFile() { mAudioScript->unloadSoundFile(); }
 
 void MenuWrapper::reportScreen(const std::string& name) {
-    if (auto* analytics = engine().scene().findComponent<services::GoogleAnalyticsHelper>()) analytics->logScreen(name);
+    if (analytics != nullptr) analytics->logScreen(name);
 }
 
 void MenuWrapper::onVideoLoaded() { isVideoAdsLoaded = true; }

@@ -20,7 +20,8 @@ class WebRequest;
 }
 namespace keyfall::services {
 class AdsHelper;
-}
+class GoogleAnalyticsHelper;
+}  // namespace keyfall::services
 namespace keyfall::ui {
 class Image;
 class Text;
@@ -65,6 +66,8 @@ public:
     engine::Object* button = nullptr;
     // The song's timing engine and player, beside the launcher.
     gameplay::MusicGameController* mAudioScript = nullptr;
+    // Told which screen shows; a scene without analytics reports nothing.
+    services::GoogleAnalyticsHelper* analytics = nullptr;
     // Where downloaded archives are kept, named by song id.
     std::filesystem::path persistentDataPath;
     // Told when a song cannot be downloaded, kept or loaded, with the reason; the progress display
