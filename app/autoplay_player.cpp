@@ -55,9 +55,10 @@ void AutoplayPlayer::touchBesideTiles(const gameplay::RectangleControl& field) {
 
 void AutoplayPlayer::play() {
     auto* field = engine_.scene().findComponent<gameplay::RectangleControl>();
-    auto* offerOnScene = engine_.scene().findComponent<end_of_run::TestScript>();
-    if (field == nullptr || offerOnScene == nullptr) return;
-    end_of_run::TestScript& offer = *offerOnScene;
+    // The offer the scene handed the field is the play field's continue panel.
+    auto* fieldOffer = field == nullptr ? nullptr : dynamic_cast<end_of_run::TestScript*>(field->mTestScript);
+    if (fieldOffer == nullptr) return;
+    end_of_run::TestScript& offer = *fieldOffer;
     using gameplay::RectangleParent;
 
     if (offer.circleObject->activeSelf()) {

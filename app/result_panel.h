@@ -17,7 +17,6 @@ namespace keyfall::app {
 // song title, the run's score, the best score, the totals, the stars and crowns, and the replay, home
 // and share buttons; share hands on the game's store page, replay goes back to `offer` and home to
 // the launcher, whose analytics the panel reports to.
-engine::Template resultPanelTemplate(std::string storeLink, end_of_run::TestScript& offer,
-                                     menu::MenuWrapper& launcher);
+engine::Template resultPanelTemplate(std::string storeLink, end_of_run::TestScript& offer, menu::MenuWrapper& launcher);
 
 }  // namespace keyfall::app
