@@ -20,7 +20,8 @@ set(cases
     "end_of_run/CMakeLists.txt|keyfall_library(keyfall_end_of_run SOURCES offer.cpp DEPS keyfall_gameplay)|no"
     "gameplay/CMakeLists.txt|keyfall_library(keyfall_gameplay SOURCES field.cpp DEPS keyfall_catalog keyfall_menu)|yes"
     "catalog/CMakeLists.txt|keyfall_library(keyfall_catalog SOURCES store.cpp)\ntarget_link_libraries(keyfall_catalog PRIVATE keyfall_end_of_run)|yes"
-    "platform/engine/CMakeLists.txt|keyfall_library(keyfall_engine SOURCES deep/part.h)|no")
+    "platform/engine/CMakeLists.txt|keyfall_library(keyfall_engine SOURCES deep/part.h)|no"
+    "platform/sdl/CMakeLists.txt|target_link_libraries(keyfall_sdl PRIVATE keyfall_engine keyfall_menu)|yes")
 
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
@@ -49,16 +50,19 @@ foreach(case IN LISTS cases)
     list(APPEND failures "${file} was named though it depends the right way")
   endif()
 endforeach()
-foreach(expected "gameplay/CMakeLists.txt links keyfall_menu" "catalog/CMakeLists.txt links keyfall_end_of_run")
+foreach(expected "gameplay/CMakeLists.txt links keyfall_menu" "catalog/CMakeLists.txt links keyfall_end_of_run"
+                 "platform/sdl/CMakeLists.txt links keyfall_menu")
   string(FIND "${output}" "${expected}" at)
   if(at EQUAL -1)
     list(APPEND failures "missing: ${expected}")
   endif()
 endforeach()
-string(FIND "${output}" "links keyfall_catalog" at)
-if(NOT at EQUAL -1)
-  list(APPEND failures "an allowed link was named")
-endif()
+foreach(allowed "links keyfall_catalog" "links keyfall_engine")
+  string(FIND "${output}" "${allowed}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND failures "an allowed link was named: ${allowed}")
+  endif()
+endforeach()
 
 if(failures)
   list(JOIN failures "\n" report)
