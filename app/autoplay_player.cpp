@@ -55,8 +55,10 @@ void AutoplayPlayer::touchBesideTiles(const gameplay::RectangleControl& field) {
 
 void AutoplayPlayer::play() {
     auto* field = engine_.scene().findComponent<gameplay::RectangleControl>();
-    if (field == nullptr || field->mTestScript == nullptr) return;
-    end_of_run::TestScript& offer = *field->mTestScript;
+    // The offer the scene handed the field is the play field's continue panel.
+    auto* fieldOffer = field == nullptr ? nullptr : dynamic_cast<end_of_run::TestScript*>(field->mTestScript);
+    if (fieldOffer == nullptr) return;
+    end_of_run::TestScript& offer = *fieldOffer;
     using gameplay::RectangleParent;
 
     if (offer.circleObject->activeSelf()) {

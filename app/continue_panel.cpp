@@ -18,37 +18,37 @@ void buildContinuePanel(Object& root, end_of_run::TestScript& offer) {
     shade.color = palette::shade;
     offer.circleObject = &panel;
 
-    Object& parent = element(panel, "Circle", {{0.5f, 0.5f}, {0, 0}, {860, 1200}});
-    image(parent, "Card", {{0.5f, 0.5f}, {0, 0}, {860, 1200}}, ui::ImageShape::RoundedRect, palette::panel).cornerRadius =
-        60;
+    Object& parent = element(panel, "Circle", {.size = {860, 1200}});
+    image(parent, "Card", {.size = {860, 1200}}, ui::ImageShape::RoundedRect, palette::panel).cornerRadius = 60;
     offer.circleParent = &parent;
 
-    Object& top = element(parent, "CircleText", {{0.5f, 0.5f}, {0, 230}, {860, 640}});
-    text(top, "Title", "Continue?", {{0.5f, 0.5f}, {0, 240}, {800, 120}}, 84, engine::colors::black, true);
-    ui::Image& ring = image(top, "Ring", {{0.5f, 0.5f}, {0, -60}, {360, 360}}, ui::ImageShape::Ring, palette::startBlue);
+    Object& top = element(parent, "CircleText", {.position = {0, 230}, .size = {860, 640}});
+    text(top, "Title", "Continue?", {.position = {0, 240}, .size = {800, 120}}, 84, engine::colors::black, true);
+    ui::Image& ring =
+        image(top, "Ring", {.position = {0, -60}, .size = {360, 360}}, ui::ImageShape::Ring, palette::startBlue);
     ring.ringWidth = 28;
     ring.fillMethod = engine::FillMethod::Radial;
     offer.circleImg = &ring;
     offer.circleText = &top;
 
-    Object& bottom = element(parent, "CircleBottom", {{0.5f, 0.5f}, {0, -330}, {860, 520}});
+    Object& bottom = element(parent, "CircleBottom", {.position = {0, -330}, .size = {860, 520}});
     offer.circleBottom = &bottom;
 
-    Object& diamonds = element(bottom, "LayoutNoVideoAds", {{0.5f, 0.5f}, {0, 110}, {860, 240}});
-    offer.animateImgDiamondNoVideoAds =
-        &image(diamonds, "Diamond", {{0.5f, 0.5f}, {-250, 0}, {90, 90}}, ui::ImageShape::Ellipse, palette::diamond);
-    offer.animateTextDiamondNoVideoAds = &text(diamonds, "Price", "3", {{0.5f, 0.5f}, {-160, 0}, {100, 100}}, 70,
-                                               palette::diamond, true);
-    button(diamonds, "ContinueButton", "Continue", {{0.5f, 0.5f}, {110, 0}, {420, 140}}, palette::startBlue,
+    Object& diamonds = element(bottom, "LayoutNoVideoAds", {.position = {0, 110}, .size = {860, 240}});
+    offer.animateImgDiamondNoVideoAds = &image(diamonds, "Diamond", {.position = {-250, 0}, .size = {90, 90}},
+                                               ui::ImageShape::Ellipse, palette::diamond);
+    offer.animateTextDiamondNoVideoAds =
+        &text(diamonds, "Price", "3", {.position = {-160, 0}, .size = {100, 100}}, 70, palette::diamond, true);
+    button(diamonds, "ContinueButton", "Continue", {.position = {110, 0}, .size = {420, 140}}, palette::startBlue,
            {[&offer] { offer.continueGame(); }});
     offer.LayoutNoVideoAds = &diamonds;
 
-    Object& video = element(bottom, "LayoutVideoAds", {{0.5f, 0.5f}, {0, 110}, {860, 240}});
-    button(video, "WatchButton", "Watch a video", {{0.5f, 0.5f}, {0, 0}, {560, 140}}, palette::startBlue,
+    Object& video = element(bottom, "LayoutVideoAds", {.position = {0, 110}, .size = {860, 240}});
+    button(video, "WatchButton", "Watch a video", {.size = {560, 140}}, palette::startBlue,
            {[&offer] { offer.continueGame(); }});
     offer.LayoutVideoAds = &video;
 
-    button(bottom, "GiveUpButton", "No thanks", {{0.5f, 0.5f}, {0, -120}, {420, 120}}, {0.55f, 0.55f, 0.55f, 1},
+    button(bottom, "GiveUpButton", "No thanks", {.position = {0, -120}, .size = {420, 120}}, {0.55f, 0.55f, 0.55f, 1},
            {[&offer] { offer.buttonClickStopGame(); }});
     panel.setActive(false);
 }

@@ -22,17 +22,20 @@ using engine::Object;
 void buildProgressDisplay(Object& canvasObject, menu::MenuWrapper& launcher) {
     Object& display = fill(canvasObject, "CircleLoading");
     display.addComponent<ui::Image>().color = palette::panel;
-    Object& centre = element(display, "Center", {{0.5f, 0.55f}, {0, 0}, {600, 600}});
-    ui::Image& ring = image(centre, "Ring", {{0.5f, 0.5f}, {0, 0}, {420, 420}}, ui::ImageShape::Ring, palette::startBlue);
+    Object& centre = element(display, "Center", {.anchor = {0.5f, 0.55f}, .size = {600, 600}});
+    ui::Image& ring = image(centre, "Ring", {.size = {420, 420}}, ui::ImageShape::Ring, palette::startBlue);
     ring.ringWidth = 26;
     ring.fillMethod = engine::FillMethod::Radial;
     ring.fillAmount = 0;
     launcher.CircleProgress = &ring;
-    text(centre, "Progress", "0%", {{0.5f, 0.5f}, {0, 20}, {400, 120}}, 90, engine::colors::black, true);
-    text(centre, "Text", "", {{0.5f, 0.5f}, {0, -330}, {1000, 90}}, 50, {0.3f, 0.3f, 0.3f, 1});
-    launcher.songText = &text(display, "SongTitle", "", {{0.5f, 0.8f}, {0, 0}, {1000, 110}}, 64, engine::colors::black, true);
-    button(display, "Button", "Try again", {{0.5f, 0.25f}, {0, 0}, {520, 140}}, palette::startBlue,
-           {[&launcher] { launcher.restartDownloading(); }});
+    launcher.percentText =
+        &text(centre, "Progress", "0%", {.position = {0, 20}, .size = {400, 120}}, 90, engine::colors::black, true);
+    launcher.status = &text(centre, "Text", "", {.position = {0, -330}, .size = {1000, 90}}, 50, {0.3f, 0.3f, 0.3f, 1});
+    launcher.songText =
+        &text(display, "SongTitle", "", {.anchor = {0.5f, 0.8f}, .size = {1000, 110}}, 64, engine::colors::black, true);
+    ui::Button& retry = button(display, "Button", "Try again", {.anchor = {0.5f, 0.25f}, .size = {520, 140}},
+                               palette::startBlue, {[&launcher] { launcher.restartDownloading(); }});
+    launcher.button = &retry.object();
     launcher.circleLoading = &display;
     display.setActive(false);
 }
@@ -47,10 +50,12 @@ menu::MenuWrapper& buildMenuRoot(engine::Engine& engine, const std::filesystem::
     Object& root = scene.createObject("MenuScene");
     root.addComponent<audio::AudioSource>();
     root.addComponent<audio::MusicPlayer>();
-    root.addComponent<gameplay::MusicGameController>();
-    root.addComponent<services::GoogleAnalyticsHelper>();
+    auto& song = root.addComponent<gameplay::MusicGameController>();
+    auto& analytics = root.addComponent<services::GoogleAnalyticsHelper>();
     auto& launcher = root.addComponent<menu::MenuWrapper>();
-    launcher.playSceneTemplate = playFieldTemplate(engine.camera(), storeLink);
+    launcher.mAudioScript = &song;
+    launcher.analytics = &analytics;
+    launcher.playSceneTemplate = playFieldTemplate(engine.camera(), storeLink, launcher);
     launcher.persistentDataPath = dataFolder;
     launcher.menuContent = &child(root, "MenuContent");
 

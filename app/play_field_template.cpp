@@ -11,6 +11,7 @@
 #include "gameplay/lane_keys.h"
 #include "gameplay/rectangle.h"
 #include "gameplay/rectangle_control.h"
+#include "menu/menu_wrapper.h"
 #include "platform/engine/particle_emitter.h"
 
 namespace keyfall::app {
@@ -127,7 +128,8 @@ void buildFooter(Object& root, gameplay::RectangleControl& field) {
     for (int i = 0; i < 3; ++i) field.footerStars.push_back(&footerIcon(footer, i));
 }
 
-std::unique_ptr<Object> buildPlayField(float width, float height, const std::string& storeLink) {
+std::unique_ptr<Object> buildPlayField(float width, float height, const std::string& storeLink,
+                                       menu::MenuWrapper& launcher) {
     auto root = std::make_unique<Object>("PlayScene");
     auto& offer = root->addComponent<end_of_run::TestScript>();
     auto& effects = root->addComponent<end_of_run::ParticleController>();
@@ -148,6 +150,9 @@ std::unique_ptr<Object> buildPlayField(float width, float height, const std::str
     fieldObject.addComponent<gameplay::LaneKeys>();
     auto& field = fieldObject.addComponent<gameplay::RectangleControl>();
     field.particleController = &effects;
+    field.mTestScript = &offer;
+    field.mMenuWrapper = &launcher;
+    field.mAudio = launcher.mAudioScript;
     field.rectangleTemplate = tileTemplate("Tile", engine::colors::black, 0, true);
     field.transparentRecTemplate = tileTemplate("PlayedTile", palette::played, 0, false);
     field.errorRecsTemplate = tileTemplate("ErrorTile", palette::error, 1, false);
@@ -186,17 +191,17 @@ std::unique_ptr<Object> buildPlayField(float width, float height, const std::str
     banner.setActive(false);
 
     buildContinuePanel(*root, offer);
-    offer.gameOver = resultPanelTemplate(storeLink);
+    offer.gameOver = resultPanelTemplate(storeLink, offer, launcher);
     offer.rectangleScript = &field;
     return root;
 }
 
 }  // namespace
 
-engine::Template playFieldTemplate(const engine::Camera& camera, std::string storeLink) {
-    return [&camera, storeLink] {
+engine::Template playFieldTemplate(const engine::Camera& camera, std::string storeLink, menu::MenuWrapper& launcher) {
+    return [&camera, storeLink, &launcher] {
         const float height = camera.orthographicSize * 2;
-        return buildPlayField(height * camera.aspect(), height, storeLink);
+        return buildPlayField(height * camera.aspect(), height, storeLink, launcher);
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/scene_widgets.h"
 #include "end_of_run/game_over_controller.h"
+#include "menu/menu_wrapper.h"
 #include "platform/engine/ui/canvas.h"
 
 namespace keyfall::app {
@@ -15,12 +16,13 @@ using engine::Object;
 
 // A group of three result icons that pop in by the trigger's name.
 Object& revealGroup(Object& parent, const char* name, const char* trigger, bool crown) {
-    Object& group = element(parent, name, {{0.5f, 0.5f}, {0, 120}, {600, 180}});
+    Object& group = element(parent, name, {.position = {0, 120}, .size = {600, 180}});
     for (int i = 0; i < 3; ++i) {
-        ui::Image& one = image(group, "Icon" + std::to_string(i), {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 180, 0}, {130, 130}},
+        ui::Image& one = image(group, "Icon" + std::to_string(i),
+                               {.position = {static_cast<float>(i - 1) * 180, 0}, .size = {130, 130}},
                                crown ? ui::ImageShape::RoundedRect : ui::ImageShape::Ellipse, palette::dim);
         one.cornerRadius = 26;
-        Object& lit = element(one.object(), "Lit", {{0.5f, 0.5f}, {0, 0}, {130, 130}});
+        Object& lit = element(one.object(), "Lit", {.size = {130, 130}});
         ui::Image& gold = lit.addComponent<ui::Image>();
         gold.shape = one.shape;
         gold.cornerRadius = 26;
@@ -32,50 +34,60 @@ Object& revealGroup(Object& parent, const char* name, const char* trigger, bool 
     return group;
 }
 
-std::unique_ptr<Object> buildResultPanel(const std::string& storeLink) {
+std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_run::TestScript& offer,
+                                         menu::MenuWrapper& launcher) {
     auto root = std::make_unique<Object>("GameOver");
     root->addComponent<ui::Canvas>().sortingOrder = 6;
     auto& result = root->addComponent<end_of_run::GameOverController>();
     result.storeLink = storeLink;
+    result.offer = &offer;
+    result.host = &launcher;
+    result.analytics = launcher.analytics;
 
     Object& panel = fill(*root, "Panel");
     ui::Image& background = panel.addComponent<ui::Image>();
     background.color = palette::panel;
 
-    result.songTitle = &text(panel, "SongTitle", "", {{0.5f, 0.82f}, {0, 0}, {1000, 110}}, 64, engine::colors::black, true);
-    Object& light = element(panel, "Light", {{0.5f, 0.66f}, {0, 0}, {520, 520}});
+    result.songTitle =
+        &text(panel, "SongTitle", "", {.anchor = {0.5f, 0.82f}, .size = {1000, 110}}, 64, engine::colors::black, true);
+    Object& light = element(panel, "Light", {.anchor = {0.5f, 0.66f}, .size = {520, 520}});
     ui::Image& glow = light.addComponent<ui::Image>();
     glow.shape = ui::ImageShape::Ellipse;
     glow.color = {0.98f, 0.84f, 0.2f, 0.25f};
     glow.raycastTarget = false;
     result.lightObj = &light;
-    result.currentScoreText = &text(panel, "Score", "0", {{0.5f, 0.66f}, {0, 0}, {800, 220}}, 200, palette::score, true);
-    result.bestScore = &text(panel, "BestScore", "", {{0.5f, 0.55f}, {0, 0}, {1000, 90}}, 52, {0.3f, 0.3f, 0.3f, 1});
+    result.currentScoreText =
+        &text(panel, "Score", "0", {.anchor = {0.5f, 0.66f}, .size = {800, 220}}, 200, palette::score, true);
+    result.bestScore =
+        &text(panel, "BestScore", "", {.anchor = {0.5f, 0.55f}, .size = {1000, 90}}, 52, {0.3f, 0.3f, 0.3f, 1});
 
-    Object& levels = element(panel, "Levels", {{0.5f, 0.42f}, {0, 0}, {600, 400}});
+    Object& levels = element(panel, "Levels", {.anchor = {0.5f, 0.42f}, .size = {600, 400}});
     result.stars = &revealGroup(levels, "Stars", "Pressed", false);
     result.crowns = &revealGroup(levels, "Crowns", "CrownPressed", true);
     result.crowns->setActive(false);
 
-    result.scoreStats = &text(panel, "ScoreStats", "0", {{0.3f, 0.36f}, {0, 0}, {400, 90}}, 56, {0.3f, 0.3f, 0.3f, 1});
-    result.diamondStats = &text(panel, "DiamondStats", "0", {{0.7f, 0.36f}, {0, 0}, {400, 90}}, 56, palette::diamond);
-    text(panel, "ScoreCaption", "points", {{0.3f, 0.32f}, {0, 0}, {400, 60}}, 36, {0.5f, 0.5f, 0.5f, 1});
-    text(panel, "DiamondCaption", "diamonds", {{0.7f, 0.32f}, {0, 0}, {400, 60}}, 36, {0.5f, 0.5f, 0.5f, 1});
+    result.scoreStats =
+        &text(panel, "ScoreStats", "0", {.anchor = {0.3f, 0.36f}, .size = {400, 90}}, 56, {0.3f, 0.3f, 0.3f, 1});
+    result.diamondStats =
+        &text(panel, "DiamondStats", "0", {.anchor = {0.7f, 0.36f}, .size = {400, 90}}, 56, palette::diamond);
+    text(panel, "ScoreCaption", "points", {.anchor = {0.3f, 0.32f}, .size = {400, 60}}, 36, {0.5f, 0.5f, 0.5f, 1});
+    text(panel, "DiamondCaption", "diamonds", {.anchor = {0.7f, 0.32f}, .size = {400, 60}}, 36, {0.5f, 0.5f, 0.5f, 1});
 
     auto& r = result;
-    button(panel, "ReplayButton", "Play again", {{0.5f, 0.2f}, {0, 0}, {600, 150}}, palette::startBlue,
+    button(panel, "ReplayButton", "Play again", {.anchor = {0.5f, 0.2f}, .size = {600, 150}}, palette::startBlue,
            {[&r] { r.playNotesClick(); }, [&r] { r.reload(); }});
-    button(panel, "HomeButton", "Home", {{0.5f, 0.1f}, {-170, 0}, {300, 120}}, {0.4f, 0.4f, 0.4f, 1},
-           {[&r] { r.playNotesClick(); }, [&r] { r.backToHome(); }});
-    button(panel, "ShareButton", "Share", {{0.5f, 0.1f}, {170, 0}, {300, 120}}, {0.4f, 0.4f, 0.4f, 1},
-           {[&r] { r.playNotesClick(); }, [&r] { r.share(); }});
+    button(panel, "HomeButton", "Home", {.anchor = {0.5f, 0.1f}, .position = {-170, 0}, .size = {300, 120}},
+           {0.4f, 0.4f, 0.4f, 1}, {[&r] { r.playNotesClick(); }, [&r] { r.backToHome(); }});
+    button(panel, "ShareButton", "Share", {.anchor = {0.5f, 0.1f}, .position = {170, 0}, .size = {300, 120}},
+           {0.4f, 0.4f, 0.4f, 1}, {[&r] { r.playNotesClick(); }, [&r] { r.share(); }});
     return root;
 }
 
 }  // namespace
 
-engine::Template resultPanelTemplate(std::string storeLink) {
-    return [storeLink] { return buildResultPanel(storeLink); };
+engine::Template resultPanelTemplate(std::string storeLink, end_of_run::TestScript& offer,
+                                     menu::MenuWrapper& launcher) {
+    return [storeLink, &offer, &launcher] { return buildResultPanel(storeLink, offer, launcher); };
 }
 
 }  // namespace keyfall::app

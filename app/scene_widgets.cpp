@@ -83,8 +83,8 @@ ui::Button& button(engine::Object& parent, std::string name, std::string label, 
     ui::Image& face = image(parent, std::move(name), layout, ui::ImageShape::RoundedRect, color);
     face.cornerRadius = layout.size.y * 0.3f;
     face.raycastTarget = true;
-    text(face.object(), "Label", std::move(label), {{0.5f, 0.5f}, {0, 0}, layout.size}, layout.size.y * 0.42f,
-         engine::colors::white, true);
+    text(face.object(), "Label", std::move(label), {.size = layout.size}, layout.size.y * 0.42f, engine::colors::white,
+         true);
     auto& pressable = face.object().addComponent<ui::Button>();
     for (auto& action : actions) pressable.onClick.addListener(std::move(action));
     return pressable;

@@ -30,6 +30,7 @@ inline constexpr engine::Color diamond{0.22f, 0.72f, 0.95f, 1};
 }  // namespace palette
 
 // Where a UI element sits in its parent's rect.
+// Written with designated initialisers; what is left out is centred in the parent.
 struct Layout {
     engine::Vec2 anchor{0.5f, 0.5f};
     engine::Vec2 position{0, 0};

@@ -3,8 +3,8 @@
 #include "catalog/game_stats.h"
 #include "end_of_run/run_booking.h"
 #include "end_of_run/test_script.h"
+#include "gameplay/play_field_host.h"
 #include "gameplay/song_controller.h"
-#include "menu/menu_wrapper.h"
 #include "platform/audio/sound_event_player.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
@@ -64,18 +64,16 @@ void GameOverController::playOneshotSound(int numberStars) {
 }
 
 void GameOverController::reload() {
-    if (auto* offer = object().findInParents<TestScript>()) offer->reloadPlayScene();
+    offer->reloadPlayScene();
     reportEvent(services::GoogleAnalyticsHelper::PLAY_SCENE);
 }
 
-void GameOverController::backToHome() {
-    if (auto* menu = object().findInParents<menu::MenuWrapper>()) menu->detach();
-}
+void GameOverController::backToHome() { host->detach(); }
 
 void GameOverController::share() { services::AndroidUtils::share("", storeLink); }
 
 void GameOverController::reportEvent(const std::string& name) {
-    if (auto* analytics = engine().scene().findComponent<services::GoogleAnalyticsHelper>()) analytics->logScreen(name);
+    if (analytics != nullptr) analytics->logScreen(name);
 }
 
 void GameOverController::playNotesClick() { gameplay::SongController::getInstance().playNoteSAccordingClick(*this); }

@@ -7,8 +7,16 @@
 namespace keyfall::ui {
 class Text;
 }
+namespace keyfall::gameplay {
+class PlayFieldHost;
+}
+namespace keyfall::services {
+class GoogleAnalyticsHelper;
+}
 
 namespace keyfall::end_of_run {
+
+class TestScript;
 
 // The result screen after a run that is not continued: it books the run (points, best score, stars,
 // the diamond of a three-star run) and reveals the stars or crowns one by one.
@@ -25,6 +33,11 @@ public:
     engine::Object* lightObj = nullptr;
     // The game's store page, shared by the share button: the store link prefix and the package id.
     std::string storeLink;
+    // The offer that opened this panel replays the song; the screen that opened the field goes home.
+    TestScript* offer = nullptr;
+    gameplay::PlayFieldHost* host = nullptr;
+    // Told which screen shows; a scene without analytics reports nothing.
+    services::GoogleAnalyticsHelper* analytics = nullptr;
 
     void start() override;
 

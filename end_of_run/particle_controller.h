@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gameplay/field_effects.h"
 #include "platform/engine/component.h"
 #include "platform/engine/tween/tween.h"
 
@@ -15,7 +16,7 @@ namespace keyfall::end_of_run {
 // Decorates the play field during a run: the circle effect and the two light sweeps 20 s in, the
 // drifting yellow stars at two stars, and a clean reset when the run ends. The gameplay controller
 // calls countDownAnimation, animateStars and stopAll; the scene sets the objects.
-class ParticleController : public engine::Component {
+class ParticleController : public engine::Component, public gameplay::FieldEffects {
 public:
     // One row of the star motion table: how far up a star drifts and how long it takes, less 10 s.
     struct ObjectMoving {
@@ -41,9 +42,9 @@ public:
     // The engine's tweens need no setup of their own, so there is nothing to do on the first frame.
     void awake() override;
 
-    void countDownAnimation();
-    void animateStars();
-    void stopAll();
+    void countDownAnimation() override;
+    void animateStars() override;
+    void stopAll() override;
 
     engine::Routine StartAnimationCircle(float time, int order);
     void animateLight();

@@ -131,7 +131,7 @@ void TestScript::starGameOverState() {
 }
 
 void TestScript::reloadPlayScene() {
-    if (auto* field = object().findInChildren<gameplay::RectangleControl>()) field->resetEverything();
+    rectangleScript->resetEverything();
     gameplay::RectangleParent::isGameOver = false;
     if (obj != nullptr) {
         engine().scene().destroy(*obj);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/continue_offer.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/tween/tween.h"
@@ -19,7 +20,7 @@ namespace keyfall::end_of_run {
 
 // The continue offer after the first loss of a run, with its countdown ring, and the owner of the
 // result panel that follows a run that is not continued.
-class TestScript : public engine::Component {
+class TestScript : public engine::Component, public gameplay::ContinueOffer {
 public:
     static constexpr int continuePrice = 3;
 
@@ -47,19 +48,19 @@ public:
 
     void update() override;
 
-    void setParentActive();
+    void setParentActive() override;
     void continueGame();
     void buttonClickStopGame() { stopGameAndStartGameOver(); }
     static bool IsEnoughDiamondForContinueGame();
     bool substractDiamondAndDoAnimation(int diamond, bool isVideoRewarded);
-    void onVideoReward();
+    void onVideoReward() override;
     void diamondAnimationComplete();
     void exitTryAgainPanel();
     void animationComplete() { hideTryAgainPanel(); }
     void hideTryAgainPanel();
-    void stopGameAndStartGameOver();
-    bool isStopGameAlready() const;
-    void starGameOverState();
+    void stopGameAndStartGameOver() override;
+    bool isStopGameAlready() const override;
+    void starGameOverState() override;
     void reloadPlayScene();
     void resetStateGame();
     void playNotesClick();

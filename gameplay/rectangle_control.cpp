@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "catalog/game_stats.h"
-#include "end_of_run/particle_controller.h"
-#include "end_of_run/test_script.h"
+#include "gameplay/continue_offer.h"
+#include "gameplay/field_effects.h"
 #include "gameplay/music_game_controller.h"
 #include "gameplay/rectangle_parent.h"
-#include "menu/menu_wrapper.h"
+#include "gameplay/run_ads.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
@@ -71,9 +71,7 @@ void RectangleControl::awake() {
 }
 
 void RectangleControl::start() {
-    mAudio = object().findInParents<MusicGameController>();
     mAudio->setGameController(this);
-    mTestScript = object().findInParents<end_of_run::TestScript>();
     generatePositions();
     startPosition = transform().position();
     const float orthographicSize = camera().orthographicSize;
@@ -92,7 +90,6 @@ void RectangleControl::start() {
     animsCrown2 = crownsHighScoreTwo->findAllInChildren<engine::Animator>();
     animatedTextPf->transform().localPosition = textHiddenPos;
     animatedTextAmaze->transform().localPosition = textHiddenPos;
-    mMenuWrapper = object().findInParents<menu::MenuWrapper>();
     extraSpaceCheck = defaultHeight * 0.125f;
     savedSpeed = speed;
 }

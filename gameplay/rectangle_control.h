@@ -21,18 +21,12 @@ class SpriteRenderer;
 class TextMesh;
 }  // namespace keyfall::engine
 
-namespace keyfall::end_of_run {
-class ParticleController;
-class TestScript;
-}  // namespace keyfall::end_of_run
-
-namespace keyfall::menu {
-class MenuWrapper;
-}
-
 namespace keyfall::gameplay {
 
+class ContinueOffer;
+class FieldEffects;
 class MusicGameController;
+class RunAds;
 
 // The controller of the play field, on the object that parents every tile, played marker and the error
 // tile, so that moving it scrolls them all. It lays the tiles out and recycles them, judges touches,
@@ -53,7 +47,27 @@ public:
     engine::Object* circleGlow = nullptr;
     engine::Object* emptyGlowCircle = nullptr;
     engine::Animator* footer = nullptr;
+    engine::Object* starsHighScore = nullptr;
+    engine::Object* crownsHighScore = nullptr;
+    engine::Object* starsHighScoreTwo = nullptr;
+    engine::Object* crownsHighScoreTwo = nullptr;
+    engine::TextMesh* title = nullptr;
+    engine::TextMesh* bestScore = nullptr;
+    std::vector<engine::Animator*> footerStars;
+    // What the field asks of the outside: the offer after a loss, the run's ads, the song's timing
+    // engine and player, the effects.
+    ContinueOffer* mTestScript = nullptr;
+    RunAds* mMenuWrapper = nullptr;
+    MusicGameController* mAudio = nullptr;
+    FieldEffects* particleController = nullptr;
+    engine::TextMesh* textPerfect = nullptr;
+    engine::TextMesh* textAmaze = nullptr;
+    engine::TextMesh* textTotalPerfect = nullptr;
+    engine::Object* animatedTextPf = nullptr;
+    engine::Object* animatedTextAmaze = nullptr;
+    engine::ParticleEmitter* particlePerfect = nullptr;
 
+    // The run's state, and the field's layout worked out before the first frame.
     std::array<engine::Object*, 4> transparentRecs{};
     std::vector<MyRectObj> trackNotes;
     std::vector<MyRectObj> rectanglesExtra;
@@ -70,10 +84,6 @@ public:
     float worldWidth = 0;
     float worldHeight = 0;
     engine::Vec2 positionBtnStart;
-    engine::Object* starsHighScore = nullptr;
-    engine::Object* crownsHighScore = nullptr;
-    engine::Object* starsHighScoreTwo = nullptr;
-    engine::Object* crownsHighScoreTwo = nullptr;
     int numberStarsReach = 0;
     int score = 0;
     std::stack<MyRectObj, std::vector<MyRectObj>> noteObjectPool;
@@ -84,11 +94,6 @@ public:
     catalog::SongInfoRef playingSong;
     bool shouldAnimatedEndlessText = true;
     int flagShouldIncreaseCrown = 0;
-    engine::TextMesh* title = nullptr;
-    engine::TextMesh* bestScore = nullptr;
-    std::vector<engine::Animator*> footerStars;
-    end_of_run::TestScript* mTestScript = nullptr;
-    menu::MenuWrapper* mMenuWrapper = nullptr;
     bool isVideoRewarded = false;
     float saveLastPos1 = -1;
     int countEvent = 0;
@@ -109,8 +114,6 @@ public:
     bool isEndSong = false;
     bool isAlreadyAnimatedStar = false;
     float extraSpaceCheck = 0;
-    MusicGameController* mAudio = nullptr;
-    end_of_run::ParticleController* particleController = nullptr;
     bool isBtnStartPressed = false;
     int interval = 3;
     bool isPause = false;
@@ -125,12 +128,6 @@ public:
     engine::Sequence tAmazeSeq;
     engine::Sequence totalPfSeq;
     int totalPerfect = 0;
-    engine::TextMesh* textPerfect = nullptr;
-    engine::TextMesh* textAmaze = nullptr;
-    engine::TextMesh* textTotalPerfect = nullptr;
-    engine::Object* animatedTextPf = nullptr;
-    engine::Object* animatedTextAmaze = nullptr;
-    engine::ParticleEmitter* particlePerfect = nullptr;
     engine::Vec3 textOriginalPos{0, 2, 0};
     engine::Vec3 textHiddenPos{-100, -100, 0};
 

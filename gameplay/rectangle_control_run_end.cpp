@@ -1,17 +1,16 @@
 #include "catalog/game_stats.h"
-#include "end_of_run/particle_controller.h"
-#include "end_of_run/test_script.h"
+#include "gameplay/continue_offer.h"
+#include "gameplay/field_effects.h"
 #include "gameplay/music_game_controller.h"
 #include "gameplay/rectangle_control.h"
 #include "gameplay/rectangle_parent.h"
-#include "menu/menu_wrapper.h"
+#include "gameplay/run_ads.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/engine/particle_emitter.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/tween/tween_manager.h"
-#include "services/ads_helper.h"
 
 namespace keyfall::gameplay {
 
@@ -54,8 +53,7 @@ void RectangleControl::gameover(bool shoudPlaySound) {
     showScore();
     if (shoudPlaySound) playSound(gameOverSound);
     mAudio->forcePause();
-    if (countFailed < 1 &&
-        (catalog::GameStats::getTotalDiamonds() >= 3 || mMenuWrapper->mAdshelper->isRewardVideoLoaded())) {
+    if (countFailed < 1 && (catalog::GameStats::getTotalDiamonds() >= 3 || mMenuWrapper->isRewardVideoLoaded())) {
         startRoutine(startCountdownTimer(0.8f));
         ++countFailed;
     } else {
@@ -82,7 +80,7 @@ void RectangleControl::resetAllVariables() {
     RectangleParent::isGameOver = true;
     RectangleParent::isGameStart = false;
     catalog::GameStats::setCurrentScore(score);
-    mMenuWrapper->mAdshelper->showAds();
+    mMenuWrapper->showInterstialAds();
     if (particleController != nullptr) particleController->stopAll();
     mAudio->stop();
     btnStart->object().setActive(false);

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "catalog/game_stats.h"
-#include "end_of_run/particle_controller.h"
+#include "gameplay/field_effects.h"
 #include "gameplay/music_game_controller.h"
 #include "gameplay/rectangle_control.h"
 #include "platform/audio/sound_event_player.h"

@@ -29,12 +29,6 @@ MenuWrapper::MenuWrapper() = default;
 MenuWrapper::~MenuWrapper() = default;
 
 void MenuWrapper::start() {
-    if (circleLoading != nullptr) {
-        if (engine::Object* o = circleLoading->find("Center/Progress")) percentText = o->getComponent<ui::Text>();
-        if (engine::Object* o = circleLoading->find("Center/Text")) status = o->getComponent<ui::Text>();
-        button = circleLoading->find("Button");
-    }
-    mAudioScript = object().getComponent<gameplay::MusicGameController>();
     mAdshelper = std::make_unique<services::AdsHelper>(object());
     mAdshelper->setupRewardVideoAds([this](const void*, const ads::AdEventArgs&) { onVideoLoaded(); },
                                     [this](const void*, const ads::AdEventArgs&) { onVideoClosed(); },
@@ -276,7 +270,7 @@ void MenuWrapper::showInterstialAds() { mAdshelper->showAds(); }
 void MenuWrapper::destroyAllSoundFile() { mAudioScript->unloadSoundFile(); }
 
 void MenuWrapper::reportScreen(const std::string& name) {
-    if (auto* analytics = engine().scene().findComponent<services::GoogleAnalyticsHelper>()) analytics->logScreen(name);
+    if (analytics != nullptr) analytics->logScreen(name);
 }
 
 void MenuWrapper::onVideoLoaded() { isVideoAdsLoaded = true; }

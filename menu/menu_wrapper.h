@@ -7,6 +7,8 @@
 #include <string>
 
 #include "catalog/song_info.h"
+#include "gameplay/play_field_host.h"
+#include "gameplay/run_ads.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
 
@@ -18,7 +20,8 @@ class WebRequest;
 }
 namespace keyfall::services {
 class AdsHelper;
-}
+class GoogleAnalyticsHelper;
+}  // namespace keyfall::services
 namespace keyfall::ui {
 class Image;
 class Text;
@@ -31,8 +34,8 @@ namespace keyfall::menu {
 
 // The root of the menu screen and the launcher of songs: it downloads a song's archive when the song
 // needs one, has the song loaded, and opens the play field as its own child; when the player goes home
-// it removes the play field again. It also owns the advertising of the game.
-class MenuWrapper : public engine::Component {
+// it removes the play field again. It also owns the advertising of the game, the run's ads among them.
+class MenuWrapper : public engine::Component, public gameplay::RunAds, public gameplay::PlayFieldHost {
 public:
     // The list row whose play button started the current run.
     struct RowInfo {
@@ -57,6 +60,14 @@ public:
     ui::Text* textDiamonds = nullptr;
     ui::Text* songText = nullptr;
     ui::Image* CircleProgress = nullptr;
+    // The progress display's percentage, status line and retry button.
+    ui::Text* percentText = nullptr;
+    ui::Text* status = nullptr;
+    engine::Object* button = nullptr;
+    // The song's timing engine and player, beside the launcher.
+    gameplay::MusicGameController* mAudioScript = nullptr;
+    // Told which screen shows; a scene without analytics reports nothing.
+    services::GoogleAnalyticsHelper* analytics = nullptr;
     // Where downloaded archives are kept, named by song id.
     std::filesystem::path persistentDataPath;
     // Told when a song cannot be downloaded, kept or loaded, with the reason; the progress display
@@ -65,11 +76,7 @@ public:
     // Told after the play field has been closed.
     std::function<void()> onDetached;
 
-    ui::Text* percentText = nullptr;
-    ui::Text* status = nullptr;
-    engine::Object* button = nullptr;
     float savedProgress = -1;
-    gameplay::MusicGameController* mAudioScript = nullptr;
     std::unique_ptr<services::AdsHelper> mAdshelper;
     bool isDiamondRequested = false;
     bool isVideoAdsLoaded = false;
@@ -82,14 +89,14 @@ public:
     void start() override;
 
     void startPlayScene(const catalog::SongInfoRef& si);
-    void detach();
+    void detach() override;
     void stopDownloading();
     void restartDownloading();
     void setFlagBackButtonPressed() { isBackButtonPressed = true; }
-    bool showVideoAdsInGamePlay();
+    bool showVideoAdsInGamePlay() override;
     void showVideoAds();
-    bool isRewardVideoLoaded() const;
-    void showInterstialAds();
+    bool isRewardVideoLoaded() const override;
+    void showInterstialAds() override;
     void destroyAllSoundFile();
 
     void showCircleProgress();

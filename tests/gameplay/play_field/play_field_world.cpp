@@ -114,7 +114,17 @@ gameplay::RectangleControl& PlayFieldWorld::field() const {
     return *field;
 }
 
-end_of_run::TestScript& PlayFieldWorld::offer() const { return *field().mTestScript; }
+end_of_run::TestScript& PlayFieldWorld::offer() const {
+    auto* offer = engine_->scene().findComponent<end_of_run::TestScript>();
+    if (offer == nullptr) throw std::logic_error("the play field is not open");
+    return *offer;
+}
+
+end_of_run::ParticleController& PlayFieldWorld::effects() const {
+    auto* effects = engine_->scene().findComponent<end_of_run::ParticleController>();
+    if (effects == nullptr) throw std::logic_error("the play field is not open");
+    return *effects;
+}
 
 gameplay::MusicGameController& PlayFieldWorld::song() const {
     return *launcher_->object().getComponent<gameplay::MusicGameController>();

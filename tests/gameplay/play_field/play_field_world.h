@@ -9,6 +9,7 @@
 #include "app/device_services.h"
 #include "app/platform_services.h"
 #include "catalog/song_info.h"
+#include "end_of_run/particle_controller.h"
 #include "end_of_run/test_script.h"
 #include "gameplay/music_game_controller.h"
 #include "gameplay/rectangle_control.h"
@@ -69,6 +70,7 @@ public:
     headless::HeadlessRunner& runner() { return *runner_; }
     gameplay::RectangleControl& field() const;
     end_of_run::TestScript& offer() const;
+    end_of_run::ParticleController& effects() const;
     gameplay::MusicGameController& song() const;
     menu::MenuWrapper& launcher() const { return *launcher_; }
     catalog::SongInfoRef record() const { return record_; }

@@ -68,7 +68,7 @@ TEST(Score, OneHundredNotesGiveTheirStarsAtThirtySixtyAndNinetyPoints) {
     gameplay::RectangleControl& field = world.field();
     const std::vector<Triggered>& threeSlots = world.watch([&] { return world.field().animsStar1; });
     const std::vector<Triggered>& twoSlots = world.watch([&] { return world.field().animsStar2; });
-    engine::Object& yellowStar = field.particleController->starSprites.front()->object();
+    engine::Object& yellowStar = world.effects().starSprites.front()->object();
     const engine::Vec3 yellowStarAt = yellowStar.transform().position();
     world.autoplay();
 
