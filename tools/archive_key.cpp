@@ -11,6 +11,7 @@
 #include "platform/crypto/sha1.h"
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"
+#include "tools/hex_text.h"
 
 namespace keyfall::tools {
 
@@ -18,16 +19,6 @@ namespace {
 
 constexpr std::size_t passPhraseLength = 8;
 constexpr std::string_view passPhraseAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
-
-std::string hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xf];
-    }
-    return text;
-}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -99,12 +90,12 @@ ArchiveKey ArchiveKey::generate() {
     return key;
 }
 
-std::string ArchiveKey::saltHex() const { return hex(salt); }
+std::string ArchiveKey::saltHex() const { return hexText(salt); }
 
 std::string ArchiveKey::fingerprint() const {
     Bytes material = toBytes("keyfall archive key " + passPhrase + " ");
     material.insert(material.end(), salt.begin(), salt.end());
-    return hex(crypto::sha1(material));
+    return hexText(crypto::sha1(material));
 }
 
 void ArchiveKey::configure() const { gameplay::Encryption::configure(passPhrase, salt); }

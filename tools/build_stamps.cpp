@@ -2,23 +2,14 @@
 
 #include "platform/crypto/sha1.h"
 #include "platform/storage/files.h"
+#include "tools/hex_text.h"
 
 namespace keyfall::tools {
 
 namespace {
 
-std::string hex(const crypto::Sha1Digest& digest) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t byte : digest) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xf];
-    }
-    return text;
-}
-
 std::filesystem::path stampFile(const BuildOutput& output) {
-    return output.root / ".stamps" / hex(crypto::sha1(toBytes(output.relative)));
+    return output.root / ".stamps" / hexText(crypto::sha1(toBytes(output.relative)));
 }
 
 }  // namespace
@@ -47,7 +38,7 @@ std::string stampOf(std::initializer_list<std::string_view> inputs) {
         hash.update(toBytes(length));
         hash.update(std::span(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()));
     }
-    return hex(hash.finish());
+    return hexText(hash.finish());
 }
 
 }  // namespace keyfall::tools

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "tools/clip_timing.h"
 #include "tools/mp3_encoder.h"
 #include "tools/ogg_encoder.h"
 
@@ -81,8 +82,12 @@ std::vector<float> decodeOgg(const Bytes& file) {
 
 }  // namespace
 
-Codec mp3Codec() { return {encodeMp3, decodeMp3}; }
+Codec mp3Codec() {
+    return {[](std::span<const float> mono) { return encodeMp3(mono, ClipTiming::sampleRate, 1); }, decodeMp3};
+}
 
-Codec oggCodec() { return {encodeOgg, decodeOgg}; }
+Codec oggCodec() {
+    return {[](std::span<const float> mono) { return encodeOgg(mono, ClipTiming::sampleRate, 1); }, decodeOgg};
+}
 
 }  // namespace keyfall::tools

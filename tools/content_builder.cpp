@@ -155,7 +155,9 @@ private:
                     case SongFile::Archive:
                         writeArchive(output, songArchive(content.assetName, content.trackId, mp3, song.stepFrames));
                         break;
-                    case SongFile::Preview: output.write(encodeMp3(previewSamples(song))); break;
+                    case SongFile::Preview:
+                        output.write(encodeMp3(previewSamples(song), ClipTiming::sampleRate, 1));
+                        break;
                     case SongFile::Timeline:
                         output.write(toBytes(timelineJson(content.contentName, clipFile, content.trackId,
                                                           song.stepFrames, ClipTiming::sampleRate)));

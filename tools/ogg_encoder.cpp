@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "tools/clip_timing.h"
-
 namespace keyfall::tools {
 
 namespace {
@@ -24,9 +22,9 @@ void appendPage(Bytes& out, const ogg_page& page) {
 // The libvorbis and libogg states of one encoding, cleared in reverse order.
 class VorbisStream {
 public:
-    VorbisStream() {
+    VorbisStream(int rate, int channels) : channels_(channels) {
         vorbis_info_init(&info_);
-        if (vorbis_encode_init_vbr(&info_, 1, ClipTiming::sampleRate, vorbisQuality) != 0) {
+        if (vorbis_encode_init_vbr(&info_, channels, rate, vorbisQuality) != 0) {
             vorbis_info_clear(&info_);
             throw std::runtime_error("Vorbis: the encoder refused its settings");
         }
@@ -55,13 +53,17 @@ public:
         while (ogg_stream_flush(&stream_, &page) != 0) appendPage(out, page);
     }
 
-    // Hands over the samples; an empty span ends the stream.
+    // Hands over interleaved samples; an empty span ends the stream.
     void write(std::span<const float> samples, Bytes& out) {
-        if (!samples.empty()) {
-            float** buffer = vorbis_analysis_buffer(&dsp_, static_cast<int>(samples.size()));
-            std::copy(samples.begin(), samples.end(), buffer[0]);
+        const auto channels = static_cast<std::size_t>(channels_);
+        const std::size_t frames = samples.size() / channels;
+        if (frames != 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp_, static_cast<int>(frames));
+            for (std::size_t f = 0; f < frames; ++f) {
+                for (std::size_t c = 0; c < channels; ++c) buffer[c][f] = samples[f * channels + c];
+            }
         }
-        vorbis_analysis_wrote(&dsp_, static_cast<int>(samples.size()));
+        vorbis_analysis_wrote(&dsp_, static_cast<int>(frames));
         ogg_packet packet;
         ogg_page page;
         while (vorbis_analysis_blockout(&dsp_, &block_) == 1) {
@@ -78,6 +80,7 @@ public:
     }
 
 private:
+    int channels_;
     vorbis_info info_;
     vorbis_comment comment_;
     vorbis_dsp_state dsp_;
@@ -87,12 +90,13 @@ private:
 
 }  // namespace
 
-Bytes encodeOgg(std::span<const float> mono) {
-    VorbisStream stream;
+Bytes encodeOgg(std::span<const float> samples, int rate, int channels) {
+    VorbisStream stream(rate, channels);
     Bytes out;
     stream.writeHeaders(out);
-    for (std::size_t start = 0; start < mono.size(); start += chunkFrames) {
-        stream.write(mono.subspan(start, std::min(chunkFrames, mono.size() - start)), out);
+    const auto chunkSamples = chunkFrames * static_cast<std::size_t>(channels);
+    for (std::size_t start = 0; start < samples.size(); start += chunkSamples) {
+        stream.write(samples.subspan(start, std::min(chunkSamples, samples.size() - start)), out);
     }
     stream.write({}, out);
     return out;

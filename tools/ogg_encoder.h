@@ -6,7 +6,7 @@
 
 namespace keyfall::tools {
 
-// Mono samples at 44.1 kHz as an Ogg Vorbis file, for the short one-shot sounds.
-Bytes encodeOgg(std::span<const float> mono);
+// Interleaved samples as an Ogg Vorbis file, for the short one-shot sounds.
+Bytes encodeOgg(std::span<const float> samples, int rate, int channels);
 
 }  // namespace keyfall::tools

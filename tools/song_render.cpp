@@ -66,7 +66,7 @@ Bytes songArchive(const std::string& assetName, const std::string& trackId, cons
                   const std::vector<int>& stepFrames) {
     const std::string clipFile = assetName + ".mp3";
     const std::string timeline = timelineJson(assetName, clipFile, trackId, stepFrames, ClipTiming::sampleRate);
-    return zipArchive({{assetName + ".timeline.json", toBytes(timeline)}, {clipFile, mp3}});
+    return zipArchive({{assetName + ".timeline.json", toBytes(timeline)}, {clipFile, mp3, true}});
 }
 
 }  // namespace keyfall::tools

@@ -17,11 +17,9 @@ constexpr time_t entryTime = 1577836800;
     throw std::runtime_error(message);
 }
 
-bool isCompressed(const std::string& name) { return name.ends_with(".mp3") || name.ends_with(".ogg"); }
-
 }  // namespace
 
-Bytes zipArchive(const std::vector<std::pair<std::string, Bytes>>& files) {
+Bytes zipArchive(const std::vector<ZipEntry>& entries) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -39,7 +37,7 @@ Bytes zipArchive(const std::vector<std::pair<std::string, Bytes>>& files) {
         zip_source_free(buffer);
         throw std::runtime_error(message);
     };
-    for (const auto& [name, bytes] : files) {
+    for (const auto& [name, bytes, stored] : entries) {
         zip_source_t* entry = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
         if (entry == nullptr) abandon("cannot add " + name);
         const zip_int64_t index = zip_file_add(archive, name.c_str(), entry, ZIP_FL_ENC_UTF_8);
@@ -48,7 +46,7 @@ Bytes zipArchive(const std::vector<std::pair<std::string, Bytes>>& files) {
             abandon("cannot add " + name);
         }
         const auto at = static_cast<zip_uint64_t>(index);
-        if (zip_set_file_compression(archive, at, isCompressed(name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0 ||
+        if (zip_set_file_compression(archive, at, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0 ||
             zip_file_set_mtime(archive, at, entryTime, 0) != 0) {
             abandon("cannot set up " + name);
         }

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/bytes.h"
 
 namespace keyfall::tools {
 
-// A zip archive of the named files, made in memory. Entries carry a fixed date, so the same files
-// always make the same bytes. Already compressed files (".mp3", ".ogg") are stored as they are.
-Bytes zipArchive(const std::vector<std::pair<std::string, Bytes>>& files);
+struct ZipEntry {
+    std::string name;
+    Bytes content;
+    // Stored entries keep their bytes as they are: already compressed files gain nothing from
+    // deflate, and a test can find and damage the bytes.
+    bool stored = false;
+};
+
+// A zip archive of the entries, in order, made in memory. Entries carry a fixed date, so the same
+// entries always make the same bytes.
+Bytes zipArchive(const std::vector<ZipEntry>& entries);
 
 }  // namespace keyfall::tools

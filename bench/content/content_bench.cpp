@@ -47,7 +47,7 @@ BENCHMARK(renderSong)->Unit(benchmark::kMillisecond);
 void encodeSongMp3(benchmark::State& state) {
     PianoRenderer piano;
     const RenderedSong song = tools::renderSong(songsheet::parseSheet(summitSheet(), "Summit"), piano);
-    for (auto _ : state) benchmark::DoNotOptimize(encodeMp3(song.samples).data());
+    for (auto _ : state) benchmark::DoNotOptimize(encodeMp3(song.samples, ClipTiming::sampleRate, 1).data());
 }
 BENCHMARK(encodeSongMp3)->Unit(benchmark::kMillisecond);
 

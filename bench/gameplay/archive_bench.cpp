@@ -8,8 +8,8 @@
 #include "platform/assets/asset_archives.h"
 #include "platform/audio/timeline.h"
 #include "platform/storage/files.h"
-#include "tests/assets/zip_fixture.h"
 #include "tests/audio/fixtures/encoders.h"
+#include "tools/zip_writer.h"
 
 namespace keyfall::gameplay {
 namespace {
@@ -42,7 +42,7 @@ const std::filesystem::path& threeMinuteSong() {
         Bytes clip = audio::testing::encodeMp3(audio::testing::sine(440, 180, 44100, 2), 44100, 2);
         storage::writeWhole(
             workFolder() / "song.zip",
-            keyfall::testing::makeZip({{"song.timeline.json", toBytes(timeline)}, {"song.mp3", clip, true}}));
+            keyfall::tools::zipArchive({{"song.timeline.json", toBytes(timeline)}, {"song.mp3", clip, true}}));
         Encryption::Encrypt(workFolder() / "song.zip", workFolder() / "song");
         return workFolder() / "song";
     }();

@@ -16,8 +16,8 @@
 #include "gameplay/rectangle_parent.h"
 #include "platform/engine/object.h"
 #include "platform/storage/files.h"
-#include "tests/assets/zip_fixture.h"
 #include "tests/gameplay/play_field/play_field_world.h"
+#include "tools/zip_writer.h"
 
 namespace {
 
@@ -79,9 +79,10 @@ void BM_SetupToCallbackBeyondPriming(benchmark::State& state) {
     setup.mp3 = true;
     PlayFieldWorld world(setup);
     const std::filesystem::path clips = world.folder() / "assets/AudioClips";
-    keyfall::storage::writeWhole(world.folder() / "plain",
-                                 keyfall::testing::makeZip({{"Test.timeline.json", keyfall::storage::readWhole(clips / "Test.timeline.json")},
-                                                            {"test.mp3", keyfall::storage::readWhole(clips / "test.mp3")}}));
+    keyfall::storage::writeWhole(
+        world.folder() / "plain",
+        keyfall::tools::zipArchive({{"Test.timeline.json", keyfall::storage::readWhole(clips / "Test.timeline.json")},
+                                    {"test.mp3", keyfall::storage::readWhole(clips / "test.mp3")}}));
     keyfall::gameplay::Encryption::Encrypt(world.folder() / "plain", world.folder() / "archive");
     keyfall::catalog::SongInfo& song = *world.record();
     song.isNeedDownload = true;

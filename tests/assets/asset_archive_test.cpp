@@ -11,13 +11,14 @@
 
 #include "platform/assets/asset_error.h"
 #include "tests/assets/zip_fixture.h"
+#include "tools/zip_writer.h"
 
 namespace keyfall::assets {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::makeZip;
+using tools::zipArchive;
 
 const std::string timelineName = "FirstSnow.timeline.json";
 const std::string clipName = "FirstSnow.ogg";
@@ -29,7 +30,7 @@ Bytes clip() {
     return bytes;
 }
 
-Bytes songArchive() { return makeZip({{timelineName, timeline}, {clipName, clip(), true}}); }
+Bytes songArchive() { return zipArchive({{timelineName, timeline}, {clipName, clip(), true}}); }
 
 void expectAssetError(const std::function<void()>& action, const std::string& message) {
     try {
@@ -55,7 +56,7 @@ TEST(AssetArchive, ReadsEveryEntryBackExactly) {
 }
 
 TEST(AssetArchive, ReadsAnEmptyEntry) {
-    AssetArchive archive(makeZip({{"empty.txt", {}}}));
+    AssetArchive archive(zipArchive({{"empty.txt", {}}}));
     EXPECT_EQ(archive.read("empty.txt"), Bytes());
 }
 
@@ -121,7 +122,7 @@ const DamagedEntryCase damagedEntryCases[] = {
 class DamagedEntry : public ::testing::TestWithParam<DamagedEntryCase> {};
 
 TEST_P(DamagedEntry, ReadIsAnErrorNotPartialContent) {
-    Bytes zip = makeZip({{clipName, clip(), GetParam().stored}, {timelineName, timeline}});
+    Bytes zip = zipArchive({{clipName, clip(), GetParam().stored}, {timelineName, timeline}});
     GetParam().damage(zip);
     AssetArchive archive(zip);
     expectAssetError([&] { archive.read(clipName); }, GetParam().message);
@@ -140,7 +141,7 @@ long peakResidentKiB() {
 TEST(AssetArchive, ForgedHugeSizeIsNotSetAside) {
     // libzip trusts the recorded size, so 70 000 bytes of data can claim to be 4 GiB. With the limits
     // lifted the claim passes the open, and reading still sets aside no more than the data holds.
-    Bytes zip = makeZip({{clipName, clip()}});
+    Bytes zip = zipArchive({{clipName, clip()}});
     testing::forgeFirstEntrySize(zip, 0xfffffff0);
     const ArchiveLimits unlimited{UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX};
     AssetArchive archive(zip, unlimited);
@@ -170,49 +171,49 @@ const LimitCase limitCases[] = {
     // 70 KB of data claiming a 400 MiB clip, as a crafted song archive does.
     {"ClipClaimingFourHundredMiB",
      [] {
-         return forged(makeZip({{"song.wav", clip()}, {timelineName, timeline}}), 400u << 20);
+         return forged(zipArchive({{"song.wav", clip()}, {timelineName, timeline}}), 400u << 20);
      },
      {},
      "refused: \"song.wav\" inflates to 419430400 bytes, more than the 201326592 an entry may hold"},
     {"ClipInflatingAThousandTimes",
      [] {
-         return forged(makeZip({{"song.wav", clip()}}), 70'000'000);
+         return forged(zipArchive({{"song.wav", clip()}}), 70'000'000);
      },
      {},
      "times or more"},
     {"ZerosJustPastTheSizeThatMayInflateFreely",
      [] {
-         return makeZip({{"song.wav", zeros((1u << 20) + 1)}});
+         return zipArchive({{"song.wav", zeros((1u << 20) + 1)}});
      },
      {},
      "inflates from"},
     {"ZerosUpToTheSizeThatMayInflateFreely",
      [] {
-         return makeZip({{"song.wav", zeros(1u << 20)}});
+         return zipArchive({{"song.wav", zeros(1u << 20)}});
      },
      {},
      nullptr},
     {"EntriesTogetherOverTheSum",
      [] {
-         return makeZip({{clipName, clip()}, {"second.ogg", clip()}});
+         return zipArchive({{clipName, clip()}, {"second.ogg", clip()}});
      },
      {80'000, 139'999, 100, 1u << 20},
      "entries inflate to more than the 139999 bytes"},
     {"EntriesTogetherAtTheSum",
      [] {
-         return makeZip({{clipName, clip()}, {"second.ogg", clip()}});
+         return zipArchive({{clipName, clip()}, {"second.ogg", clip()}});
      },
      {80'000, 140'000, 100, 1u << 20},
      nullptr},
     {"EntryOverItsCap",
      [] {
-         return makeZip({{clipName, clip(), true}});
+         return zipArchive({{clipName, clip(), true}});
      },
      {69'999, 1u << 20, 100, 1u << 20},
      "more than the 69999 an entry may hold"},
     {"EntryAtItsCap",
      [] {
-         return makeZip({{clipName, clip(), true}});
+         return zipArchive({{clipName, clip(), true}});
      },
      {70'000, 1u << 20, 100, 1u << 20},
      nullptr},

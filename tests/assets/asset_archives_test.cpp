@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/asset_error.h"
-#include "tests/assets/zip_fixture.h"
+#include "tools/zip_writer.h"
 
 namespace keyfall::assets {
 namespace {
 
-using testing::makeZip;
+using tools::zipArchive;
 
 TEST(AssetArchives, UnloadAllClosesEveryArchive) {
     AssetArchives archives;
-    AssetArchive& first = archives.open(makeZip({{"First.timeline.json", toBytes("first")}}));
-    AssetArchive& second = archives.open(makeZip({{"Second.timeline.json", toBytes("second")}}));
+    AssetArchive& first = archives.open(zipArchive({{"First.timeline.json", toBytes("first")}}));
+    AssetArchive& second = archives.open(zipArchive({{"Second.timeline.json", toBytes("second")}}));
     EXPECT_EQ(archives.count(), 2u);
     EXPECT_EQ(toString(first.read("First.timeline.json")), "first");
     EXPECT_EQ(toString(second.read("Second.timeline.json")), "second");
@@ -21,14 +21,14 @@ TEST(AssetArchives, UnloadAllClosesEveryArchive) {
     archives.unloadAll();
     EXPECT_EQ(archives.count(), 0u);
 
-    AssetArchive& next = archives.open(makeZip({{"Next.timeline.json", toBytes("next")}}));
+    AssetArchive& next = archives.open(zipArchive({{"Next.timeline.json", toBytes("next")}}));
     EXPECT_EQ(archives.count(), 1u);
     EXPECT_EQ(toString(next.read("Next.timeline.json")), "next");
 }
 
 TEST(AssetArchives, DamagedArchiveIsNotKept) {
     AssetArchives archives;
-    archives.open(makeZip({{"First.timeline.json", toBytes("first")}}));
+    archives.open(zipArchive({{"First.timeline.json", toBytes("first")}}));
     EXPECT_THROW(archives.open(toBytes("not a zip")), AssetError);
     EXPECT_EQ(archives.count(), 1u);
 }

@@ -1,22 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "platform/bytes.h"
 
 namespace keyfall::testing {
 
-struct ZipEntry {
-    std::string name;
-    Bytes content;
-    // Stored entries keep their bytes as they are, so a test can find and damage them.
-    bool stored = false;
-};
-
-// A zip archive built in memory with libzip, holding the entries in order.
-Bytes makeZip(const std::vector<ZipEntry>& entries);
+// Zip archives are made with tools/zip_writer.h; these damage one as a forged or broken download would.
 
 // Where the first entry's data starts: just after its local file header.
 std::size_t firstEntryDataOffset(const Bytes& zip);

@@ -20,11 +20,9 @@ using ::testing::HasSubstr;
 
 struct Encoding {
     const char* format;
-    Bytes (*encode)(const std::vector<float>&, int rate, int channels);
+    Bytes (*encode)(std::span<const float>, int rate, int channels);
     int rate;
     int channels;
-    // Encoders pad the stream: MP3 frames come in 1152-sample granules with the encoder's delay.
-    double extraSeconds;
 
     friend void PrintTo(const Encoding& e, std::ostream* os) { *os << e.format; }
 };
@@ -41,8 +39,8 @@ protected:
 
     // Whatever the file's rate and channels, the clip is stereo at 44 100 Hz with the tone intact.
     static void expectTheTone(const Clip& clip) {
-        EXPECT_GE(clip.length(), seconds - 0.01);
-        EXPECT_LE(clip.length(), seconds + GetParam().extraSeconds + 0.01);
+        // The MP3 carries its encoder's delay and padding, so its decoder trims them like the others.
+        EXPECT_NEAR(clip.length(), seconds, 0.01);
         EXPECT_EQ(clip.frames(), clip.samples()->size() / 2);
         const std::vector<float>& samples = *clip.samples();
         EXPECT_NEAR(testing::toneFrequency(samples, 4410, 17640), tone, tone * 0.02);
@@ -67,9 +65,9 @@ TEST_P(DecodesEncoding, FromFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DecodesEncoding,
-                         ::testing::Values(Encoding{"wav", testing::encodeWav, 22050, 1, 0},
-                                           Encoding{"ogg", testing::encodeOgg, 44100, 2, 0},
-                                           Encoding{"mp3", testing::encodeMp3, 44100, 2, 0.08}),
+                         ::testing::Values(Encoding{"wav", testing::encodeWav, 22050, 1},
+                                           Encoding{"ogg", testing::encodeOgg, 44100, 2},
+                                           Encoding{"mp3", testing::encodeMp3, 44100, 2}),
                          [](const auto& info) { return std::string(info.param.format); });
 
 TEST(ClipDecoder, BytesThatDoNotDecodeNameTheClip) {

@@ -54,7 +54,7 @@ TEST_F(TimelineLoader, AnArchiveTimelineAtTheTopFindsItsClipAtTheTop) {
     source_.put("j.mp3", testing::encodeMp3(testing::sine(440, 0.25, 44100, 2), 44100, 2));
     std::shared_ptr<Timeline> timeline = loadTimeline(source_, "jinglebell");
     EXPECT_EQ(timeline->sampleRate(), 22050);
-    EXPECT_GT(timeline->sourceClip()->frames(), 11025u);
+    EXPECT_EQ(timeline->sourceClip()->frames(), 11025u);
 }
 
 TEST_F(TimelineLoader, TakesSongsUpToTheLongestAtTheRatesOfRealAudio) {

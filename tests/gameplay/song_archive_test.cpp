@@ -16,6 +16,7 @@
 #include "tests/assets/zip_fixture.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/support/temp_dir.h"
+#include "tools/zip_writer.h"
 
 namespace keyfall::gameplay {
 namespace {
@@ -28,7 +29,7 @@ Bytes clip() { return audio::testing::encodeWav(audio::testing::sine(440, 1.5, 4
 
 struct ArchiveCase {
     std::string name;
-    std::vector<keyfall::testing::ZipEntry> entries;  // no entries: the plain text below is encrypted instead
+    std::vector<keyfall::tools::ZipEntry> entries;  // no entries: the plain text below is encrypted instead
     std::string plainText;
     std::string assetName;
     std::string expectedError;
@@ -44,7 +45,7 @@ class SongArchive : public ::testing::TestWithParam<ArchiveCase> {
 protected:
     SongArchive() { Encryption::configure("abcd1234", Bytes(13, 7)); }
     std::filesystem::path encrypted(const ArchiveCase& c) {
-        Bytes plain = c.entries.empty() ? toBytes(c.plainText) : keyfall::testing::makeZip(c.entries);
+        Bytes plain = c.entries.empty() ? toBytes(c.plainText) : tools::zipArchive(c.entries);
         if (c.forge) c.forge(plain);
         storage::writeWhole(dir / "plain", plain);
         Encryption::Encrypt(dir / "plain", dir / "42");

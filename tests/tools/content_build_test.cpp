@@ -15,6 +15,7 @@
 #include "tests/tools/loudness_meter.h"
 #include "tests/tools/onsets.h"
 #include "tests/tools/program_runner.h"
+#include "tools/zip_writer.h"
 
 namespace keyfall::tools {
 namespace {
@@ -250,7 +251,7 @@ TEST_F(ContentBuildTest, CommandsThatCannotDoTheirWorkSayWhy) {
         {"encrypt", (work / "note.txt").string(), (work / "note_encrypted").string(), "--settings", keySettings},
         work.path());
     ASSERT_EQ(note.exitCode, 0) << note.output;
-    Bytes bomb = keyfall::testing::makeZip({{"song.wav", Bytes(70'000, 1)}});
+    Bytes bomb = keyfall::tools::zipArchive({{"song.wav", Bytes(70'000, 1)}});
     keyfall::testing::forgeFirstEntrySize(bomb, 400u << 20);
     storage::writeWhole(work / "bomb.zip", bomb);
     const auto crafted = runContentProgram(

@@ -16,6 +16,7 @@
 #include "tests/assets/zip_fixture.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 #include "tests/net/test_http_server.h"
+#include "tools/zip_writer.h"
 
 namespace keyfall::testing {
 namespace {
@@ -52,8 +53,8 @@ public:
     }
 
     // The song's own files, encrypted as a song archive after `damage` has had its way with the zip.
-    std::string encryptedSong(std::vector<ZipEntry> entries, const std::function<void(Bytes&)>& damage = {}) {
-        Bytes zip = makeZip(entries);
+    std::string encryptedSong(std::vector<tools::ZipEntry> entries, const std::function<void(Bytes&)>& damage = {}) {
+        Bytes zip = tools::zipArchive(entries);
         if (damage) damage(zip);
         storage::writeWhole(world.folder() / "plain", zip);
         gameplay::Encryption::Encrypt(world.folder() / "plain", world.folder() / "crafted");

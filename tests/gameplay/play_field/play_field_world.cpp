@@ -15,8 +15,8 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"
-#include "tests/assets/zip_fixture.h"
 #include "tests/audio/fixtures/encoders.h"
+#include "tools/zip_writer.h"
 
 namespace keyfall::testing {
 
@@ -133,8 +133,8 @@ gameplay::MusicGameController& PlayFieldWorld::song() const {
 std::filesystem::path PlayFieldWorld::encryptedArchive(const std::string& name) const {
     const std::filesystem::path clips = folder() / "assets/AudioClips";
     const std::string clip = setup_.mp3 ? "test.mp3" : "test.wav";
-    const Bytes zip = makeZip({{"Test.timeline.json", storage::readWhole(clips / "Test.timeline.json")},
-                               {clip, storage::readWhole(clips / clip)}});
+    const Bytes zip = tools::zipArchive({{"Test.timeline.json", storage::readWhole(clips / "Test.timeline.json")},
+                                         {clip, storage::readWhole(clips / clip)}});
     const std::filesystem::path plain = folder() / "plain.zip";
     storage::writeWhole(plain, zip);
     const std::filesystem::path archive = folder() / name;
