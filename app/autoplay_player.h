@@ -22,8 +22,8 @@ namespace keyfall::app {
 class AutoplayPlayer {
 public:
     struct Choices {
-        std::optional<int> missAfter;
-        std::optional<int> laps;
+        std::optional<int> missAfter = std::nullopt;
+        std::optional<int> laps = std::nullopt;
         OfferChoice atOffer = OfferChoice::Wait;
     };
     // What the player saw of the run.

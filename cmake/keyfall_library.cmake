@@ -1,6 +1,6 @@
 # Flags for our own code only; dependencies keep their own.
 add_library(keyfall_options INTERFACE)
-target_compile_options(keyfall_options INTERFACE -Wall -Wextra)
+target_compile_options(keyfall_options INTERFACE -Wall -Wextra $<$<BOOL:${KEYFALL_WERROR}>:-Werror>)
 target_include_directories(keyfall_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(KEYFALL_SANITIZE)
   target_compile_options(keyfall_options INTERFACE

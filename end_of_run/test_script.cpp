@@ -1,5 +1,7 @@
 #include "end_of_run/test_script.h"
 
+#include <string>
+
 #include "catalog/game_stats.h"
 #include "gameplay/rectangle_control.h"
 #include "gameplay/rectangle_parent.h"
@@ -123,7 +125,7 @@ void TestScript::starGameOverState() {
     if (obj != nullptr) scene.destroy(*obj);
     const engine::Vec3 at = transform().position();
     obj = &scene.instantiate(gameOver, at, transform().rotation(), &object());
-    textScore->text = "0";
+    textScore->text = std::to_string(0);
     textScore->object().setActive(false);
     lines->setActive(false);
     shouldStopCountDown = false;
