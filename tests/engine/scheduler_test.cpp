@@ -102,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(Waits, SecondsWait,
                                            WaitCase{1.0f / 30, 0.5f, 15}, WaitCase{0.1f, 0.25f, 3},
                                            WaitCase{1.0f / 60, 0.0f, 1}, WaitCase{1.0f / 60, 1.0f / 120, 1}));
 
+// Frame times whose sum falls a hair short of the wait: three frames of 0.1 s add up to less than 0.3 s in
+// floating point, yet the routine is due in the third frame, not the fourth.
+INSTANTIATE_TEST_SUITE_P(SumsThatFallShort, SecondsWait,
+                         ::testing::Values(WaitCase{0.1f, 0.3f, 3}, WaitCase{0.05f, 0.6f, 12},
+                                           WaitCase{0.02f, 1.0f, 50}, WaitCase{0.02f, 3.0f, 150}));
+
 TEST_F(SchedulerTest, StoppingOneComponentsRoutinesLeavesTheOthers) {
     a->startRoutine(a->waitFrames(3));
     b->startRoutine(b->waitFrames(3));
