@@ -12,7 +12,8 @@ namespace {
 // Writes what happens, in order, to a shared journal.
 class Recorder : public Component {
 public:
-    explicit Recorder(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    explicit Recorder(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
 
     void update() override { journal_.push_back("update " + name_); }
 
@@ -55,7 +56,9 @@ protected:
     void frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) engine.frame(dt);
     }
-    bool logged(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+    bool logged(const std::string& line) const {
+        return std::find(journal.begin(), journal.end(), line) != journal.end();
+    }
 
     Engine engine;
     std::vector<std::string> journal;
