@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "catalog/song_record_columns.h"
+#include "platform/storage/sqlite.h"
+#include "platform/text.h"
+#include "tests/support/temp_dir.h"
+
 namespace keyfall::catalog {
 namespace {
 
@@ -65,33 +75,211 @@ TEST(SongInfo, StoredLevelNeverGoesDown) {
     EXPECT_EQ(song.numberStarsReach, 6);
 }
 
-TEST(SongInfo, ConstructorsStoreTheirArgumentsOverTheDefaults) {
-    SongInfo older(7, "Hope", SongInfo::TYPE_SCORE, 2000, 12, true, 379, 5, "Someone", 10.0f, 1.5f, "http://a/x",
-                   "/data/7", true, 2.0f);
-    EXPECT_EQ(older.pathSoundTrack, "/data/7");
-    EXPECT_FLOAT_EQ(older.delayStart, 1.5f);
-    EXPECT_FLOAT_EQ(older.delayEmptyEndSong, 2.0f);
-    EXPECT_EQ(older.getComposer(), "");
-    EXPECT_FLOAT_EQ(older.speed, -1);
+// The stored columns of one record, each as SQL quotes it, by column name.
+using StoredColumns = std::map<std::string, std::string>;
 
-    SongInfo catalogRow(1, "Jingle Bell", SongInfo::TYPE_SCORE, 0, 0, true, 379, 0, "", 10.0f, "http://a/jingle",
-                        "jinglebell", "sq/JingleBell", true, "MyFirstSongTrack", "http://a/trailer.mp3");
-    EXPECT_EQ(catalogRow.assetName, "jinglebell");
-    EXPECT_EQ(catalogRow.pathInEditor, "sq/JingleBell");
-    EXPECT_EQ(catalogRow.eventId, "MyFirstSongTrack");
-    EXPECT_EQ(catalogRow.urlTrailer, "http://a/trailer.mp3");
-    EXPECT_EQ(catalogRow.pathSoundTrack, "");
-    EXPECT_EQ(catalogRow.getLockState(), SongInfo::STATE_UNLOCK);
+// The columns a record is stored under, read back from a scratch store.
+class StoredRecord : public ::testing::Test {
+protected:
+    StoredRecord() { database.exec(SongRecordColumns::createTable); }
 
-    SongInfo withSpeed(3, "Summit", SongInfo::TYPE_DIAMOND, 15, "{}", 40, false, 350, 9, "", 1.5f, 33, 5);
-    EXPECT_EQ(withSpeed.numberStarsReach, 5);
-    EXPECT_EQ(withSpeed.scoreAtSpeed, 33);
-    EXPECT_FLOAT_EQ(withSpeed.speed, 1.5f);
-    EXPECT_EQ(withSpeed.getLockState(), SongInfo::STATE_LOCK);
+    StoredColumns columnsOf(const SongInfo& song) {
+        database.exec("DELETE FROM SongInfo");
+        storage::Statement insert(database, SongRecordColumns::insert);
+        SongRecordColumns::bindAll(insert, song);
+        insert.step();
+        StoredColumns columns;
+        for (std::string_view column : split(SongRecordColumns::columnList, ',')) {
+            const std::string name(column.substr(column.find_first_not_of(' ')));
+            storage::Statement read(database, "SELECT quote(" + name + ") FROM SongInfo");
+            EXPECT_TRUE(read.step());
+            columns[name] = read.columnText(0);
+        }
+        return columns;
+    }
 
-    SongInfo plain(9, "Funny", 300);
-    EXPECT_EQ(plain.desireScore, 350);
-    EXPECT_EQ(plain.typeUnlock, 0);
+    testing::TempDir dir;
+    storage::Database database{dir / "songs.db", storage::Synchronous::Normal};
+};
+
+struct ConstructorCase {
+    const char* name;
+    std::function<SongInfo()> build;
+    // The columns named like the constructor's parameters, with the values it was given.
+    StoredColumns arguments;
+};
+
+void PrintTo(const ConstructorCase& c, std::ostream* os) { *os << c.name; }
+
+class EachConstructor : public StoredRecord, public ::testing::WithParamInterface<ConstructorCase> {};
+
+// Every argument, each a value no other argument has, lands in the column of its name, and every other
+// column keeps the value of a default record: a swapped or dropped argument shows as a column that differs.
+TEST_P(EachConstructor, StoresEachArgumentUnderItsNameAndLeavesTheRestAtTheDefaults) {
+    StoredColumns expected = columnsOf(SongInfo());
+    for (const auto& [column, value] : GetParam().arguments) {
+        ASSERT_TRUE(expected.contains(column)) << column;
+        expected[column] = value;
+    }
+    EXPECT_EQ(columnsOf(GetParam().build()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, EachConstructor,
+    ::testing::Values(
+        ConstructorCase{"id, name, price",
+                        [] { return SongInfo(9, "Funny", 300); },
+                        {{"songId", "9"}, {"songName", "'Funny'"}, {"scoreUnlock", "300"}}},
+        ConstructorCase{"with json, best and lock",
+                        [] { return SongInfo(9, "Funny", 300, "{}", 41, true); },
+                        {{"songId", "9"},
+                         {"songName", "'Funny'"},
+                         {"scoreUnlock", "300"},
+                         {"json", "'{}'"},
+                         {"bestScore", "41"},
+                         {"isUnlock", "1"}}},
+        ConstructorCase{"with unlock type",
+                        [] { return SongInfo(9, "Funny", SongInfo::TYPE_DIAMOND, 300, "{}", 41, true); },
+                        {{"songId", "9"},
+                         {"songName", "'Funny'"},
+                         {"typeUnlock", "2"},
+                         {"scoreUnlock", "300"},
+                         {"json", "'{}'"},
+                         {"bestScore", "41"},
+                         {"isUnlock", "1"}}},
+        ConstructorCase{
+            "with scores and composer",
+            [] { return SongInfo(9, "Funny", SongInfo::TYPE_DIAMOND, 300, "{}", 41, true, 379, 52, "Her"); },
+            {{"songId", "9"},
+             {"songName", "'Funny'"},
+             {"typeUnlock", "2"},
+             {"scoreUnlock", "300"},
+             {"json", "'{}'"},
+             {"bestScore", "41"},
+             {"isUnlock", "1"},
+             {"desireScore", "379"},
+             {"currentScore", "52"},
+             {"composer", "'Her'"}}},
+        ConstructorCase{
+            "with speed",
+            [] { return SongInfo(9, "Funny", SongInfo::TYPE_DIAMOND, 300, "{}", 41, true, 379, 52, "Her", 1.5f, 63); },
+            {{"songId", "9"},
+             {"songName", "'Funny'"},
+             {"typeUnlock", "2"},
+             {"scoreUnlock", "300"},
+             {"json", "'{}'"},
+             {"bestScore", "41"},
+             {"isUnlock", "1"},
+             {"desireScore", "379"},
+             {"currentScore", "52"},
+             {"composer", "'Her'"},
+             {"speed", "1.5"},
+             {"scoreAtSpeed", "63"}}},
+        ConstructorCase{"with stars",
+                        [] {
+                            return SongInfo(9, "Funny", SongInfo::TYPE_DIAMOND, 300, "{}", 41, true, 379, 52, "Her",
+                                            1.5f, 63, 4);
+                        },
+                        {{"songId", "9"},
+                         {"songName", "'Funny'"},
+                         {"typeUnlock", "2"},
+                         {"scoreUnlock", "300"},
+                         {"json", "'{}'"},
+                         {"bestScore", "41"},
+                         {"isUnlock", "1"},
+                         {"desireScore", "379"},
+                         {"currentScore", "52"},
+                         {"composer", "'Her'"},
+                         {"speed", "1.5"},
+                         {"scoreAtSpeed", "63"},
+                         {"numberStarsReach", "4"}}},
+        ConstructorCase{"downloaded track with delays",
+                        [] {
+                            return SongInfo(7, "Hope", SongInfo::TYPE_DIAMOND, 2000, 12, true, 379, 5, "Someone", 10.0f,
+                                            1.5f, "http://a/x", "/data/7", true, 2.25f);
+                        },
+                        {{"songId", "7"},
+                         {"songName", "'Hope'"},
+                         {"typeUnlock", "2"},
+                         {"scoreUnlock", "2000"},
+                         {"bestScore", "12"},
+                         {"isUnlock", "1"},
+                         {"desireScore", "379"},
+                         {"currentScore", "5"},
+                         {"composer", "'Someone'"},
+                         {"defaultSpeed", "10.0"},
+                         {"delayStart", "1.5"},
+                         {"urlSoundTrack", "'http://a/x'"},
+                         {"pathSoundTrack", "'/data/7'"},
+                         {"isNeedDownload", "1"},
+                         {"delayEmptyEndSong", "2.25"}}},
+        ConstructorCase{"downloaded track with event",
+                        [] {
+                            return SongInfo(7, "Hope", SongInfo::TYPE_DIAMOND, 2000, 12, true, 379, 5, "Someone", 10.0f,
+                                            "http://a/x", "/data/7", true, "HopeTrack");
+                        },
+                        {{"songId", "7"},
+                         {"songName", "'Hope'"},
+                         {"typeUnlock", "2"},
+                         {"scoreUnlock", "2000"},
+                         {"bestScore", "12"},
+                         {"isUnlock", "1"},
+                         {"desireScore", "379"},
+                         {"currentScore", "5"},
+                         {"composer", "'Someone'"},
+                         {"defaultSpeed", "10.0"},
+                         {"urlSoundTrack", "'http://a/x'"},
+                         {"pathSoundTrack", "'/data/7'"},
+                         {"isNeedDownload", "1"},
+                         {"eventId", "'HopeTrack'"}}},
+        ConstructorCase{"catalog row",
+                        [] {
+                            return SongInfo(1, "Jingle Bell", SongInfo::TYPE_DIAMOND, 15, 3, true, 379, 8, "Pierpont",
+                                            10.0f, "http://a/jingle", "jinglebell", "sq/JingleBell", true,
+                                            "MyFirstSongTrack");
+                        },
+                        {{"songId", "1"},
+                         {"songName", "'Jingle Bell'"},
+                         {"typeUnlock", "2"},
+                         {"scoreUnlock", "15"},
+                         {"bestScore", "3"},
+                         {"isUnlock", "1"},
+                         {"desireScore", "379"},
+                         {"currentScore", "8"},
+                         {"composer", "'Pierpont'"},
+                         {"defaultSpeed", "10.0"},
+                         {"urlSoundTrack", "'http://a/jingle'"},
+                         {"assetName", "'jinglebell'"},
+                         {"pathInEditor", "'sq/JingleBell'"},
+                         {"isNeedDownload", "1"},
+                         {"eventId", "'MyFirstSongTrack'"}}},
+        ConstructorCase{"catalog row with preview",
+                        [] {
+                            return SongInfo(1, "Jingle Bell", SongInfo::TYPE_DIAMOND, 15, 3, true, 379, 8, "Pierpont",
+                                            10.0f, "http://a/jingle", "jinglebell", "sq/JingleBell", true,
+                                            "MyFirstSongTrack", "http://a/trailer.mp3");
+                        },
+                        {{"songId", "1"},
+                         {"songName", "'Jingle Bell'"},
+                         {"typeUnlock", "2"},
+                         {"scoreUnlock", "15"},
+                         {"bestScore", "3"},
+                         {"isUnlock", "1"},
+                         {"desireScore", "379"},
+                         {"currentScore", "8"},
+                         {"composer", "'Pierpont'"},
+                         {"defaultSpeed", "10.0"},
+                         {"urlSoundTrack", "'http://a/jingle'"},
+                         {"assetName", "'jinglebell'"},
+                         {"pathInEditor", "'sq/JingleBell'"},
+                         {"isNeedDownload", "1"},
+                         {"eventId", "'MyFirstSongTrack'"},
+                         {"urlTrailer", "'http://a/trailer.mp3'"}}}));
+
+TEST_F(StoredRecord, TheComposerIsStoredButNeverShown) {
+    const SongInfo song(9, "Funny", SongInfo::TYPE_SCORE, 300, "{}", 41, true, 379, 52, "Her");
+    EXPECT_EQ(columnsOf(song).at("composer"), "'Her'");
+    EXPECT_EQ(song.getComposer(), "");
 }
 
 }  // namespace

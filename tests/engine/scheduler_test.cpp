@@ -12,7 +12,8 @@ namespace {
 // Writes what happens, in order, to a shared journal.
 class Recorder : public Component {
 public:
-    explicit Recorder(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    explicit Recorder(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
 
     void update() override { journal_.push_back("update " + name_); }
 
@@ -55,7 +56,9 @@ protected:
     void frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) engine.frame(dt);
     }
-    bool logged(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+    bool logged(const std::string& line) const {
+        return std::find(journal.begin(), journal.end(), line) != journal.end();
+    }
 
     Engine engine;
     std::vector<std::string> journal;
@@ -101,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Waits, SecondsWait,
                          ::testing::Values(WaitCase{1.0f / 60, 0.5f, 30}, WaitCase{1.0f / 60, 0.2f, 12},
                                            WaitCase{1.0f / 30, 0.5f, 15}, WaitCase{0.1f, 0.25f, 3},
                                            WaitCase{1.0f / 60, 0.0f, 1}, WaitCase{1.0f / 60, 1.0f / 120, 1}));
+
+// Frame times whose sum falls a hair short of the wait: three frames of 0.1 s add up to less than 0.3 s in
+// floating point, yet the routine is due in the third frame, not the fourth.
+INSTANTIATE_TEST_SUITE_P(SumsThatFallShort, SecondsWait,
+                         ::testing::Values(WaitCase{0.1f, 0.3f, 3}, WaitCase{0.05f, 0.6f, 12},
+                                           WaitCase{0.02f, 1.0f, 50}, WaitCase{0.02f, 3.0f, 150}));
 
 TEST_F(SchedulerTest, StoppingOneComponentsRoutinesLeavesTheOthers) {
     a->startRoutine(a->waitFrames(3));

@@ -1,14 +1,14 @@
-#include "songsheet/note_infos.h"
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/log.h"
 #include "platform/text.h"
+#include "songsheet/note_infos.h"
+#include "songsheet/sheet_parser.h"
 
 namespace keyfall::songsheet {
 namespace {
@@ -27,13 +27,11 @@ std::vector<int> numbersOf(std::string_view list) {
     return numbers;
 }
 
-TEST(NoteInfosSong1, MakeUp) {
+// Every step is one list of key numbers or two joined by "-", and every number names a key: the conversion
+// drops a number it cannot name without a word, so a slip in the table would lose a note silently.
+TEST(NoteInfosSong1, EveryStepIsKeysOfTheTable) {
     const NoteInfos infos;
-    int singles = 0;
-    int lists = 0;
-    int pairs = 0;
-    int lowest = 61;
-    int highest = 1;
+    const KeyNumberTable table = keyNumberTable();
     for (const std::string& step : infos.song1) {
         SCOPED_TRACE(step);
         const std::vector<std::string_view> sides = split(step, '-');
@@ -41,31 +39,39 @@ TEST(NoteInfosSong1, MakeUp) {
         for (std::string_view side : sides) {
             const std::vector<int> numbers = numbersOf(side);
             ASSERT_FALSE(numbers.empty());
-            for (int number : numbers) {
-                lowest = std::min(lowest, number);
-                highest = std::max(highest, number);
-            }
-        }
-        if (sides.size() == 2) {
-            ++pairs;
-        } else if (step.find(',') == std::string::npos) {
-            ++singles;
-        } else {
-            ++lists;
+            for (int number : numbers) EXPECT_TRUE(table.contains(number)) << "key " << number;
         }
     }
-    EXPECT_EQ(infos.song1.size(), 704u);
-    EXPECT_EQ(singles, 432);
-    EXPECT_EQ(lists, 258);
-    EXPECT_EQ(pairs, 14);
-    EXPECT_EQ(lowest, 1);
-    EXPECT_EQ(highest, 54);
+}
+
+// The table and the sheet it converts to agree: the conversion reports no step, and the sheet reads as
+// one part whose note line sounds once for each step, over a second line of rests as long.
+TEST(NoteInfosSong1, ConvertsToASheetThatSoundsEveryStep) {
+    const NoteInfos infos;
+    engine::Log log;
+    log.setEcho(false);
+    const std::string text = NoteInfos::parseToNormalFormat(keyNumberTable(), infos.song1, log);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().size(), 1u) << log.lines().front().text;
+
+    Sheet sheet;
+    ASSERT_NO_THROW(sheet = parseSheet(text, "song1"));
+    ASSERT_EQ(sheet.parts.size(), 1u);
+    const std::vector<NoteLine>& lines = sheet.parts[0].lines;
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].items.size(), infos.song1.size());
+    ASSERT_EQ(lines[1].items.size(), infos.song1.size());
+    for (std::size_t i = 0; i < infos.song1.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1) + " \"" + infos.song1[i] + "\"");
+        EXPECT_FALSE(lines[0].items[i].isRest());
+        EXPECT_TRUE(lines[1].items[i].isRest());
+        EXPECT_EQ(lines[0].items[i].strokes.size(), infos.song1[i].find('-') == std::string::npos ? 1u : 2u);
+    }
 }
 
 TEST(NoteInfosSong1, OpeningSteps) {
     const NoteInfos infos;
-    const std::vector<std::string> opening = {"11,15,18,23", "11",  "11",         "11",
-                                              "11",          "15,18,23", "22", "4,16,20,23"};
+    const std::vector<std::string> opening = {"11,15,18,23", "11", "11", "11", "11", "15,18,23", "22", "4,16,20,23"};
 
     EXPECT_EQ(std::vector<std::string>(infos.song1.begin(), infos.song1.begin() + 8), opening);
     EXPECT_EQ(infos.baseBpm, 0);
