@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,10 +46,22 @@ storage::StoreShape songStoreShape() {
     return shape;
 }
 
+std::int64_t highestStoredId(storage::Database& db) {
+    storage::Statement read(db, "SELECT max(songId) FROM SongInfo");
+    return read.step() ? read.columnInt64(0) : 0;
+}
+
+// The sequence of a store found on disk may lag its songs (its row lost, behind, or kept under
+// another number): the next id also comes after every stored one, or each start fails on a taken id.
 std::int64_t takeNextId(storage::Database& db) {
     storage::Statement read(db, "SELECT lastValue FROM IdSequence WHERE sequence = ?");
     read.bindInt64(1, songSequence);
-    std::int64_t next = (read.step() ? read.columnInt64(0) : 0) + songSequenceStep;
+    const std::int64_t last = std::max(read.step() ? read.columnInt64(0) : 0, highestStoredId(db));
+    if (last > std::numeric_limits<std::int64_t>::max() - songSequenceStep) {
+        throw storage::StorageError("database " + db.path().string() + ": no song id is left after " +
+                                    std::to_string(last));
+    }
+    const std::int64_t next = last + songSequenceStep;
     storage::Statement write(db,
                              "INSERT INTO IdSequence (sequence, lastValue) VALUES (?, ?) "
                              "ON CONFLICT (sequence) DO UPDATE SET lastValue = excluded.lastValue");

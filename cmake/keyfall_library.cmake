@@ -2,7 +2,15 @@
 add_library(keyfall_options INTERFACE)
 target_compile_options(keyfall_options INTERFACE -Wall -Wextra $<$<BOOL:${KEYFALL_WERROR}>:-Werror>)
 target_include_directories(keyfall_options INTERFACE ${PROJECT_SOURCE_DIR})
-if(KEYFALL_SANITIZE)
+if(KEYFALL_FUZZ)
+  configure_file(${PROJECT_SOURCE_DIR}/fuzz/coverage_allowlist.txt.in ${PROJECT_BINARY_DIR}/coverage_allowlist.txt @ONLY)
+  # For fuzz/'s libFuzzer targets: clang only, with the sanitizers they hunt under and coverage
+  # counted in the readers alone.
+  target_compile_options(keyfall_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+    -fsanitize-coverage-allowlist=${PROJECT_BINARY_DIR}/coverage_allowlist.txt)
+  target_link_options(keyfall_options INTERFACE -fsanitize=address,undefined)
+elseif(KEYFALL_SANITIZE)
   target_compile_options(keyfall_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(keyfall_options INTERFACE -fsanitize=address,undefined)

@@ -233,8 +233,14 @@ LocalAdNetwork::Chance LocalAdNetwork::seededChance(std::uint32_t seed) {
 }
 
 LocalAdNetwork::LocalAdNetwork(engine::Engine& engine, LocalAdSettings settings, Chance chance)
-    : shared_(std::make_shared<Shared>(engine, std::move(settings),
-                                       chance ? std::move(chance) : seededChance(std::random_device{}()))),
+    // Braces, not make_shared's parentheses: clang 14, which builds the fuzz targets, makes no aggregate
+    // from those.
+    : shared_(std::make_shared<Shared>(Shared{
+          .engine = engine,
+          .settings = std::move(settings),
+          .chance = chance ? std::move(chance) : seededChance(std::random_device{}()),
+          .appId = {},
+      })),
       rewarded_(std::make_unique<LocalRewardedVideo>(shared_)) {}
 
 LocalAdNetwork::~LocalAdNetwork() = default;

@@ -26,11 +26,19 @@ struct Finding {
     bool usable() const { return kind == Kind::Usable; }
 };
 
-std::set<std::string> columnsOf(Database& db, const std::string& table) {
-    Statement info(db, "SELECT name FROM pragma_table_info(?)");
+struct TableColumns {
+    std::set<std::string> names;
+    std::set<std::string> key;  // the columns of its primary key
+};
+
+TableColumns columnsOf(Database& db, const std::string& table) {
+    Statement info(db, "SELECT name, pk FROM pragma_table_info(?)");
     info.bindText(1, table);
-    std::set<std::string> columns;
-    while (info.step()) columns.insert(info.columnText(0));
+    TableColumns columns;
+    while (info.step()) {
+        columns.names.insert(info.columnText(0));
+        if (info.columnInt(1) > 0) columns.key.insert(info.columnText(0));
+    }
     return columns;
 }
 
@@ -39,14 +47,21 @@ std::string missingPart(Database& db, const StoreShape& shape, int& tablesFound)
     std::string missing;
     tablesFound = 0;
     for (const StoreShape::Table& table : shape.tables) {
-        std::set<std::string> columns = columnsOf(db, table.name);
-        if (columns.empty()) {
+        TableColumns columns = columnsOf(db, table.name);
+        if (columns.names.empty()) {
             if (missing.empty()) missing = "the table " + table.name;
             continue;
         }
         ++tablesFound;
         for (const std::string& column : table.columns) {
-            if (!columns.contains(column) && missing.empty()) missing = "the column " + column + " of " + table.name;
+            if (!columns.names.contains(column) && missing.empty()) {
+                missing = "the column " + column + " of " + table.name;
+            }
+        }
+        // Rows are found and changed by their key: without it a purchase or a best score stored later
+        // would change nothing.
+        if (!table.columns.empty() && columns.key != std::set<std::string>{table.columns.front()} && missing.empty()) {
+            missing = "the key " + table.columns.front() + " of " + table.name;
         }
     }
     return missing;

@@ -13,7 +13,7 @@ struct StoreShape {
         std::string name;
         std::vector<std::string> columns;
     };
-    // The tables, each with the columns our code reads and writes.
+    // The tables, each with the columns our code reads and writes, its primary key first.
     std::vector<Table> tables;
     // Queries that each answer one number that only grows while the player plays (songs stored,
     // songs unlocked, best scores summed). A store that answers less than its good copy to any of

@@ -49,6 +49,34 @@ TEST_F(DatabaseHelperTest, InsertGivesIdsFromTheSequenceWhatIdsTheRecordsCarried
     EXPECT_EQ(names(reopened.getAllSongs()), (std::vector<std::string>{"4 D"}));
 }
 
+// A store found on disk whose id sequence lags its songs: the row lost, behind, or kept under another
+// sequence number. The next song still gets a free id, or every start would fail on the same insert.
+class LaggingSequenceTest : public DatabaseHelperTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LaggingSequenceTest, InsertContinuesAfterTheHighestStoredId) {
+    store.insertListSongs({song("A", true), song("B", false), song("C", true)});
+    {
+        storage::Database db(store.databasePath(), storage::Synchronous::Full);
+        db.exec(GetParam());
+    }
+    store.insertListSongs({song("D", true)});
+    EXPECT_EQ(names(store.getAllSongs()), (std::vector<std::string>{"1 A", "2 B", "3 C", "4 D"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(DatabaseHelperTest, LaggingSequenceTest,
+                         ::testing::Values("DELETE FROM IdSequence", "UPDATE IdSequence SET lastValue = 1",
+                                           "UPDATE IdSequence SET sequence = 1"));
+
+TEST_F(DatabaseHelperTest, AStoreWhoseIdsAreUsedUpRefusesAnInsertPlainly) {
+    store.insertListSongs({song("A", true)});
+    {
+        storage::Database db(store.databasePath(), storage::Synchronous::Full);
+        db.exec("UPDATE SongInfo SET songId = 9223372036854775807");
+    }
+    EXPECT_THROW(store.insertListSongs({song("B", true)}), storage::StorageError);
+    EXPECT_EQ(names(store.getAllSongs()), (std::vector<std::string>{"9223372036854775807 A"}));
+}
+
 TEST_F(DatabaseHelperTest, UnlockedSongsIncludeABoughtOneInIdOrder) {
     store.insertListSongs({song("A", true), song("B", false), song("C", true), song("D", false)});
     SongInfoRef bought = store.getSongAt(2);

@@ -145,7 +145,8 @@ TEST_F(StoreRecoveryWithoutACopy, AMissingOrEmptyStoreIsAFirstStart) {
 }
 
 TEST_F(StoreRecoveryWithoutACopy, ADamagedOrForeignStoreIsSetAsideForAFreshOne) {
-    for (const char* table : {"", "CREATE TABLE score (song TEXT, stars INTEGER)"}) {
+    for (const char* table :
+         {"", "CREATE TABLE score (song TEXT, stars INTEGER)", "CREATE TABLE score (song TEXT, points INTEGER)"}) {
         SCOPED_TRACE(table);
         std::filesystem::remove(store);
         if (*table) {

@@ -132,7 +132,10 @@ std::pair<int, int> LoopVerticalList::visibleRange() const {
 void LoopVerticalList::fill() {
     if (object().scene() == nullptr || !object().activeInHierarchy()) return;
     position_ = std::clamp(position_, 0.0f, maxScrollPosition());
-    auto [first, last] = visibleRange();
+    // Named apart: clang 14, which builds the fuzz targets, cannot capture a structured binding.
+    const std::pair<int, int> range = visibleRange();
+    const int first = range.first;
+    const int last = range.second;
     std::vector<Row> toBind;
     std::erase_if(rows_, [&](const Row& row) {
         if (row.index >= first && row.index <= last) return false;
