@@ -2,7 +2,8 @@
 
 namespace keyfall::songsheet {
 
-// Our own piece in B-flat major: 704 steps, a bass note or a chord on each downbeat.
+// Our own piece in B-flat major: 704 steps, a bass note or a chord on each downbeat, laid out as a table.
+// clang-format off
 NoteInfos::NoteInfos()
     : song1{
           "11,15,18,23", "11", "11", "11", "11", "15,18,23", "22", "4,16,20,23", "4,16", "25", "27", "20,23,28", "16",
@@ -60,5 +61,6 @@ NoteInfos::NoteInfos()
           "6,18,22,25,30", "6,18", "34", "6", "37", "13,18", "42", "6", "11,35,39,42,47", "11", "35,39,42", "11,23",
           "23", "23", "35,39,42", "11", "11,23,27,30,35",
       } {}
+// clang-format on
 
 }  // namespace keyfall::songsheet

@@ -4,6 +4,8 @@ namespace keyfall::songsheet {
 
 // data is declared first, so it is filled here, once every sheet field holds its text.
 SongData::SongData() {
+    // A list, laid out as one.
+    // clang-format off
     data = {
         json, jsonLittleStar, jsonCanon, jsonATimeForUs, jsonSeeYouAgain, jsonMyHeartWillGoOn,
         jsonYesterdayOnceMore, showMeTheMeaning, aThousandYear, lemonTree, untilYou, carolOfTheBell,
@@ -33,6 +35,7 @@ SongData::SongData() {
         gameOfThrones, fadedNewVersion, alone, harryPorter, superMarioTheme, jurassicPark1,
         jurassicPark2, foreverAndYoung
     };
+    // clang-format on
 }
 
 }  // namespace keyfall::songsheet
