@@ -51,6 +51,7 @@ struct Booking {
 
 void PrintTo(const Booking& b, std::ostream* out) { *out << b.name; }
 
+// clang-format off
 const Booking bookings[] = {
     {"ScoreZero", 40, 2, 0, 0, false, 0, "Best Score: 40", false, 0, 0, nullptr, false, {}, false, 40, 2},
     {"EqualToBestNoBetterLevel", 40, 2, 40, 2, false, 0, "Best Score: 40", true, 40, 0, "TwoCrown", false, {0.5, 1.0}, false, 40, 2},
@@ -60,6 +61,7 @@ const Booking bookings[] = {
     {"CustomSpeedTwo", 40, 0, 50, 2, true, 20, "New Best: 50", true, 30, 0, nullptr, true, {}, true, 50, 2},
     {"CustomSpeedSix", 90, 3, 80, 6, true, 30, "Best Score: 90", true, 50, 1, "ThreeCrown", true, {0.5, 1.0, 1.5}, true, 90, 6},
 };
+// clang-format on
 
 class ResultBooking : public ::testing::TestWithParam<Booking> {};
 
