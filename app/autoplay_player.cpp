@@ -76,18 +76,16 @@ void AutoplayPlayer::play() {
                 offer.continueGame();
                 resumePending_ = true;
                 break;
-            case OfferChoice::GiveUp:
-                offer.buttonClickStopGame();
-                break;
-            case OfferChoice::Wait:
-                break;
+            case OfferChoice::GiveUp: offer.buttonClickStopGame(); break;
+            case OfferChoice::Wait: break;
         }
         return;
     }
     offerHandled_ = false;
 
     if (!RectangleParent::isGameStart) {
-        if (!RectangleParent::isGameOver && !field->isBtnStartPressed && field->btnStart->object().activeInHierarchy()) {
+        if (!RectangleParent::isGameOver && !field->isBtnStartPressed &&
+            field->btnStart->object().activeInHierarchy()) {
             const engine::Vec3 centre = field->btnStart->bounds().center;
             tap(centre.x, centre.y);
         }

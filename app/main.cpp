@@ -25,14 +25,9 @@ int main(int argc, char** argv) {
     try {
         switch (options.command) {
             case keyfall::app::Command::Window:
-            case keyfall::app::Command::Play:
-                return keyfall::app::playSong(options, std::cout);
-            case keyfall::app::Command::Catalog:
-                keyfall::app::printCatalog(options, std::cout);
-                break;
-            case keyfall::app::Command::Stats:
-                keyfall::app::printStats(options, std::cout);
-                break;
+            case keyfall::app::Command::Play: return keyfall::app::playSong(options, std::cout);
+            case keyfall::app::Command::Catalog: keyfall::app::printCatalog(options, std::cout); break;
+            case keyfall::app::Command::Stats: keyfall::app::printStats(options, std::cout); break;
         }
     } catch (const std::exception& error) {
         std::cerr << "keyfall: " << keyfall::withoutUserInfo(error.what()) << '\n';

@@ -26,13 +26,10 @@ struct OptionRule {
 
 unsigned scopeOf(Command command) {
     switch (command) {
-        case Command::Window:
-            return window;
-        case Command::Play:
-            return play;
+        case Command::Window: return window;
+        case Command::Play: return play;
         case Command::Catalog:
-        case Command::Stats:
-            return data;
+        case Command::Stats: return data;
     }
     return data;
 }
@@ -67,7 +64,8 @@ double songSeconds(std::string_view name, std::string_view text) {
     double seconds = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0) {
-        throw UsageError(std::string(name) + " needs a number of seconds of at least 0, not '" + std::string(text) + "'");
+        throw UsageError(std::string(name) + " needs a number of seconds of at least 0, not '" + std::string(text) +
+                         "'");
     }
     return seconds;
 }
@@ -96,7 +94,8 @@ constexpr std::array<OptionRule, 14> rules{{
      [](Options& o, std::string_view value) { o.laps = wholeNumber<int>("--laps", value, 0); }, play},
     {"--at-offer", "CHOICE", "play: what the automatic player does at the continue offer: diamonds|video|give-up|wait",
      [](Options& o, std::string_view value) { o.atOffer = offerChoice(value); }, play},
-    {"--pause-at", "SECONDS", "play: the app is paused when the song reaches SECONDS (repeatable); the automatic "
+    {"--pause-at", "SECONDS",
+     "play: the app is paused when the song reaches SECONDS (repeatable); the automatic "
      "player touches to resume 1 s later",
      [](Options& o, std::string_view value) { o.pauseAt.push_back(songSeconds("--pause-at", value)); }, play},
     {"--seed", "N", "play: seed the game's chance so the run can be replayed",
@@ -161,15 +160,15 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     for (const auto& [rule, value] : given) {
         if ((rule->scope & scopeOf(options.command)) == 0)
             throw UsageError(std::string(rule->name) + " does not go with " +
-                             (options.command == Command::Window ? std::string("the game's window")
-                                                                 : "this command"));
+                             (options.command == Command::Window ? std::string("the game's window") : "this command"));
         rule->apply(options, value);
     }
     if (options.command == Command::Play && !songGiven && !options.help)
         throw UsageError("play needs the song's id: keyfall play SONG_ID");
     if (options.screenshot && !(options.command == Command::Play ? options.maxFrames : options.frames))
         throw UsageError(std::string("--screenshot needs ") +
-                         (options.command == Command::Play ? "--max-frames" : "--frames") + " to say which frame to keep");
+                         (options.command == Command::Play ? "--max-frames" : "--frames") +
+                         " to say which frame to keep");
     if (options.screenshot && options.headless) throw UsageError("--screenshot needs the window, not --headless");
     // Nobody can touch a headless run: without the automatic player it would only wait out the frame limit.
     if (options.headless && !options.autoplay && !options.maxFrames && !options.help)

@@ -28,16 +28,16 @@ struct Options {
     std::optional<std::filesystem::path> settings;    // the deployment settings file
 
     // Playing one song.
-    std::int64_t songId = 0;                // 0: the song played last
-    bool headless = false;                  // fixed frame time, no window, no device audio
-    bool autoplay = false;                  // an automatic player taps the tiles
-    std::optional<int> missAfter;           // the automatic player lets tiles pass after this many hits
-    std::optional<int> laps;                // ... or after this many completed laps
+    std::int64_t songId = 0;       // 0: the song played last
+    bool headless = false;         // fixed frame time, no window, no device audio
+    bool autoplay = false;         // an automatic player taps the tiles
+    std::optional<int> missAfter;  // the automatic player lets tiles pass after this many hits
+    std::optional<int> laps;       // ... or after this many completed laps
     OfferChoice atOffer = OfferChoice::Wait;
-    std::vector<double> pauseAt;            // song times, in seconds, at which the app is paused
-    std::optional<std::uint32_t> seed;      // the game's chance, for a run that can be replayed
-    std::optional<int> maxFrames;           // end after this many frames
-    std::optional<std::string> report;      // where the run's report goes: a file, or "-" for the output
+    std::vector<double> pauseAt;        // song times, in seconds, at which the app is paused
+    std::optional<std::uint32_t> seed;  // the game's chance, for a run that can be replayed
+    std::optional<int> maxFrames;       // end after this many frames
+    std::optional<std::string> report;  // where the run's report goes: a file, or "-" for the output
 };
 
 // A command line the game cannot follow; the message says what is wrong with it.

@@ -39,7 +39,8 @@ engine::Template tileTemplate(const char* name, engine::Color color, int order, 
 // A small icon drawn as a star (a disc) or as a crown (a rounded square), tinted gold when lit.
 Object& icon(Object& parent, std::string name, Vec3 at, bool crown, float size) {
     Object& holder = child(parent, std::move(name), at);
-    sprite(holder, crown ? Shape::RoundedRect : Shape::Ellipse, {size, size}, palette::gold, 30).cornerRadius = size * 0.2f;
+    sprite(holder, crown ? Shape::RoundedRect : Shape::Ellipse, {size, size}, palette::gold, 30).cornerRadius =
+        size * 0.2f;
     return holder;
 }
 
@@ -67,13 +68,15 @@ engine::Animator& footerIcon(Object& footer, int index) {
     using engine::AnimatedProperty;
     engine::AnimationClip highlight = alphaClip("Highlight", "Star", 0.35f, 1, 0.15f);
     highlight.tracks.push_back({"Star", AnimatedProperty::LocalScale, {{0, {1.4f, 1.4f, 1}}, {0.15f, {1, 1, 1}}}});
-    engine::AnimationClip crownNormal{"CrownNormal", 0.01f,
-                                      {{"Star", AnimatedProperty::Active, {{0, {0, 0, 0}}}},
-                                       {"Crown", AnimatedProperty::Active, {{0, {1, 0, 0}}}}}};
+    engine::AnimationClip crownNormal{
+        "CrownNormal",
+        0.01f,
+        {{"Star", AnimatedProperty::Active, {{0, {0, 0, 0}}}}, {"Crown", AnimatedProperty::Active, {{0, {1, 0, 0}}}}}};
     engine::AnimationClip crownHighlight = alphaClip("CrownHighlight", "Crown", 0.35f, 1, 0.15f);
     crownHighlight.tracks.push_back({"Star", AnimatedProperty::Active, {{0, {0, 0, 0}}}});
     crownHighlight.tracks.push_back({"Crown", AnimatedProperty::Active, {{0, {1, 0, 0}}}});
-    crownHighlight.tracks.push_back({"Crown", AnimatedProperty::LocalScale, {{0, {1.4f, 1.4f, 1}}, {0.15f, {1, 1, 1}}}});
+    crownHighlight.tracks.push_back(
+        {"Crown", AnimatedProperty::LocalScale, {{0, {1.4f, 1.4f, 1}}, {0.15f, {1, 1, 1}}}});
     return animator(holder, {highlight, crownNormal, crownHighlight});
 }
 
@@ -139,7 +142,8 @@ std::unique_ptr<Object> buildPlayField(float width, float height, const std::str
     sprite(background, Shape::Rect, {width, height}, engine::colors::white, -10);
     Object& lines = child(*root, "Lines");
     for (int divider = 1; divider < 4; ++divider) {
-        Object& line = child(lines, "Line" + std::to_string(divider), {width * (0.25f * static_cast<float>(divider) - 0.5f), 0, 4});
+        Object& line = child(lines, "Line" + std::to_string(divider),
+                             {width * (0.25f * static_cast<float>(divider) - 0.5f), 0, 4});
         sprite(line, Shape::Rect, {0.03f, height}, palette::lane, -9);
     }
     offer.lines = &lines;
@@ -187,7 +191,8 @@ std::unique_ptr<Object> buildPlayField(float width, float height, const std::str
     Object& banner = child(*root, "EndlessBanner", {0, 1, 0});
     field.endlessTextAnim = &animator(banner, {popClip("Display", "", 0.4f)});
     Object& bannerText = child(banner, "Text");
-    field.endlessText = &worldText(bannerText, "Endless: faster and faster!", 0.42f, palette::startBlue, {5.4f, 0.7f}, true);
+    field.endlessText =
+        &worldText(bannerText, "Endless: faster and faster!", 0.42f, palette::startBlue, {5.4f, 0.7f}, true);
     banner.setActive(false);
 
     buildContinuePanel(*root, offer);

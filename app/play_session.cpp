@@ -22,13 +22,14 @@
 
 namespace keyfall::app {
 
-PlaySession::PlaySession(const Options& options, const services::DeploymentSettings& settings,
-                         engine::Engine& engine, PlatformServices& platform)
+PlaySession::PlaySession(const Options& options, const services::DeploymentSettings& settings, engine::Engine& engine,
+                         PlatformServices& platform)
     : engine_(engine), pauses_(options.pauseAt) {
     data_ = std::make_unique<PlayerData>(platform.dataFolder(), settings, engine.log());
     services::DesktopDeviceInfo device;
     data_->startCatalog(device, [&engine] { engine.log().info("The changelog dialog is shown"); });
-    if (!settings.archivePassPhrase.empty()) gameplay::Encryption::configure(settings.archivePassPhrase, settings.archiveSalt());
+    if (!settings.archivePassPhrase.empty())
+        gameplay::Encryption::configure(settings.archivePassPhrase, settings.archiveSalt());
     if (options.seed) gameplay::seedGameRandom(*options.seed);
 
     const std::int64_t songId = options.songId != 0 ? options.songId : catalog::GameStats::getLastestPlayingSongId();
@@ -43,7 +44,8 @@ PlaySession::PlaySession(const Options& options, const services::DeploymentSetti
         failure_ = withoutUserInfo(message);
         engine_.log().error("\"" + song_->songName + "\" cannot be played: " + message);
     };
-    if (options.autoplay) autoplay_.emplace(engine, AutoplayPlayer::Choices{options.missAfter, options.laps, options.atOffer});
+    if (options.autoplay)
+        autoplay_.emplace(engine, AutoplayPlayer::Choices{options.missAfter, options.laps, options.atOffer});
     engine.addSystem(engine::FramePhase::BeforeUpdate, [this] { everyFrameBeforeUpdates(); });
     engine.addSystem(engine::FramePhase::Late, [this] { everyFrameAfterwards(); });
 }

@@ -91,8 +91,10 @@ ui::Button& button(engine::Object& parent, std::string name, std::string label, 
 }
 
 AnimationClip popClip(std::string name, std::string path, float duration) {
-    AnimationTrack scale{std::move(path), AnimatedProperty::LocalScale,
-                         {{0, Vec3{0.2f, 0.2f, 1}}, {duration * 0.6f, Vec3{1.25f, 1.25f, 1}}, {duration, Vec3{1, 1, 1}}}};
+    AnimationTrack scale{
+        std::move(path),
+        AnimatedProperty::LocalScale,
+        {{0, Vec3{0.2f, 0.2f, 1}}, {duration * 0.6f, Vec3{1.25f, 1.25f, 1}}, {duration, Vec3{1, 1, 1}}}};
     return {std::move(name), duration, {std::move(scale)}};
 }
 

@@ -28,7 +28,8 @@ void SyncMeter::observe(const gameplay::RectangleControl& field, const gameplay:
         const TileNote note{entry.rec, entry.rec->eventTimeSample};
         const Sighting now{entry.obj->transform().position().y - hitLine, clock};
         auto before = lastSeen_.find(note);
-        if (before != lastSeen_.end() && before->second.height > 0 && now.height <= 0 && now.clock >= before->second.clock) {
+        if (before != lastSeen_.end() && before->second.height > 0 && now.height <= 0 &&
+            now.clock >= before->second.clock) {
             const Sighting& then = before->second;
             const double fraction = then.height / (static_cast<double>(then.height) - now.height);
             const double crossing = then.clock + (now.clock - then.clock) * fraction;

@@ -46,7 +46,7 @@ struct Price {
 // One row of the built-in catalog or of an upgrade group. Rows that play the same timeline share
 // contentName, assetName and eventId; fileName tells their archives apart.
 struct CatalogEntry {
-    std::string_view songName;     // the title, byte for byte as stored
+    std::string_view songName;  // the title, byte for byte as stored
     Price price;
     std::string_view contentName;  // "JingleBell": the timeline's resource name
     std::string_view assetName;    // "jinglebell": the timeline asset inside the archive

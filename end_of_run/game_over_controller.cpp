@@ -20,7 +20,7 @@ void GameOverController::start() {
     songTitle->text = s->songName;
     currentScoreText->text = std::to_string(s->currentScore);
     bestScore->text = s->bestScore < s->currentScore ? "New Best: " + std::to_string(s->currentScore)
-                                                      : "Best Score: " + std::to_string(s->bestScore);
+                                                     : "Best Score: " + std::to_string(s->bestScore);
     if (lightObj != nullptr) lightObj->setActive(s->currentScore != 0);
 
     const int n = s->temporaryNumberStarsReach;

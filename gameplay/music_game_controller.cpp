@@ -19,7 +19,8 @@ void MusicGameController::start() {
 }
 
 audio::AudioSource& MusicGameController::audio() const {
-    if (audioCom == nullptr) throw std::logic_error("the song controller on '" + object().name() + "' has no audio source");
+    if (audioCom == nullptr)
+        throw std::logic_error("the song controller on '" + object().name() + "' has no audio source");
     return *audioCom;
 }
 

@@ -40,13 +40,13 @@ void MusicGameController::LoadSong(SetupComplete callback, SetupFailed onFailure
 }
 
 engine::Routine MusicGameController::loadRoutine(catalog::SongInfoRef song, SetupComplete callback,
-                                                  SetupFailed onFailure) {
+                                                 SetupFailed onFailure) {
     co_await engine::nextFrame();
     try {
         std::shared_ptr<audio::Timeline> timeline =
-            song->isNeedDownload ? loadSongArchive(*song)
-                                 : audio::loadTimeline(engine().services().get<assets::BuiltInResources>(),
-                                                       song->pathInEditor);
+            song->isNeedDownload
+                ? loadSongArchive(*song)
+                : audio::loadTimeline(engine().services().get<assets::BuiltInResources>(), song->pathInEditor);
         player->load(timeline, 0, false);
         InitializeTimeline();
     } catch (const std::exception& e) {

@@ -48,8 +48,9 @@ void RectangleControl::awake() {
     scaleY = defaultHeight / s.y;
     setupPositionButtonStart();
     playingSong = catalog::GameStats::getCurrentPlayingSong();
-    defaultRecY = defaultPadding + (btnStart->transform().localPosition.y + btnStart->bounds().size().y + worldHeight * 0.5f) /
-                                       worldHeight;
+    defaultRecY =
+        defaultPadding +
+        (btnStart->transform().localPosition.y + btnStart->bounds().size().y + worldHeight * 0.5f) / worldHeight;
 
     engine::Scene& scene = engine().scene();
     for (int j = 0; j < maximumObjRecs; ++j) {
@@ -75,11 +76,10 @@ void RectangleControl::start() {
     generatePositions();
     startPosition = transform().position();
     const float orthographicSize = camera().orthographicSize;
-    transform().setPosition(transform().position() +
-                            engine::Vec3{0,
-                                         static_cast<float>(startPoint) * (defaultHeightInVp + defaultPadding) *
-                                             orthographicSize * 2,
-                                         0});
+    transform().setPosition(
+        transform().position() +
+        engine::Vec3{0, static_cast<float>(startPoint) * (defaultHeightInVp + defaultPadding) * orthographicSize * 2,
+                     0});
     defaultRecYInWorldPoint = defaultRecY * orthographicSize * 2;
     animScoreText = mScoreText->object().getComponent<engine::Animator>();
     orginalPosY = startPosition.y + worldHeight * 0.75f;

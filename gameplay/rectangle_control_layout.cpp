@@ -97,7 +97,8 @@ void RectangleControl::reuseRectangleAndPosition() {
         mAudio->CheckSpawnNext();
     }
 
-    auto firstUnhit = std::find_if(trackNotes.begin(), trackNotes.end(), [](const MyRectObj& e) { return !e.rec->isHit; });
+    auto firstUnhit =
+        std::find_if(trackNotes.begin(), trackNotes.end(), [](const MyRectObj& e) { return !e.rec->isHit; });
     if (firstUnhit == trackNotes.end()) return;
     if (mAudio->canStopMusic() && firstUnhit->obj->transform().position().y + defaultHeight < -1.3f && canPauseMusic) {
         mAudio->setMinVolumeIfNeeded();

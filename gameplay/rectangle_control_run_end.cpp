@@ -95,7 +95,8 @@ void RectangleControl::doResume() {
     errorRec->transform().setPosition(errorTileAway);
     const engine::Vec3 at = transform().position();
     resumeSlideRunning_ = true;
-    engine().tweens()
+    engine()
+        .tweens()
         .move(object(), {at.x, deltaGameOverPosition, at.z}, 0.3f)
         .onComplete([this] { animateWholeRectangleResumeComplete(); })
         .play();

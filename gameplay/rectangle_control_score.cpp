@@ -99,7 +99,8 @@ engine::Routine RectangleControl::hideStarsAndCrownsLater() {
 }
 
 void RectangleControl::playOneshotSound(int numberStars) {
-    static constexpr const char* sounds[] = {"event:/Sound/MainNotes/PassPageThree", "event:/Sound/MainNotes/PassPageOne",
+    static constexpr const char* sounds[] = {"event:/Sound/MainNotes/PassPageThree",
+                                             "event:/Sound/MainNotes/PassPageOne",
                                              "event:/Sound/MainNotes/PassPageTwo"};
     playSound(sounds[numberStars % 3]);
 }
@@ -130,7 +131,8 @@ engine::Routine RectangleControl::animateStars(int numberStars, std::vector<engi
     }
 }
 
-engine::Sequence RectangleControl::buildWordSequence(engine::TextMesh& word, engine::Object& mover, bool rewindWordAfter) {
+engine::Sequence RectangleControl::buildWordSequence(engine::TextMesh& word, engine::Object& mover,
+                                                     bool rewindWordAfter) {
     engine::TweenManager& tweens = engine().tweens();
     setAlpha(word, 1);
     engine::Object& wordObject = word.object();

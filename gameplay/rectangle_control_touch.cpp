@@ -86,7 +86,8 @@ bool RectangleControl::isCollision(engine::Vec2 mouseCache, engine::Vec2 positio
            isCollisionY(mouseCache, position, delta, heightRec);
 }
 
-bool RectangleControl::isCollisionY(engine::Vec2 mouseCache, engine::Vec2 position, float delta, float heightRec) const {
+bool RectangleControl::isCollisionY(engine::Vec2 mouseCache, engine::Vec2 position, float delta,
+                                    float heightRec) const {
     return position.y + delta <= mouseCache.y && mouseCache.y < position.y + heightRec + delta;
 }
 

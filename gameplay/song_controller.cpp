@@ -17,7 +17,8 @@ namespace {
 constexpr const char* noteEventFolder = "event:/Sound/MainNotes/";
 }  // namespace
 
-SongController::SongController() : notesJingleBell(gameplay::notesJingleBell), notesSeeYouAgain(gameplay::notesSeeYouAgain) {
+SongController::SongController()
+    : notesJingleBell(gameplay::notesJingleBell), notesSeeYouAgain(gameplay::notesSeeYouAgain) {
     for (std::string_view step : split(randomRange(1, 2) == 1 ? notesJingleBell : notesSeeYouAgain, ',')) {
         notes.emplace_back(step);
     }

@@ -1,9 +1,8 @@
 #include "services/deployment_settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "platform/json_text.h"
@@ -17,10 +16,10 @@ namespace {
 // The keys a settings file may hold. A parse error names only these: the text where a key should be
 // may be a secret.
 constexpr std::string_view settingsKeys[] = {
-    "contentBaseUrl",        "archivePassPhrase", "archiveSaltHex",           "packageName",
-    "storeLinkPrefix",       "feedbackEmail",     "adApplicationId",          "interstitialAdUnit",
-    "rewardedVideoAdUnit",   "bannerAdUnit",      "secondNetworkPlacementId", "mobileAdsFillRate",
-    "secondNetworkFillRate", "battleDatabaseUrl", "battleStorageUrl",         "botUserId",
+    "contentBaseUrl",        "archivePassPhrase",     "archiveSaltHex",           "packageName",
+    "storeLinkPrefix",       "feedbackEmail",         "adApplicationId",          "interstitialAdUnit",
+    "rewardedVideoAdUnit",   "bannerAdUnit",          "secondNetworkPlacementId", "mobileAdsFillRate",
+    "secondNetworkFillRate", "battleDatabaseUrl",     "battleStorageUrl",         "botUserId",
     "defaultUserPassword",   "rewardedVideoFillRate",
 };
 

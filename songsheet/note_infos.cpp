@@ -12,12 +12,10 @@ namespace keyfall::songsheet {
 namespace {
 
 constexpr std::array<std::string_view, 61> keyNames = {
-    "C-1", "#c",  "D-1", "#d",  "E-1", "F-1", "#F-1", "G-1", "#G-1", "A-1", "#a",  "B-1",
-    "c",   "c1",  "d",   "#d",  "e",   "f",   "#f",   "g",   "#g",   "a",   "#A-1", "b",
-    "c1",  "#c1", "d1",  "#d1", "e1",  "f1",  "#f1",  "g1",  "#g1",  "a1",  "#a1", "b1",
-    "c2",  "#c2", "d2",  "#d2", "e2",  "f2",  "#f2",  "g2",  "#g2",  "a2",  "#a2", "b2",
-    "c3",  "#c3", "d3",  "#d3", "e3",  "f3",  "#f3",  "g3",  "#g3",  "a3",  "#a3", "b3",
-    "c4",
+    "C-1", "#c",  "D-1", "#d",  "E-1", "F-1", "#F-1", "G-1", "#G-1", "A-1", "#a",  "B-1", "c",   "c1", "d",   "#d",
+    "e",   "f",   "#f",  "g",   "#g",  "a",   "#A-1", "b",   "c1",   "#c1", "d1",  "#d1", "e1",  "f1", "#f1", "g1",
+    "#g1", "a1",  "#a1", "b1",  "c2",  "#c2", "d2",   "#d2", "e2",   "f2",  "#f2", "g2",  "#g2", "a2", "#a2", "b2",
+    "c3",  "#c3", "d3",  "#d3", "e3",  "f3",  "#f3",  "g3",  "#g3",  "a3",  "#a3", "b3",  "c4",
 };
 
 std::optional<std::int32_t> keyNumber(std::string_view text) {
@@ -100,8 +98,8 @@ std::string NoteInfos::parseToNormalFormat(const KeyNumberTable& map, const std:
         }
         ++counter;
     }
-    std::string sheet = R"({"baseBpm":116,"musics":[{"id":1,"baseBeats":0.20,"scores":[")" + notes + R"(",")" +
-                        rests + R"("]}]})";
+    std::string sheet =
+        R"({"baseBpm":116,"musics":[{"id":1,"baseBeats":0.20,"scores":[")" + notes + R"(",")" + rests + R"("]}]})";
     log.info("left " + sheet);
     return sheet;
 }

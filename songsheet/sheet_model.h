@@ -14,10 +14,10 @@ struct Stroke {
 
 // One item of a note line: a note, a chord, a "~" pair of note sets, or a rest (no strokes).
 struct TimedItem {
-    std::string text;       // as written in the sheet, for messages
-    int group = 0;          // the ";"-separated group it belongs to, from 0
-    double onset = 0;       // seconds from the start of the sheet
-    double duration = 0;    // seconds
+    std::string text;     // as written in the sheet, for messages
+    int group = 0;        // the ";"-separated group it belongs to, from 0
+    double onset = 0;     // seconds from the start of the sheet
+    double duration = 0;  // seconds
     std::vector<Stroke> strokes;
 
     bool isRest() const { return strokes.empty(); }

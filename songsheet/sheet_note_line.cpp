@@ -58,7 +58,8 @@ std::string trimmed(std::string_view text) {
 
 // Splits at separators outside brackets. `groups` allows ";" (with one trailing ";" at the end).
 // A problem is reported with the number of the piece it lies in.
-std::vector<Piece> splitPieces(std::string_view text, bool groups, std::size_t& problemPiece, std::string& problemText) {
+std::vector<Piece> splitPieces(std::string_view text, bool groups, std::size_t& problemPiece,
+                               std::string& problemText) {
     std::vector<Piece> pieces;
     std::vector<char> open;
     std::size_t start = 0;
@@ -84,7 +85,8 @@ std::vector<Piece> splitPieces(std::string_view text, bool groups, std::size_t& 
         if (c == '(' || c == '[' || c == '<') {
             open.push_back(c);
         } else if (c == ')' || c == ']' || c == '>') {
-            if (open.empty() || closerOf(open.back()) != c) fail(i + 1, std::string("unbalanced brackets: '") + c + "'");
+            if (open.empty() || closerOf(open.back()) != c)
+                fail(i + 1, std::string("unbalanced brackets: '") + c + "'");
             open.pop_back();
         } else if (open.empty() && (c == ',' || c == ';')) {
             if (c == ';' && !groups) fail(i, "';' inside a tuplet");

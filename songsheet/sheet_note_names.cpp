@@ -7,11 +7,12 @@ namespace keyfall::songsheet {
 
 namespace {
 
-constexpr int lowestPitch = 36;  // "C-1"
+constexpr int lowestPitch = 36;   // "C-1"
 constexpr int highestPitch = 96;  // "c4", the top of the key table
 
 // The pitch classes from C, with "#" where the name is a raised natural.
-constexpr std::array<std::string_view, 12> pitchClasses = {"c", "#c", "d", "#d", "e", "f", "#f", "g", "#g", "a", "#a", "b"};
+constexpr std::array<std::string_view, 12> pitchClasses = {"c",  "#c", "d",  "#d", "e",  "f",
+                                                           "#f", "g",  "#g", "a",  "#a", "b"};
 
 // The name of a pitch: the octave from 36 up is upper case with "-1", the next plain lower case, then
 // lower case with the octave digit.

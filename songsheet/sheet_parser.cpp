@@ -1,9 +1,8 @@
 #include "songsheet/sheet_parser.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "platform/json_text.h"
 
@@ -62,14 +61,16 @@ private:
 
     double positiveNumber(const json& object, const char* key) const {
         const json& value = field(object, key);
-        if (!value.is_number() || value.get<double>() <= 0) fail(std::string("\"") + key + "\" must be a positive number");
+        if (!value.is_number() || value.get<double>() <= 0)
+            fail(std::string("\"") + key + "\" must be a positive number");
         return value.get<double>();
     }
 
     void textList(const json& object, const char* key) const {
         if (!object.contains(key)) return;
         const json& value = object[key];
-        if (!value.is_array() || !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); })) {
+        if (!value.is_array() ||
+            !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); })) {
             fail(std::string("\"") + key + "\" must be a list of texts");
         }
     }
@@ -96,7 +97,8 @@ private:
                 fail(e.what());
             }
             const auto& items = part.lines.back().items;
-            if (!items.empty()) part.duration = std::max(part.duration, items.back().onset + items.back().duration - onset);
+            if (!items.empty())
+                part.duration = std::max(part.duration, items.back().onset + items.back().duration - onset);
         }
         where_ = partLabel_ + ": ";
         return part;

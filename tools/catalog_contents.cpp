@@ -32,8 +32,12 @@ std::vector<CatalogContent> catalogContents() {
     auto contentOf = [&](const CatalogEntry& entry) -> CatalogContent& {
         auto [it, added] = indexByName.try_emplace(std::string(entry.contentName), contents.size());
         if (added) {
-            contents.push_back({std::string(entry.contentName), std::string(entry.assetName), std::string(entry.eventId),
-                                false, {}, {}});
+            contents.push_back({std::string(entry.contentName),
+                                std::string(entry.assetName),
+                                std::string(entry.eventId),
+                                false,
+                                {},
+                                {}});
         }
         return contents[it->second];
     };

@@ -70,7 +70,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     const bool keyOnCommandLine = line.passPhrase || line.saltHex;
     if (keyOnCommandLine && !(line.passPhrase && line.saltHex)) throw UsageError("--pass and --salt-hex go together");
     if (line.command != "build") {
-        if (keyOnCommandLine == line.settings.has_value()) throw UsageError("give either --pass and --salt-hex or --settings");
+        if (keyOnCommandLine == line.settings.has_value())
+            throw UsageError("give either --pass and --salt-hex or --settings");
         if (line.out || line.assets || line.content || line.jobs || !line.only.empty() || line.assetsOnly) {
             throw UsageError("the build options belong to build");
         }

@@ -142,10 +142,11 @@ private:
         if (content.builtIn) {
             add(SongFile::Timeline, options_.assetFolder, "AudioClips/" + content.contentName + ".timeline.json",
                 stampOf({"timeline", renderer_, sheetText, content.contentName, content.trackId}));
-            add(SongFile::Clip, options_.assetFolder, "AudioClips/" + clipFile, stampOf({"clip", renderer_, sheetText}));
+            add(SongFile::Clip, options_.assetFolder, "AudioClips/" + clipFile,
+                stampOf({"clip", renderer_, sheetText}));
         }
-        task.make = [this, content, sheetText, kinds, clipFile, outputs = task.outputs](Worker& worker,
-                                                                                      const std::vector<std::size_t>& stale) {
+        task.make = [this, content, sheetText, kinds, clipFile, outputs = task.outputs](
+                        Worker& worker, const std::vector<std::size_t>& stale) {
             RenderedSong song = renderSong(songsheet::parseSheet(sheetText, content.contentName), worker.piano());
             // The clip first: the preview is cut from the samples brought to the clip's loudness.
             const Bytes mp3 = encodeAtLoudness(song.samples, ClipTiming::sampleRate, mp3Codec());
@@ -175,22 +176,23 @@ private:
             const int pitch = *songsheet::pitchOfName(name);
             BuildOutput output{options_.assetFolder, "sounds/MainNotes/" + name + ".ogg",
                                stampOf({"note", renderer_, std::to_string(pitch)})};
-            tasks.push_back({name, {output}, [output, pitch](Worker& worker, const std::vector<std::size_t>&) {
-                                 const int up = ClipTiming{0}.frameOf(noteSoundSeconds);
-                                 const std::vector<NoteEvent> events = {{0, 0, pitch, noteSoundVelocity},
-                                                                        {up, 0, pitch, 0}};
-                                 output.write(loudOneShot(worker.piano().render(events, soundTailSeconds)));
-                             }});
+            tasks.push_back(
+                {name, {output}, [output, pitch](Worker& worker, const std::vector<std::size_t>&) {
+                     const int up = ClipTiming{0}.frameOf(noteSoundSeconds);
+                     const std::vector<NoteEvent> events = {{0, 0, pitch, noteSoundVelocity}, {up, 0, pitch, 0}};
+                     output.write(loudOneShot(worker.piano().render(events, soundTailSeconds)));
+                 }});
         }
         for (const std::string& name : sources_.jingles()) {
             const std::string sheetText = sources_.jingleSheet(name);
             BuildOutput output{options_.assetFolder, "sounds/MainNotes/" + name + ".ogg",
                                stampOf({"jingle", renderer_, sheetText})};
-            tasks.push_back({name, {output}, [output, name, sheetText](Worker& worker, const std::vector<std::size_t>&) {
-                                 const songsheet::Sheet sheet = songsheet::parseSheet(sheetText, name);
-                                 output.write(loudOneShot(
-                                     worker.piano().render(noteEvents(sheet, ClipTiming{0}), soundTailSeconds)));
-                             }});
+            tasks.push_back(
+                {name, {output}, [output, name, sheetText](Worker& worker, const std::vector<std::size_t>&) {
+                     const songsheet::Sheet sheet = songsheet::parseSheet(sheetText, name);
+                     output.write(
+                         loudOneShot(worker.piano().render(noteEvents(sheet, ClipTiming{0}), soundTailSeconds)));
+                 }});
         }
     }
 
@@ -240,7 +242,8 @@ private:
         const std::lock_guard guard(lock);
         summary_.made += static_cast<int>(stale.size());
         summary_.upToDate += static_cast<int>(task.outputs.size() - stale.size());
-        if (!stale.empty()) log_ << "made " << task.label << " (" << stale.size() << " of " << task.outputs.size() << " files)\n";
+        if (!stale.empty())
+            log_ << "made " << task.label << " (" << stale.size() << " of " << task.outputs.size() << " files)\n";
     }
 
     const BuildOptions& options_;

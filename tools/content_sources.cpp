@@ -1,7 +1,6 @@
 #include "tools/content_sources.h"
 
 #include <nlohmann/json.hpp>
-
 #include <stdexcept>
 
 #include "platform/json_text.h"

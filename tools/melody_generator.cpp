@@ -1,9 +1,8 @@
 #include "tools/melody_generator.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
 
@@ -141,7 +140,8 @@ private:
     int nearestWhere(int position, auto&& fits) const {
         for (int distance = 0; distance < static_cast<int>(scale_.size()); ++distance) {
             for (int candidate : {position - distance, position + distance}) {
-                if (candidate == within(candidate) && fits(scale_[static_cast<std::size_t>(candidate)])) return candidate;
+                if (candidate == within(candidate) && fits(scale_[static_cast<std::size_t>(candidate)]))
+                    return candidate;
             }
         }
         return position;
@@ -230,7 +230,8 @@ GeneratorStyle readGeneratorStyle(std::string_view text, const std::string& file
     }
     for (const GeneratorStyle::Key& key : style.keys) {
         if (!style.modes.contains(key.mode) || !style.progressions.contains(key.mode)) {
-            throw std::runtime_error("generator style " + file + ": mode " + key.mode + " has no scale or progressions");
+            throw std::runtime_error("generator style " + file + ": mode " + key.mode +
+                                     " has no scale or progressions");
         }
     }
     if (style.keys.empty() || style.rhythms.empty() || style.cadences.empty() || style.bass.empty() ||
@@ -245,7 +246,8 @@ std::string generateSheet(const std::string& contentName, const GeneratorStyle& 
     const GeneratorStyle::Key& key = random.pick(style.keys);
     const int bpm = random.between(style.slowestBpm, style.fastestBpm);
     const double barSeconds = eighthsPerBar / 2 * 60.0 / bpm;
-    const double seconds = style.shortestSeconds + random.below(static_cast<int>(style.longestSeconds - style.shortestSeconds) + 1);
+    const double seconds =
+        style.shortestSeconds + random.below(static_cast<int>(style.longestSeconds - style.shortestSeconds) + 1);
     // Whole phrases and the closing bar, as near the length drawn as they come.
     const int phrases = std::max(2, static_cast<int>(std::lround((seconds / barSeconds - 1) / barsPerPhrase)));
 

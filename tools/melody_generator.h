@@ -25,11 +25,11 @@ struct GeneratorStyle {
     double shortestSeconds = 0;
     double longestSeconds = 0;
     std::vector<Key> keys;
-    std::map<std::string, std::vector<int>> modes;                          // semitones of the seven degrees
-    std::map<std::string, std::vector<std::vector<int>>> progressions;     // chord degrees (1-7), a bar each
-    std::vector<std::vector<Cell>> rhythms;                                 // cells by level, calmest first
-    std::vector<Cell> cadences;                                             // the last bar of a phrase
-    std::vector<std::vector<BassNote>> bass;                                // bar patterns by level
+    std::map<std::string, std::vector<int>> modes;                      // semitones of the seven degrees
+    std::map<std::string, std::vector<std::vector<int>>> progressions;  // chord degrees (1-7), a bar each
+    std::vector<std::vector<Cell>> rhythms;                             // cells by level, calmest first
+    std::vector<Cell> cadences;                                         // the last bar of a phrase
+    std::vector<std::vector<BassNote>> bass;                            // bar patterns by level
 };
 
 // Reads the style file; a malformed one is an error naming `file`.

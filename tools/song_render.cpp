@@ -25,7 +25,8 @@ constexpr double fadeOutSeconds = 1.5;
 // Brings the last `frames` samples down to nothing, evenly.
 void fadeToSilence(std::vector<float>& samples, std::size_t frames) {
     frames = std::min(frames, samples.size());
-    for (std::size_t f = 0; f < frames; ++f) samples[samples.size() - 1 - f] *= static_cast<float>(f) / static_cast<float>(frames);
+    for (std::size_t f = 0; f < frames; ++f)
+        samples[samples.size() - 1 - f] *= static_cast<float>(f) / static_cast<float>(frames);
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ RenderedSong renderSong(const songsheet::Sheet& sheet, PianoRenderer& piano) {
         if (cut) fadeToSilence(song.samples, static_cast<std::size_t>(endFadeSeconds * ClipTiming::sampleRate));
     }
     const double previewStart = sheet.audition ? sheet.onsetOf(sheet.audition->start) : 0;
-    song.previewFrame = std::max(0, timing.frameOf(previewStart) - static_cast<int>(previewLeadSeconds * ClipTiming::sampleRate));
+    song.previewFrame =
+        std::max(0, timing.frameOf(previewStart) - static_cast<int>(previewLeadSeconds * ClipTiming::sampleRate));
     return song;
 }
 

@@ -62,7 +62,8 @@ void BM_SyncErrorOverASongAndTwoLaps(benchmark::State& state) {
         keyfall::app::AutoplayPlayer player(world.engine(), {});
         keyfall::app::SyncMeter meter;
         world.engine().addSystem(keyfall::engine::FramePhase::BeforeUpdate, [&] { player.play(); });
-        world.engine().addSystem(keyfall::engine::FramePhase::Late, [&] { meter.observe(world.field(), world.song()); });
+        world.engine().addSystem(keyfall::engine::FramePhase::Late,
+                                 [&] { meter.observe(world.field(), world.song()); });
         world.runUntil([&] { return world.field().flagShouldIncreaseCrown >= 3; }, 200);
         const keyfall::app::SyncMeter::Summary sync = meter.summary();
         state.counters["tiles"] = static_cast<double>(sync.tiles);

@@ -119,9 +119,7 @@ Bytes AssetArchive::read(const std::string& name) const {
     }
     ZipFile file(zip_fopen_index(zip_->archive, static_cast<zip_uint64_t>(index), 0));
     if (!file) damaged("cannot open \"" + name + "\": " + zip_strerror(zip_->archive));
-    auto failure = [&](const std::string& problem) {
-        damaged("reading \"" + name + "\": " + problem);
-    };
+    auto failure = [&](const std::string& problem) { damaged("reading \"" + name + "\": " + problem); };
 
     Bytes content;
     while (content.size() < stat.size) {

@@ -31,7 +31,8 @@ void Mixer::playOneShot(std::shared_ptr<const Clip> clip, float volume) {
     }
     auto slot = std::find_if(slots.begin(), slots.end(), [](const auto& s) { return !s.playing; });
     if (slot == slots.end()) {
-        slot = std::min_element(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a.started < b.started; });
+        slot = std::min_element(slots.begin(), slots.end(),
+                                [](const auto& a, const auto& b) { return a.started < b.started; });
         finished[static_cast<std::size_t>(slot - slots.begin())] = std::move(slot->samples);
     }
     slot->samples = std::move(samples);
@@ -74,8 +75,8 @@ void Mixer::renderForDevice(float* out, std::size_t frames) {
 double Mixer::deviceSeconds() const {
     const auto now = state_->clock();
     std::lock_guard lock(state_->mutex);
-    const double intoBlock = std::min(std::max(state_->secondsSinceBlock(now), 0.0) * mixRate,
-                                      static_cast<double>(state_->blockFrames));
+    const double intoBlock =
+        std::min(std::max(state_->secondsSinceBlock(now), 0.0) * mixRate, static_cast<double>(state_->blockFrames));
     return (static_cast<double>(state_->framesBeforeBlock) + intoBlock) / mixRate;
 }
 

@@ -38,7 +38,8 @@ int MusicPlayer::songSample() const {
 
 AudioSource& MusicPlayer::audioSource() const {
     AudioSource* source = object().getComponent<AudioSource>();
-    if (source == nullptr) throw std::logic_error("music player on '" + object().name() + "' has no audio source beside it");
+    if (source == nullptr)
+        throw std::logic_error("music player on '" + object().name() + "' has no audio source beside it");
     return *source;
 }
 

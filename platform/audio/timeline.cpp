@@ -4,7 +4,8 @@
 
 namespace keyfall::audio {
 
-Timeline::Timeline(std::string name, std::shared_ptr<Clip> sourceClip, int sampleRate, std::vector<TimelineTrack> tracks)
+Timeline::Timeline(std::string name, std::shared_ptr<Clip> sourceClip, int sampleRate,
+                   std::vector<TimelineTrack> tracks)
     : name_(std::move(name)), sourceClip_(std::move(sourceClip)), sampleRate_(sampleRate), tracks_(std::move(tracks)) {}
 
 const TimelineTrack* Timeline::track(std::string_view id) const {

@@ -1,9 +1,8 @@
 #include "platform/audio/timeline_loader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <climits>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "platform/audio/audio_error.h"
@@ -69,8 +68,9 @@ private:
     int integer(const json& object, const char* name, const std::string& where) const {
         const json& value = field(object, name, where);
         if (!value.is_number_integer()) fail(where + "field \"" + name + "\" is not an integer");
-        bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX
-                                               : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
+        bool fits = value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= INT_MAX
+                        : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
         if (!fits) fail(where + "field \"" + name + "\" is out of range");
         return value.get<int>();
     }
@@ -120,7 +120,8 @@ private:
             clipName.find('\\') != std::string::npos) {
             fail("clip \"" + clipName + "\" is not a file in the timeline's folder");
         }
-        const std::string clipFile = folder.empty() ? relative.generic_string() : folder + "/" + relative.generic_string();
+        const std::string clipFile =
+            folder.empty() ? relative.generic_string() : folder + "/" + relative.generic_string();
         if (!source_.contains(clipFile)) fail("clip " + clipFile + " is not in " + source_.describe());
         try {
             return decodeClip(relative.stem().string(), source_.read(clipFile));

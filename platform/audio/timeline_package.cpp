@@ -63,7 +63,8 @@ void TimelinePackage::follow(const Timeline& timeline, int fromSample, int toSam
 }
 
 void TimelinePackage::deliver(Subscription subscription, const Timeline& timeline, const TimelineEvent& event) {
-    auto it = std::find_if(listening_.begin(), listening_.end(), [&](const Listening& l) { return l.id == subscription; });
+    auto it =
+        std::find_if(listening_.begin(), listening_.end(), [&](const Listening& l) { return l.id == subscription; });
     if (it == listening_.end()) return;
     Listener listener = it->listener;
     listener(timeline, event);

@@ -10,7 +10,7 @@ class Mixer;
 namespace detail {
 struct MixState;
 struct VoiceState;
-}
+}  // namespace detail
 
 // A song voice of a mixer: one clip played at a pitch, a volume and a position. Safe to control while
 // the audio thread renders, and to keep after the mixer is gone. Positions are in source frames of the

@@ -25,8 +25,8 @@ const EVP_CIPHER* aes256CbcMethod() {
 
 void requireSize(std::span<const std::uint8_t> value, std::size_t expected, const char* what) {
     if (value.size() != expected) {
-        throw CryptoError("AES-256-CBC " + std::string(what) + " must be " + std::to_string(expected) +
-                          " bytes, not " + std::to_string(value.size()));
+        throw CryptoError("AES-256-CBC " + std::string(what) + " must be " + std::to_string(expected) + " bytes, not " +
+                          std::to_string(value.size()));
     }
 }
 

@@ -132,17 +132,13 @@ Object& Animator::targetOf(const std::string& path) const {
 Vec3 Animator::read(const std::string& path, AnimatedProperty property) const {
     Object& target = targetOf(path);
     switch (property) {
-        case AnimatedProperty::LocalPosition:
-            return target.transform().localPosition;
-        case AnimatedProperty::LocalScale:
-            return target.transform().localScale;
-        case AnimatedProperty::LocalRotation:
-            return {target.transform().localRotation};
+        case AnimatedProperty::LocalPosition: return target.transform().localPosition;
+        case AnimatedProperty::LocalScale: return target.transform().localScale;
+        case AnimatedProperty::LocalRotation: return {target.transform().localRotation};
         case AnimatedProperty::Alpha:
             if (auto* color = target.getComponent<ColorTarget>()) return {color->tint().a};
             throw std::invalid_argument("animator on '" + object().name() + "' finds no colour on '" + path + "'");
-        case AnimatedProperty::Active:
-            return {target.activeSelf() ? 1.0f : 0.0f};
+        case AnimatedProperty::Active: return {target.activeSelf() ? 1.0f : 0.0f};
     }
     return {};
 }
@@ -152,21 +148,13 @@ void Animator::write(const std::string& path, AnimatedProperty property, Vec3 va
     Object* target = object().find(path);
     if (target == nullptr) return;
     switch (property) {
-        case AnimatedProperty::LocalPosition:
-            target->transform().localPosition = value;
-            return;
-        case AnimatedProperty::LocalScale:
-            target->transform().localScale = value;
-            return;
-        case AnimatedProperty::LocalRotation:
-            target->transform().localRotation = value.x;
-            return;
+        case AnimatedProperty::LocalPosition: target->transform().localPosition = value; return;
+        case AnimatedProperty::LocalScale: target->transform().localScale = value; return;
+        case AnimatedProperty::LocalRotation: target->transform().localRotation = value.x; return;
         case AnimatedProperty::Alpha:
             if (auto* color = target->getComponent<ColorTarget>()) color->setTint(color->tint().withAlpha(value.x));
             return;
-        case AnimatedProperty::Active:
-            target->setActive(value.x >= 0.5f);
-            return;
+        case AnimatedProperty::Active: target->setActive(value.x >= 0.5f); return;
     }
 }
 

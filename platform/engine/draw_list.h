@@ -27,8 +27,8 @@ struct DrawCommand {
     float ringWidth = 0;     // pixels; an ellipse with a ring width is drawn as a ring
     FillMethod fill = FillMethod::Whole;
     float fillAmount = 1;
-    std::string image;  // path under the asset folder, for images
-    std::string text;   // UTF-8, for text
+    std::string image;   // path under the asset folder, for images
+    std::string text;    // UTF-8, for text
     float fontSize = 0;  // pixels, for text
     bool bold = false;
     bool wrap = false;

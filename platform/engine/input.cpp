@@ -5,7 +5,8 @@
 namespace keyfall::engine {
 
 void Input::beginFrame(std::span<const InputEvent> events) {
-    std::erase_if(fingers_, [](const Finger& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled; });
+    std::erase_if(fingers_,
+                  [](const Finger& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled; });
     for (Finger& f : fingers_) f.phase = TouchPhase::Stationary;
     pointerDown_ = false;
     pointerUp_ = false;
@@ -30,9 +31,10 @@ Input::Finger* Input::finger(int id) {
 
 void Input::apply(const InputEvent& event) {
     using Type = InputEvent::Type;
-    bool isPointer = event.type == Type::PointerDown || event.type == Type::PointerMove || event.type == Type::PointerUp ||
-                     event.type == Type::PointerCancel;
-    if (isPointer && std::any_of(deferred_.begin(), deferred_.end(), [&](const InputEvent& e) { return e.finger == event.finger; })) {
+    bool isPointer = event.type == Type::PointerDown || event.type == Type::PointerMove ||
+                     event.type == Type::PointerUp || event.type == Type::PointerCancel;
+    if (isPointer && std::any_of(deferred_.begin(), deferred_.end(),
+                                 [&](const InputEvent& e) { return e.finger == event.finger; })) {
         // Keeps a finger's events in order behind one that already waits for the next frame.
         deferred_.push_back(event);
         return;
@@ -61,7 +63,8 @@ void Input::apply(const InputEvent& event) {
                 f->position = event.position;
                 if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;
             }
-            if (event.finger == primaryFinger_ || (primaryFinger_ < 0 && event.finger == 0)) pointerPosition_ = event.position;
+            if (event.finger == primaryFinger_ || (primaryFinger_ < 0 && event.finger == 0))
+                pointerPosition_ = event.position;
             break;
         case Type::PointerUp:
         case Type::PointerCancel:
@@ -86,15 +89,10 @@ void Input::apply(const InputEvent& event) {
             keysHeld_.erase(event.key);
             keysUp_.insert(event.key);
             break;
-        case Type::Text:
-            typedText_ += event.text;
-            break;
-        case Type::Scroll:
-            scrollLines_ += event.scroll;
-            break;
+        case Type::Text: typedText_ += event.text; break;
+        case Type::Scroll: scrollLines_ += event.scroll; break;
         case Type::Pause:
-        case Type::Resume:
-            break;
+        case Type::Resume: break;
     }
 }
 

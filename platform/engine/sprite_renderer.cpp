@@ -15,8 +15,8 @@ std::array<Vec3, 4> worldCorners(const Transform& t, Vec2 size, Vec2 pivot = {0.
     const float bottom = -size.y * pivot.y;
     const float right = left + size.x;
     const float top = bottom + size.y;
-    return {t.transformPoint({left, bottom, 0}), t.transformPoint({right, bottom, 0}), t.transformPoint({right, top, 0}),
-            t.transformPoint({left, top, 0})};
+    return {t.transformPoint({left, bottom, 0}), t.transformPoint({right, bottom, 0}),
+            t.transformPoint({right, top, 0}), t.transformPoint({left, top, 0})};
 }
 
 DrawCommand placed(const RenderContext& context, const Transform& t, Vec2 size, int order, Vec2 pivot = {0.5f, 0.5f}) {

@@ -12,7 +12,8 @@ WebClient::~WebClient() {
     worker_.reset();
     for (auto& [id, weak] : pending_) {
         auto request = weak.lock();
-        if (request && !request->isDone()) request->finish(0, request->url() + ": cancelled, the web client closed", {});
+        if (request && !request->isDone())
+            request->finish(0, request->url() + ": cancelled, the web client closed", {});
     }
 }
 

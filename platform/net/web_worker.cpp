@@ -230,7 +230,8 @@ struct WebWorker::Impl {
                 error = transfer->url + ": the body is larger than the " + std::to_string(settings.maxBodyBytes) +
                         " bytes a download may have";
             } else if (code != CURLE_OK) {
-                error = transfer->url + ": " + (transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code));
+                error =
+                    transfer->url + ": " + (transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code));
             }
             finish(*transfer, std::move(error));
         }

@@ -35,8 +35,8 @@ std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> ove
         throw StorageError("the data folder " + folder.string() + " is not a folder");
     }
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-        throw StorageError("the data folder " + folder.string() + " is not writable: " +
-                           std::generic_category().message(errno));
+        throw StorageError("the data folder " + folder.string() +
+                           " is not writable: " + std::generic_category().message(errno));
     }
     return folder;
 }

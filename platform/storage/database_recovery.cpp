@@ -153,12 +153,9 @@ std::filesystem::path setAside(const std::filesystem::path& path, const std::fun
 std::string RecoveryReport::describe(const std::string& what) const {
     std::string kept = keptAside.empty() ? "" : "kept it as " + keptAside.string() + " and ";
     switch (outcome) {
-        case Outcome::Whole:
-            return {};
-        case Outcome::RestoredGoodCopy:
-            return what + " " + damage + "; " + kept + "restored the last good copy";
-        case Outcome::StartedFresh:
-            return what + " " + damage + "; " + kept + "started a fresh one";
+        case Outcome::Whole: return {};
+        case Outcome::RestoredGoodCopy: return what + " " + damage + "; " + kept + "restored the last good copy";
+        case Outcome::StartedFresh: return what + " " + damage + "; " + kept + "started a fresh one";
     }
     return {};
 }
@@ -180,9 +177,7 @@ RecoveryReport recoverDamagedDatabase(const std::filesystem::path& database, con
             report.damage = store.kind == Finding::Kind::Missing ? "is missing" : store.problem;
             break;
         case Finding::Kind::Damaged:
-        case Finding::Kind::WrongShape:
-            report.damage = store.problem;
-            break;
+        case Finding::Kind::WrongShape: report.damage = store.problem; break;
     }
     report.keptAside = setAside(database, afterEachStep);
     if (copy.usable()) {

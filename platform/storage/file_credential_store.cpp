@@ -1,8 +1,7 @@
 #include "platform/storage/file_credential_store.h"
 
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/storage/files.h"
 #include "platform/storage/storage_error.h"

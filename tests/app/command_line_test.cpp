@@ -1,9 +1,8 @@
 // The program's answers to its command line, run as a user would run it (no window needed).
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -48,7 +47,8 @@ TEST(CommandLine, HelpGoesToStandardOutputAndSucceeds) {
 TEST(CommandLine, BadOptionsGiveTheErrorAndUsageOnStandardErrorWithCodeTwo) {
     ProgramRun run = runProgram("--frames zero", "2>&1 >/dev/null");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.output, ::testing::StartsWith("keyfall: --frames needs a whole number of at least 1, not 'zero'\n"));
+    EXPECT_THAT(run.output,
+                ::testing::StartsWith("keyfall: --frames needs a whole number of at least 1, not 'zero'\n"));
     EXPECT_THAT(run.output, ::testing::HasSubstr("Usage: keyfall"));
 }
 
@@ -228,8 +228,8 @@ TEST_F(PlayCommand, ADamagedPreferenceStoreGivesBackTheTotalsOfTheLastRun) {
 TEST_F(PlayCommand, AppPausesAreAnsweredASecondLaterAndKeepTheTilesOnTheMusic) {
     const std::string arguments = "1 --autoplay --miss-after 30 --at-offer give-up --seed 5";
     const nlohmann::json plain = report(arguments);
-    const nlohmann::json paused = report(arguments + " --pause-at 4 --pause-at 8 --pause-at 12 --data-dir '" +
-                                         (dir / "paused").string() + "'");
+    const nlohmann::json paused =
+        report(arguments + " --pause-at 4 --pause-at 8 --pause-at 12 --data-dir '" + (dir / "paused").string() + "'");
     EXPECT_EQ(paused["frames"].get<int>() - plain["frames"].get<int>(), 3 * 60) << "three pauses of a second";
     EXPECT_EQ(paused["score"], plain["score"]) << "the resuming touches hit nothing";
     EXPECT_LT(paused["syncErrorMs"]["p99"].get<double>(), 1.0);
@@ -239,7 +239,8 @@ TEST_F(PlayCommand, TheSameSeedPlaysTheSameRun) {
     const std::string arguments = "2 --autoplay --miss-after 20 --at-offer give-up --seed 11";
     nlohmann::json first = report(arguments);
     nlohmann::json second = report(arguments + " --data-dir '" + (dir / "again").string() + "'");
-    for (const char* key : {"score", "level", "frames", "notes", "syncErrorMs"}) EXPECT_EQ(first[key], second[key]) << key;
+    for (const char* key : {"score", "level", "frames", "notes", "syncErrorMs"})
+        EXPECT_EQ(first[key], second[key]) << key;
 }
 
 TEST_F(PlayCommand, ASongThatCannotBeHadEndsTheRunWithItsReason) {
@@ -254,8 +255,8 @@ TEST_F(PlayCommand, AContentLoginIsLeftOutOfLogsAndReports) {
     const std::filesystem::path settings = dir / "login.json";
     storage::writeWhole(settings, toBytes(R"({"contentBaseUrl": "http://fan:s3cretpw@127.0.0.1:9/songs/"})"));
     const std::filesystem::path file = dir / "report.json";
-    ProgramRun played =
-        run("play 4 --settings '" + settings.string() + "' --headless --autoplay --report '" + file.string() + "'", "2>&1");
+    ProgramRun played = run(
+        "play 4 --settings '" + settings.string() + "' --headless --autoplay --report '" + file.string() + "'", "2>&1");
     EXPECT_EQ(played.exitCode, 1);
     EXPECT_THAT(played.output, ::testing::HasSubstr("http://127.0.0.1:9/songs/"));
     const std::string report = toString(storage::readWhole(file));

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                  o.maxFrames = 30;
                  o.seed = 5u;
              })},
-        Case{"AppPausesInTheOrderGiven", {"play", "3", "--pause-at", "20", "--pause-at=0.5", "--pause-at", "10"},
+        Case{"AppPausesInTheOrderGiven",
+             {"play", "3", "--pause-at", "20", "--pause-at=0.5", "--pause-at", "10"},
              with([](Options& o) {
                  o.command = Command::Play;
                  o.songId = 3;
@@ -126,44 +127,43 @@ TEST_P(Refusing, SaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, Refusing,
-    ::testing::Values(ErrorCase{"UnknownOption", {"--fast"}, "unknown option '--fast'"},
-                      ErrorCase{"SingleDash", {"-f"}, "unknown option '-f'"},
-                      ErrorCase{"UnknownCommand", {"dance"}, "unknown command 'dance'"},
-                      ErrorCase{"StrayWord", {"catalog", "now"}, "unexpected argument 'now'"},
-                      ErrorCase{"UnknownCommandAfterOptions", {"--data-dir", "/tmp/kf", "dance"},
-                                "unknown command 'dance'"},
-                      ErrorCase{"PlayOptionBeforeADataCommand", {"--autoplay", "catalog"},
-                                "--autoplay does not go with this command"},
-                      ErrorCase{"HeadlessWithNobodyPlaying", {"play", "1", "--headless"},
-                                "--headless needs --autoplay, or --max-frames"},
-                      ErrorCase{"WindowOptionWithCommand", {"catalog", "--frames", "5"},
-                                "--frames does not go with this command"},
-                      ErrorCase{"PlayOptionInTheWindow", {"--autoplay"}, "--autoplay does not go with the game's window"},
-                      ErrorCase{"PlayOptionWithData", {"stats", "--seed", "3"}, "--seed does not go with this command"},
-                      ErrorCase{"PlayWithoutSong", {"play", "--headless"}, "play needs the song's id"},
-                      ErrorCase{"PlayTwoSongs", {"play", "1", "2"}, "unexpected argument '2'"},
-                      ErrorCase{"SongIdNotANumber", {"play", "jingle"}, "play needs a whole number of at least 1"},
-                      ErrorCase{"UnknownOfferChoice", {"play", "1", "--at-offer", "pay"}, "--at-offer takes diamonds"},
-                      ErrorCase{"NegativeSeed", {"play", "1", "--seed", "-1"}, "not '-1'"},
-                      ErrorCase{"PauseBeforeTheSong", {"play", "1", "--pause-at", "-2"},
-                                "--pause-at needs a number of seconds of at least 0, not '-2'"},
-                      ErrorCase{"PauseAtNoTime", {"play", "1", "--pause-at", "soon"}, "not 'soon'"},
-                      ErrorCase{"PauseNeverComes", {"play", "1", "--pause-at", "inf"}, "not 'inf'"},
-                      ErrorCase{"PauseInTheWindow", {"--pause-at", "3"}, "--pause-at does not go with the game's window"},
-                      ErrorCase{"PlayScreenshotWithoutFrames", {"play", "1", "--screenshot", "a.png"},
-                                "--screenshot needs --max-frames"},
-                      ErrorCase{"HeadlessScreenshot", {"play", "1", "--headless", "--max-frames", "9", "--screenshot", "a.png"},
-                                "--screenshot needs the window"},
-                      ErrorCase{"MissingValue", {"--frames"}, "--frames needs a value: N"},
-                      ErrorCase{"EmptyValue", {"--data-dir="}, "--data-dir needs a value: DIR"},
-                      ErrorCase{
-                          "NotANumber", {"--frames", "five"}, "--frames needs a whole number of at least 1, not 'five'"},
-                      ErrorCase{"TrailingJunk", {"--frames", "5x"}, "not '5x'"},
-                      ErrorCase{"Zero", {"--frames", "0"}, "not '0'"},
-                      ErrorCase{"Negative", {"--frames", "-3"}, "not '-3'"},
-                      ErrorCase{"TooBig", {"--frames", "99999999999"}, "not '99999999999'"},
-                      ErrorCase{"SwitchWithValue", {"--help=yes"}, "--help takes no value"},
-                      ErrorCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"}),
+    ::testing::Values(
+        ErrorCase{"UnknownOption", {"--fast"}, "unknown option '--fast'"},
+        ErrorCase{"SingleDash", {"-f"}, "unknown option '-f'"},
+        ErrorCase{"UnknownCommand", {"dance"}, "unknown command 'dance'"},
+        ErrorCase{"StrayWord", {"catalog", "now"}, "unexpected argument 'now'"},
+        ErrorCase{"UnknownCommandAfterOptions", {"--data-dir", "/tmp/kf", "dance"}, "unknown command 'dance'"},
+        ErrorCase{
+            "PlayOptionBeforeADataCommand", {"--autoplay", "catalog"}, "--autoplay does not go with this command"},
+        ErrorCase{
+            "HeadlessWithNobodyPlaying", {"play", "1", "--headless"}, "--headless needs --autoplay, or --max-frames"},
+        ErrorCase{"WindowOptionWithCommand", {"catalog", "--frames", "5"}, "--frames does not go with this command"},
+        ErrorCase{"PlayOptionInTheWindow", {"--autoplay"}, "--autoplay does not go with the game's window"},
+        ErrorCase{"PlayOptionWithData", {"stats", "--seed", "3"}, "--seed does not go with this command"},
+        ErrorCase{"PlayWithoutSong", {"play", "--headless"}, "play needs the song's id"},
+        ErrorCase{"PlayTwoSongs", {"play", "1", "2"}, "unexpected argument '2'"},
+        ErrorCase{"SongIdNotANumber", {"play", "jingle"}, "play needs a whole number of at least 1"},
+        ErrorCase{"UnknownOfferChoice", {"play", "1", "--at-offer", "pay"}, "--at-offer takes diamonds"},
+        ErrorCase{"NegativeSeed", {"play", "1", "--seed", "-1"}, "not '-1'"},
+        ErrorCase{"PauseBeforeTheSong",
+                  {"play", "1", "--pause-at", "-2"},
+                  "--pause-at needs a number of seconds of at least 0, not '-2'"},
+        ErrorCase{"PauseAtNoTime", {"play", "1", "--pause-at", "soon"}, "not 'soon'"},
+        ErrorCase{"PauseNeverComes", {"play", "1", "--pause-at", "inf"}, "not 'inf'"},
+        ErrorCase{"PauseInTheWindow", {"--pause-at", "3"}, "--pause-at does not go with the game's window"},
+        ErrorCase{
+            "PlayScreenshotWithoutFrames", {"play", "1", "--screenshot", "a.png"}, "--screenshot needs --max-frames"},
+        ErrorCase{"HeadlessScreenshot",
+                  {"play", "1", "--headless", "--max-frames", "9", "--screenshot", "a.png"},
+                  "--screenshot needs the window"},
+        ErrorCase{"MissingValue", {"--frames"}, "--frames needs a value: N"},
+        ErrorCase{"EmptyValue", {"--data-dir="}, "--data-dir needs a value: DIR"},
+        ErrorCase{"NotANumber", {"--frames", "five"}, "--frames needs a whole number of at least 1, not 'five'"},
+        ErrorCase{"TrailingJunk", {"--frames", "5x"}, "not '5x'"}, ErrorCase{"Zero", {"--frames", "0"}, "not '0'"},
+        ErrorCase{"Negative", {"--frames", "-3"}, "not '-3'"},
+        ErrorCase{"TooBig", {"--frames", "99999999999"}, "not '99999999999'"},
+        ErrorCase{"SwitchWithValue", {"--help=yes"}, "--help takes no value"},
+        ErrorCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 TEST(Usage, HasOneLineForEachOption) {
@@ -172,12 +172,10 @@ TEST(Usage, HasOneLineForEachOption) {
     for (std::string line; std::getline(text, line);) {
         if (line.starts_with("  --")) optionLines.push_back(line);
     }
-    const std::vector<std::string> expected = {"--help ",         "--frames N ",     "--screenshot FILE ",
-                                               "--headless ",     "--autoplay ",     "--miss-after N ",
-                                               "--laps N ",       "--at-offer CHOICE ", "--pause-at SECONDS ",
-                                               "--seed N ",
-                                               "--max-frames N ", "--report FILE ",  "--data-dir DIR ",
-                                               "--settings FILE "};
+    const std::vector<std::string> expected = {
+        "--help ",         "--frames N ",    "--screenshot FILE ", "--headless ",         "--autoplay ",
+        "--miss-after N ", "--laps N ",      "--at-offer CHOICE ", "--pause-at SECONDS ", "--seed N ",
+        "--max-frames N ", "--report FILE ", "--data-dir DIR ",    "--settings FILE "};
     ASSERT_EQ(optionLines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(optionLines[i], ::testing::StartsWith("  " + expected[i]));

@@ -1,9 +1,10 @@
+#include "app/platform_services.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
-#include "app/platform_services.h"
 #include "platform/storage/files.h"
 #include "tests/support/temp_dir.h"
 

@@ -85,7 +85,12 @@ const BadArchiveCase badArchiveCases[] = {
     {"EndRecordCut", [] { return cut(songArchive(), songArchive().size() - 4); }, "not a zip archive"},
     {"LocalHeadersOnly", [] { return cut(songArchive(), 200); }, "not a zip archive"},
     // The local header's CRC no longer matches the central directory's.
-    {"HeadersDisagree", [] { Bytes zip = songArchive(); zip[14] ^= 0x01; return zip; },
+    {"HeadersDisagree",
+     [] {
+         Bytes zip = songArchive();
+         zip[14] ^= 0x01;
+         return zip;
+     },
      "archive is damaged: Zip archive inconsistent"},
 };
 
@@ -109,8 +114,7 @@ struct DamagedEntryCase {
 void PrintTo(const DamagedEntryCase& damagedCase, std::ostream* out) { *out << damagedCase.name; }
 
 const DamagedEntryCase damagedEntryCases[] = {
-    {"StoredByteFlipped", true, [](Bytes& zip) { zip[testing::firstEntryDataOffset(zip) + 5] ^= 0x40; },
-     "CRC error"},
+    {"StoredByteFlipped", true, [](Bytes& zip) { zip[testing::firstEntryDataOffset(zip) + 5] ^= 0x40; }, "CRC error"},
     {"DeflatedByteFlipped", false, [](Bytes& zip) { zip[testing::firstEntryDataOffset(zip) + 5] ^= 0x40; },
      "archive is damaged: reading \"FirstSnow.ogg\""},
     {"SizeForgedOneMore", false, [](Bytes& zip) { testing::forgeFirstEntrySize(zip, 70'001); },

@@ -58,7 +58,8 @@ TEST_P(DecodesEncoding, FromFile) {
     keyfall::testing::TempDir folder;
     const auto file = folder / (std::string("tone.") + GetParam().format);
     Bytes bytes = encoded();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::shared_ptr<Clip> clip = decodeClipFile(file);
     EXPECT_EQ(clip->name(), "tone");
     expectTheTone(*clip);
@@ -73,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, DecodesEncoding,
 TEST(ClipDecoder, BytesThatDoNotDecodeNameTheClip) {
     Bytes truncatedWav = testing::encodeWav(testing::sine(440, 0.1, 44100, 2), 44100, 2);
     truncatedWav.resize(20);
-    const std::vector<Bytes> cases = {{}, toBytes("plain text, not audio at all"), toBytes("OggS but nothing after"),
-                                      truncatedWav};
+    const std::vector<Bytes> cases = {
+        {}, toBytes("plain text, not audio at all"), toBytes("OggS but nothing after"), truncatedWav};
     for (const Bytes& bytes : cases) {
         try {
             decodeClip("broken-song", bytes);

@@ -18,7 +18,8 @@ using testing::rampClip;
 // Renders the mixer in device-sized blocks and keeps everything it produced.
 std::vector<float> renderFrames(Mixer& mixer, std::size_t frames, std::size_t block = 1024) {
     std::vector<float> out(frames * 2);
-    for (std::size_t done = 0; done < frames; done += block) mixer.render(out.data() + done * 2, std::min(block, frames - done));
+    for (std::size_t done = 0; done < frames; done += block)
+        mixer.render(out.data() + done * 2, std::min(block, frames - done));
     return out;
 }
 

@@ -128,8 +128,8 @@ TEST_F(MusicPlayerTest, DeliversEachEventInTheFrameThePositionPassesIt) {
 TEST_F(MusicPlayerTest, DelayedDeliveriesWaitAndCanBeDropped) {
     std::shared_ptr<Timeline> timeline = makeTimeline(44100, {100, 1000});
     std::vector<std::pair<int, int>> delivered;
-    package_.subscribe("Notes", [&](const Timeline&, const TimelineEvent& e) { delivered.emplace_back(frame_, e.startSample); },
-                       0.1);
+    package_.subscribe(
+        "Notes", [&](const Timeline&, const TimelineEvent& e) { delivered.emplace_back(frame_, e.startSample); }, 0.1);
     player_->load(timeline);
     source_->play();
     for (int i = 0; i < 10; ++i) step();

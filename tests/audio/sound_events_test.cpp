@@ -55,11 +55,11 @@ TEST_F(SoundEventsTest, AKnownEventPlaysItsSoundDecodedOnce) {
 
 TEST_F(SoundEventsTest, AnUnknownEventPlaysNothingAndLogsOnce) {
     const char* unknown[] = {
-        "event:/Sound/MainNotes/missing",   // no such file
-        "event:/Sound/MainNotes/broken",    // not a sound
-        "event:/Sound/Other/c1",            // another folder of events
-        "sounds/MainNotes/c1",              // a file name, not an event
-        "event:/Sound/MainNotes/",          // no name
+        "event:/Sound/MainNotes/missing",  // no such file
+        "event:/Sound/MainNotes/broken",   // not a sound
+        "event:/Sound/Other/c1",           // another folder of events
+        "sounds/MainNotes/c1",             // a file name, not an event
+        "event:/Sound/MainNotes/",         // no name
         "event:/Sound/MainNotes/../MainNotes/c1",
     };
     for (const char* path : unknown) {

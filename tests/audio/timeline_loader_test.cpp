@@ -50,7 +50,8 @@ TEST_F(TimelineLoader, ReadsTracksAndDecodesTheClipBesideIt) {
 }
 
 TEST_F(TimelineLoader, AnArchiveTimelineAtTheTopFindsItsClipAtTheTop) {
-    source_.put("jinglebell.timeline.json", toBytes(R"({"name": "j", "clip": "sub/../j.mp3", "sampleRate": 22050, "tracks": []})"));
+    source_.put("jinglebell.timeline.json",
+                toBytes(R"({"name": "j", "clip": "sub/../j.mp3", "sampleRate": 22050, "tracks": []})"));
     source_.put("j.mp3", testing::encodeMp3(testing::sine(440, 0.25, 44100, 2), 44100, 2));
     std::shared_ptr<Timeline> timeline = loadTimeline(source_, "jinglebell");
     EXPECT_EQ(timeline->sampleRate(), 22050);
@@ -58,11 +59,13 @@ TEST_F(TimelineLoader, AnArchiveTimelineAtTheTopFindsItsClipAtTheTop) {
 }
 
 TEST_F(TimelineLoader, TakesSongsUpToTheLongestAtTheRatesOfRealAudio) {
-    EXPECT_EQ(load(R"({"name": "n", "clip": "song.wav", "sampleRate": 8000, "tracks": [{"id": "T", "events": [{"start": 9600000}]}]})")
-                  ->track("T")
-                  ->events.back()
-                  .startSample,
-              9600000);
+    EXPECT_EQ(
+        load(
+            R"({"name": "n", "clip": "song.wav", "sampleRate": 8000, "tracks": [{"id": "T", "events": [{"start": 9600000}]}]})")
+            ->track("T")
+            ->events.back()
+            .startSample,
+        9600000);
     EXPECT_EQ(load(R"({"name": "n", "clip": "song.wav", "sampleRate": 192000, "tracks": []})")->sampleRate(), 192000);
 }
 
@@ -85,12 +88,15 @@ TEST_F(TimelineLoader, RejectsBadFilesNamingTheProblem) {
          R"(field "sampleRate" is not an integer)"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100.5, )" + track + "}",
          R"(field "sampleRate" is not an integer)"},
-        {R"({"name": "n", "clip": "song.wav", "sampleRate": 0, )" + track + "}", "sample rate 0 is not between 8000 and 192000"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": 0, )" + track + "}",
+         "sample rate 0 is not between 8000 and 192000"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": -44100, )" + track + "}",
          "sample rate -44100 is not between 8000 and 192000"},
-        {R"({"name": "n", "clip": "song.wav", "sampleRate": 1, )" + track + "}", "sample rate 1 is not between 8000 and 192000"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": 1, )" + track + "}",
+         "sample rate 1 is not between 8000 and 192000"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 7999, )" + track + "}", "sample rate 7999 is not between"},
-        {R"({"name": "n", "clip": "song.wav", "sampleRate": 192001, )" + track + "}", "sample rate 192001 is not between"},
+        {R"({"name": "n", "clip": "song.wav", "sampleRate": 192001, )" + track + "}",
+         "sample rate 192001 is not between"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100})", R"(missing field "tracks")"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100, "tracks": {}})", R"(field "tracks" is not a list)"},
         {R"({"name": "n", "clip": "song.wav", "sampleRate": 44100, "tracks": [7]})", "track 1: not a JSON object"},
@@ -119,7 +125,8 @@ TEST_F(TimelineLoader, RejectsBadFilesNamingTheProblem) {
          R"(clip "../secret.wav" is not a file in the timeline's folder)"},
         {R"({"name": "n", "clip": "/etc/passwd", "sampleRate": 44100, )" + track + "}",
          R"(clip "/etc/passwd" is not a file in the timeline's folder)"},
-        {R"({"name": "n", "clip": "", "sampleRate": 44100, )" + track + "}", R"(clip "" is not a file in the timeline's folder)"},
+        {R"({"name": "n", "clip": "", "sampleRate": 44100, )" + track + "}",
+         R"(clip "" is not a file in the timeline's folder)"},
         {R"({"name": "n", "clip": "absent.wav", "sampleRate": 44100, )" + track + "}",
          "clip AudioClips/absent.wav is not in memory of"},
         {R"({"name": "n", "clip": "noise.wav", "sampleRate": 44100, )" + track + "}", "clip noise: cannot decode"},

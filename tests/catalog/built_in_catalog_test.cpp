@@ -62,8 +62,8 @@ TEST_F(BuiltInCatalogTest, TheFirstFortyFourRowsAreUnlockedAndSevenOfThemCarryAP
     }
     EXPECT_EQ(freeRows, 37);
     const std::map<int, std::string> expected = {
-        {6, "free, S 2000"},  {7, "free, S 2000"},  {10, "free, S 2000"}, {27, "free, S 3000"},
-        {28, "free, S 3000"}, {42, "free, D 30"},   {44, "free, S 2000"},
+        {6, "free, S 2000"},  {7, "free, S 2000"}, {10, "free, S 2000"}, {27, "free, S 3000"},
+        {28, "free, S 3000"}, {42, "free, D 30"},  {44, "free, S 2000"},
     };
     EXPECT_EQ(pricedFreeRows, expected);
 }

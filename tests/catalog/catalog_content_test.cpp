@@ -1,5 +1,3 @@
-#include "catalog/built_in_catalog.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "catalog/built_in_catalog.h"
 
 namespace keyfall::catalog {
 namespace {

@@ -18,12 +18,9 @@ std::string priceCode(const SongInfo& song) {
 
 ContentAddress splitAddress(const std::string& url) {
     static const std::string_view patterns[] = {
-        "asset_bundle/beta/asset_sq_<name>_encrypted",
-        "asset_bundle/asset_sq_<name>_encrypted",
-        "asset_bundle/catdog/songs/asset_sq_<name>_encrypted",
-        "asset_bundle/tester/<name>_trailer.mp3",
-        "asset_bundle/catdog/trailers/<name>_trailer.mp3",
-        "jingle_bell.mp3",
+        "asset_bundle/beta/asset_sq_<name>_encrypted",         "asset_bundle/asset_sq_<name>_encrypted",
+        "asset_bundle/catdog/songs/asset_sq_<name>_encrypted", "asset_bundle/tester/<name>_trailer.mp3",
+        "asset_bundle/catdog/trailers/<name>_trailer.mp3",     "jingle_bell.mp3",
     };
     if (!url.starts_with(contentBaseUrl)) return {};
     const std::string_view path = std::string_view(url).substr(contentBaseUrl.size());

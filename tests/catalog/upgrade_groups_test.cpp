@@ -1,5 +1,3 @@
-#include "catalog/built_in_catalog.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "catalog/built_in_catalog.h"
 #include "catalog/catalog_rows.h"
 #include "tests/catalog/catalog_columns.h"
 #include "tests/catalog/record_reading.h"

@@ -14,8 +14,8 @@
 namespace keyfall::crypto {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::fromHex;
+using ::testing::HasSubstr;
 using testing::toHex;
 
 // NIST SP 800-38A, F.2.5 (CBC-AES256.Encrypt) and F.2.6 (CBC-AES256.Decrypt).
@@ -120,13 +120,33 @@ const BadCiphertextCase badCiphertextCases[] = {
     {"PaddingBytesDisagree", [](Bytes c) { return flipInPaddingBlock(std::move(c), 15, 0x12); }, nistKey,
      "bad padding"},
     // Checked with `openssl enc -d -nopad`: the last block then ends in 0x21.
-    {"TamperedLastBlock", [](Bytes c) { c[32] ^= 0x01; return c; }, nistKey, "bad padding"},
+    {"TamperedLastBlock",
+     [](Bytes c) {
+         c[32] ^= 0x01;
+         return c;
+     },
+     nistKey, "bad padding"},
     // The remaining last block is plaintext 'x' (0x78), never valid padding.
-    {"PaddingBlockCutOff", [](Bytes c) { c.resize(32); return c; }, nistKey, "bad padding"},
+    {"PaddingBlockCutOff",
+     [](Bytes c) {
+         c.resize(32);
+         return c;
+     },
+     nistKey, "bad padding"},
     // Checked with `openssl enc -d -nopad`: this key leaves the last block ending in 0x86.
     {"WrongKey", [](Bytes c) { return c; }, wrongKey(), "bad padding"},
-    {"TruncatedByOneByte", [](Bytes c) { c.pop_back(); return c; }, nistKey, "47 bytes is not a multiple of 16"},
-    {"PartialBlockOnly", [](Bytes c) { c.resize(5); return c; }, nistKey, "5 bytes is not a multiple of 16"},
+    {"TruncatedByOneByte",
+     [](Bytes c) {
+         c.pop_back();
+         return c;
+     },
+     nistKey, "47 bytes is not a multiple of 16"},
+    {"PartialBlockOnly",
+     [](Bytes c) {
+         c.resize(5);
+         return c;
+     },
+     nistKey, "5 bytes is not a multiple of 16"},
     {"Empty", [](Bytes) { return Bytes(); }, nistKey, "empty"},
 };
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/engine/camera.h"
+
+#include <gtest/gtest.h>
 
 namespace keyfall::engine {
 namespace {

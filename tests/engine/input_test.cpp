@@ -1,9 +1,9 @@
+#include "platform/engine/input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/engine/input.h"
 
 namespace keyfall::engine {
 namespace {
@@ -48,10 +48,12 @@ const Vec2 q{120, 260};
 INSTANTIATE_TEST_SUITE_P(
     Cases, TouchPhases,
     ::testing::Values(
-        TouchCase{"hold",
-                  {{InputEvent::pointerDown(0, p)}, {}, {InputEvent::pointerMove(0, q)}, {InputEvent::pointerUp(0, q)}, {}},
-                  {"0:began", "0:stationary", "0:moved", "0:ended", ""}},
-        TouchCase{"tapWithinOneFrame", {{InputEvent::pointerDown(0, p), InputEvent::pointerUp(0, p)}, {}, {}},
+        TouchCase{
+            "hold",
+            {{InputEvent::pointerDown(0, p)}, {}, {InputEvent::pointerMove(0, q)}, {InputEvent::pointerUp(0, q)}, {}},
+            {"0:began", "0:stationary", "0:moved", "0:ended", ""}},
+        TouchCase{"tapWithinOneFrame",
+                  {{InputEvent::pointerDown(0, p), InputEvent::pointerUp(0, p)}, {}, {}},
                   {"0:began", "0:ended", ""}},
         TouchCase{"liftAndPressAgainWithinOneFrame",
                   {{InputEvent::pointerDown(0, p)},

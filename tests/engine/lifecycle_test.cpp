@@ -59,8 +59,8 @@ TEST_F(LifecycleTest, InstantiatedTreeAwakesWholeThenStartsBeforeItsFirstUpdate)
     EXPECT_EQ(journal, (std::vector<std::string>{"awake tile", "awake glow", "awake label"}));
     journal.clear();
     engine.frame(1.0f / 60);
-    EXPECT_EQ(journal, (std::vector<std::string>{"start tile", "start glow", "start label", "update tile", "update glow",
-                                                 "update label"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"start tile", "start glow", "start label", "update tile",
+                                                 "update glow", "update label"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivated) {
@@ -74,7 +74,8 @@ TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"awake glow"}));
     engine.frame(1.0f / 60);
     // Updates follow the order in which components came alive.
-    EXPECT_EQ(journal, (std::vector<std::string>{"awake glow", "start glow", "update tile", "update label", "update glow"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"awake glow", "start glow", "update tile", "update label", "update glow"}));
 }
 
 TEST_F(LifecycleTest, DeactivatedParentStopsUpdatesOfItsChildren) {

@@ -40,13 +40,12 @@ TEST_P(WorldPosition, FollowsScaleThenRotationThenMoveOfEachParent) {
     expectNear(child.transform().position(), {7, -3, 2});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Placements, WorldPosition,
-    ::testing::Values(Placement{{0, 0, 0}, {1, 1, 1}, 0, {1, 2, 3}, {1, 2, 3}},
-                      Placement{{0, 10, 0}, {1, 1, 1}, 0, {-15, -15, -15}, {-15, -5, -15}},
-                      Placement{{1, 1, 0}, {2, 3, 1}, 0, {1, 1, 0}, {3, 4, 0}},
-                      Placement{{0, 0, 0}, {1, 1, 1}, 90, {1, 0, 0}, {0, 1, 0}},
-                      Placement{{2, 0, 0}, {2, 2, 1}, 180, {1, 1, 5}, {0, -2, 5}}));
+INSTANTIATE_TEST_SUITE_P(Placements, WorldPosition,
+                         ::testing::Values(Placement{{0, 0, 0}, {1, 1, 1}, 0, {1, 2, 3}, {1, 2, 3}},
+                                           Placement{{0, 10, 0}, {1, 1, 1}, 0, {-15, -15, -15}, {-15, -5, -15}},
+                                           Placement{{1, 1, 0}, {2, 3, 1}, 0, {1, 1, 0}, {3, 4, 0}},
+                                           Placement{{0, 0, 0}, {1, 1, 1}, 90, {1, 0, 0}, {0, 1, 0}},
+                                           Placement{{2, 0, 0}, {2, 2, 1}, 180, {1, 1, 5}, {0, -2, 5}}));
 
 TEST(Transform, WorldRotationAndScaleAddUpTheHierarchy) {
     Object root("root");

@@ -18,8 +18,8 @@ using keyfall::split;
 
 // The names of the MainNotes sounds the melodies may use.
 const std::set<std::string_view> noteSounds = {"a",  "c",  "e",  "g",  "G-1", "a1", "c1", "d1", "e1",
-                                               "f1", "g1", "a2", "b2", "c2", "d2",  "e2", "f2", "g2",
-                                               "a3", "b3", "c3", "d3", "e3", "f3", "g3",  "c4"};
+                                               "f1", "g1", "a2", "b2", "c2",  "d2", "e2", "f2", "g2",
+                                               "a3", "b3", "c3", "d3", "e3",  "f3", "g3", "c4"};
 
 // How many steps of the melody sound each number of notes at once (index = notes).
 std::vector<int> chordSizes(std::string_view melody) {

@@ -71,8 +71,8 @@ bool HttpConnection::hasClientLeft() {
 
 bool HttpConnection::waitForRelease() {
     std::unique_lock lock(server_.mutex_);
-    bool released = server_.released_.wait_for(lock, longestWait,
-                                                [this] { return server_.releases_ > 0 || server_.stopping_; });
+    bool released =
+        server_.released_.wait_for(lock, longestWait, [this] { return server_.releases_ > 0 || server_.stopping_; });
     if (!released || server_.stopping_) return false;
     --server_.releases_;
     return true;
@@ -162,9 +162,9 @@ void TestHttpServer::serve(int socket) {
 }
 
 std::string httpResponse(int status, std::string_view body, std::string_view extraHeaders) {
-    return "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) + "\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nConnection: close\r\n" + std::string(extraHeaders) + "\r\n" +
-           std::string(body);
+    return "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n" +
+           std::string(extraHeaders) + "\r\n" + std::string(body);
 }
 
 RefusingPort::RefusingPort() {

@@ -14,11 +14,11 @@
 namespace keyfall::net {
 namespace {
 
-using ::testing::ElementsAre;
 using keyfall::testing::HttpConnection;
 using keyfall::testing::httpResponse;
 using keyfall::testing::pollUntil;
 using keyfall::testing::TestHttpServer;
+using ::testing::ElementsAre;
 
 constexpr auto deadline = std::chrono::seconds(5);
 

@@ -13,13 +13,13 @@
 namespace keyfall::net {
 namespace {
 
-using ::testing::HasSubstr;
 using keyfall::testing::HttpConnection;
 using keyfall::testing::httpResponse;
 using keyfall::testing::pollUntil;
 using keyfall::testing::RefusingPort;
 using keyfall::testing::TempDir;
 using keyfall::testing::TestHttpServer;
+using ::testing::HasSubstr;
 
 // Serves a fixed response.
 TestHttpServer::Handler answer(std::string response) {
@@ -60,46 +60,47 @@ TEST_P(WebClientSucceeds, WithTheWholeBody) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WebClientSucceeds,
-    ::testing::Values(
-        Fetch{"Ok",
-              [](Setting& s) {
-                  s.server.route("/song", answer(httpResponse(200, "tile data")));
-                  return s.server.url("/song");
-              },
-              "tile data", 200},
-        Fetch{"EmptyBody",
-              [](Setting& s) {
-                  s.server.route("/empty", answer(httpResponse(200, "")));
-                  return s.server.url("/empty");
-              },
-              "", 200},
-        Fetch{"Chunked",
-              [](Setting& s) {
-                  s.server.route("/chunked", answer("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n"
-                                                    "Connection: close\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n"));
-                  return s.server.url("/chunked");
-              },
-              "hello world", 200},
-        Fetch{"RedirectToAnotherPath",
-              [](Setting& s) {
-                  s.server.route("/old", answer(httpResponse(302, "moved away", "Location: /new\r\n")));
-                  s.server.route("/new", answer(httpResponse(200, "new place")));
-                  return s.server.url("/old");
-              },
-              "new place", 200},
-        Fetch{"LocalFile",
-              [](Setting& s) {
-                  storage::writeWhole(s.dir / "42_trailer", toBytes("mp3 bytes"));
-                  return "file://" + (s.dir / "42_trailer").string();
-              },
-              "mp3 bytes", 0},
-        Fetch{"LocalFileWithSpacesInItsPath",
-              [](Setting& s) {
-                  std::filesystem::create_directory(s.dir / "Application Support");
-                  storage::writeWhole(s.dir / "Application Support" / "42", toBytes("archive"));
-                  return "file://" + (s.dir / "Application Support" / "42").string();
-              },
-              "archive", 0}),
+    ::testing::Values(Fetch{"Ok",
+                            [](Setting& s) {
+                                s.server.route("/song", answer(httpResponse(200, "tile data")));
+                                return s.server.url("/song");
+                            },
+                            "tile data", 200},
+                      Fetch{"EmptyBody",
+                            [](Setting& s) {
+                                s.server.route("/empty", answer(httpResponse(200, "")));
+                                return s.server.url("/empty");
+                            },
+                            "", 200},
+                      Fetch{"Chunked",
+                            [](Setting& s) {
+                                s.server.route(
+                                    "/chunked",
+                                    answer("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n"
+                                           "Connection: close\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n"));
+                                return s.server.url("/chunked");
+                            },
+                            "hello world", 200},
+                      Fetch{"RedirectToAnotherPath",
+                            [](Setting& s) {
+                                s.server.route("/old", answer(httpResponse(302, "moved away", "Location: /new\r\n")));
+                                s.server.route("/new", answer(httpResponse(200, "new place")));
+                                return s.server.url("/old");
+                            },
+                            "new place", 200},
+                      Fetch{"LocalFile",
+                            [](Setting& s) {
+                                storage::writeWhole(s.dir / "42_trailer", toBytes("mp3 bytes"));
+                                return "file://" + (s.dir / "42_trailer").string();
+                            },
+                            "mp3 bytes", 0},
+                      Fetch{"LocalFileWithSpacesInItsPath",
+                            [](Setting& s) {
+                                std::filesystem::create_directory(s.dir / "Application Support");
+                                storage::writeWhole(s.dir / "Application Support" / "42", toBytes("archive"));
+                                return "file://" + (s.dir / "Application Support" / "42").string();
+                            },
+                            "archive", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Failure {
@@ -147,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Setting& s) { return "http://127.0.0.1:" + std::to_string(s.refusing.port()) + "/song"; }, 0},
         Failure{"BodyCutShort",
                 [](Setting& s) {
-                    s.server.route("/short", answer("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" +
-                                                    std::string(40, 'x')));
+                    s.server.route("/short",
+                                   answer("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + std::string(40, 'x')));
                     return s.server.url("/short");
                 },
                 200},

@@ -1,9 +1,9 @@
-#include "platform/sdl/window.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "platform/sdl/window.h"
 
 namespace keyfall::sdl {
 namespace {

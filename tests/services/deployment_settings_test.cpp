@@ -84,8 +84,10 @@ TEST(DeploymentSettingsParseErrors, NameTheFileLineAndKeyButNeverTheText) {
     const Case cases[] = {
         {head + "  \"archivePassPhrase\": \"k3y5ecr7\"\n  \"archiveSaltHex\": \"00112233445566778899aabbcc\"\n}",
          "line 4, column 18, in \"archivePassPhrase\": a syntax error"},
-        {head + "  \"archivePassPhrase\": \"k3y5\necr7\"\n}", "line 3, column 29, in \"archivePassPhrase\": a syntax error"},
-        {head + "  \"archivePassPhrase\": \"k3y5ecr7", "line 3, column 33, in \"archivePassPhrase\": the text ends too early"},
+        {head + "  \"archivePassPhrase\": \"k3y5\necr7\"\n}",
+         "line 3, column 29, in \"archivePassPhrase\": a syntax error"},
+        {head + "  \"archivePassPhrase\": \"k3y5ecr7",
+         "line 3, column 33, in \"archivePassPhrase\": the text ends too early"},
         {head + "  \"archivePassPhrase\": \"k3y5ecr7\",\n  \"mobileAdsFillRate\": 1e400\n}",
          "line 4, column 28, in \"mobileAdsFillRate\": a number too large to hold"},
         // The pass phrase typed where a key belongs is no key to name.

@@ -36,8 +36,8 @@ TEST_F(NoteInfosTest, ParseCommasNamesOneStep) {
         {"11", "#a", false, 0},
         {"61", "c4", false, 0},
         {"", "", false, 0},
-        {"11,62", "#a.", true, 0},   // a missing last number leaves the "." of the one before
-        {"62,11", "#a", true, 0},    // a missing number adds nothing, not even its "."
+        {"11,62", "#a.", true, 0},  // a missing last number leaves the "." of the one before
+        {"62,11", "#a", true, 0},   // a missing number adds nothing, not even its "."
         {"11,x,15", "#a.d", true, 0},
         {"11,,15", "#a.d", true, 0},
         {"0", "", false, 2},
@@ -84,7 +84,9 @@ TEST_F(NoteInfosTest, ParseToNormalFormatBuildsBothLines) {
         {"a list with a missing second number", {"11,62"}, "(#a.)[L]", "U"},
         {"a pair whose first side is empty", {"-27"}, "(~d1)[L]", "U"},
         {"two steps", {"1", "13"}, "C-1[L],c[L]", "U,U"},
-        {"a last step that is also a sixth", {"1", "2", "3", "4", "5", "6"}, "C-1[L],#c[L],D-1[L],#d[L],E-1[L],F-1[L];",
+        {"a last step that is also a sixth",
+         {"1", "2", "3", "4", "5", "6"},
+         "C-1[L],#c[L],D-1[L],#d[L],E-1[L],F-1[L];",
          "U,U,U,U,U,U;"},
         {"a seventh step",
          {"1", "2", "3", "4", "5", "6", "7"},

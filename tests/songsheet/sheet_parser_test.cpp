@@ -14,7 +14,7 @@ using Pitches = std::vector<int>;
 
 struct ItemCase {
     const char* line;
-    std::vector<double> units;           // each item's length in "L" units
+    std::vector<double> units;                  // each item's length in "L" units
     std::vector<std::vector<Pitches>> strokes;  // each item's strokes; none for a rest
 };
 
@@ -40,23 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
     Items, NoteLineTest,
     testing::Values(
         ItemCase{"c2[K]", {2}, {{{72}}}},
-        ItemCase{"C-1[L],B-1[L],c[L],b[L],c1[L],b1[L],c3[L],b3[L],c4[L]", {1, 1, 1, 1, 1, 1, 1, 1, 1},
+        ItemCase{"C-1[L],B-1[L],c[L],b[L],c1[L],b1[L],c3[L],b3[L],c4[L]",
+                 {1, 1, 1, 1, 1, 1, 1, 1, 1},
                  {{{36}}, {{47}}, {{48}}, {{59}}, {{60}}, {{71}}, {{84}}, {{95}}, {{96}}}},
         ItemCase{"#C-1[L],#c[L],#f2[L],#a3[L]", {1, 1, 1, 1}, {{{37}}, {{49}}, {{78}}, {{94}}}},
-        ItemCase{"a[H],a[I],a[J],a[K],a[L],a[M],a[N]", {16, 8, 4, 2, 1, 0.5, 0.25},
+        ItemCase{"a[H],a[I],a[J],a[K],a[L],a[M],a[N]",
+                 {16, 8, 4, 2, 1, 0.5, 0.25},
                  {{{57}}, {{57}}, {{57}}, {{57}}, {{57}}, {{57}}, {{57}}}},
         ItemCase{"e1[KL],e1[JK],e1[JJ],e1[JKL]", {3, 6, 8, 7}, {{{64}}, {{64}}, {{64}}, {{64}}}},
         ItemCase{"(c1.e1.g1.c2)[J]", {4}, {{{60, 64, 67, 72}}}},
-        ItemCase{"(c1%e1^g1@c2)[L]", {1}, {{{60, 64, 67, 72}}}},
-        ItemCase{"(g1~#f1)[L]", {1}, {{{67}, {66}}}},
+        ItemCase{"(c1%e1^g1@c2)[L]", {1}, {{{60, 64, 67, 72}}}}, ItemCase{"(g1~#f1)[L]", {1}, {{{67}, {66}}}},
         ItemCase{"(a.c3~d1)[K]", {2}, {{{57, 84}, {62}}}},
         ItemCase{"U,T,V,S,R,W,ST", {1, 2, 0.5, 4, 8, 0.25, 6}, {{}, {}, {}, {}, {}, {}, {}}},
         ItemCase{"3<c1[K],d1[K],e1[K]>,f1[K]", {4.0 / 3, 4.0 / 3, 4.0 / 3, 2}, {{{60}}, {{62}}, {{64}}, {{65}}}},
         ItemCase{"5<c1[L],U,d1[L],e1[L],f1[L]>", {0.8, 0.8, 0.8, 0.8, 0.8}, {{{60}}, {}, {{62}}, {{64}}, {{65}}}},
-        ItemCase{"6<c1[M],d1[M],e1[M],f1[M],g1[M],a1[M]>", {1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3},
+        ItemCase{"6<c1[M],d1[M],e1[M],f1[M],g1[M],a1[M]>",
+                 {1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3},
                  {{{60}}, {{62}}, {{64}}, {{65}}, {{67}}, {{69}}}},
-        ItemCase{" c[L] ;\n d[L], U ; ", {1, 1, 1}, {{{48}}, {{50}}, {}}},
-        ItemCase{"", {}, {}}));
+        ItemCase{" c[L] ;\n d[L], U ; ", {1, 1, 1}, {{{48}}, {{50}}, {}}}, ItemCase{"", {}, {}}));
 
 TEST(NoteLineTest, StrokesOfAJoinedPairShareTheItemEvenly) {
     const auto items = parseNoteLine("U,(g1~#f1)[K]", 0.25);
@@ -79,7 +80,8 @@ TEST(NoteNamesTest, TableRunsChromaticallyFromC1ToC4) {
     EXPECT_EQ(names[1], "#C-1");
     EXPECT_EQ(names[13], "#c");
     EXPECT_EQ(names.back(), "c4");
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(pitchOfName(names[i]), 36 + static_cast<int>(i)) << names[i];
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(pitchOfName(names[i]), 36 + static_cast<int>(i)) << names[i];
     for (const char* unknown : {"H", "c5", "d4", "#e", "#b1", "C", "c-1", "cc", ""}) {
         EXPECT_FALSE(pitchOfName(unknown).has_value()) << unknown;
     }
@@ -127,7 +129,8 @@ class MalformedSheetTest : public testing::TestWithParam<MalformedCase> {};
 
 std::string wrap(const std::string& line) {
     return R"({"baseBpm": 90, "musics": [{"id": 1, "baseBeats": 0.25, "scores": ["c[L]"]},
-             {"id": 2, "baseBeats": 0.25, "scores": ["c[L]", ")" + line + R"("]}]})";
+             {"id": 2, "baseBeats": 0.25, "scores": ["c[L]", ")" +
+           line + R"("]}]})";
 }
 
 TEST_P(MalformedSheetTest, NamesTheSheetAndWhatIsWrong) {
@@ -175,20 +178,21 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"{\"baseBpm\": 90, \"musics\": [", "not JSON"},
         MalformedCase{R"({"baseBpm": 90, "musics": [{"id": 1, "baseBeats": 1e400, "scores": ["c[L]"]}]})",
                       "not JSON: line 1, column 55, in \"baseBeats\": a number too large to hold"},
-        MalformedCase{"[1, 2]", "not a JSON object"},
-        MalformedCase{R"({"musics": []})", "missing \"baseBpm\""},
+        MalformedCase{"[1, 2]", "not a JSON object"}, MalformedCase{R"({"musics": []})", "missing \"baseBpm\""},
         MalformedCase{R"({"baseBpm": 90})", "missing \"musics\""},
         MalformedCase{R"({"baseBpm": 0, "musics": []})", "\"baseBpm\" must be a positive integer"},
         MalformedCase{R"({"baseBpm": 90, "musics": []})", "non-empty list of parts"},
-        MalformedCase{R"({"baseBpm": 90, "musics": [{"baseBeats": 0.25, "scores": ["c[L]"]}]})", "part 1: missing \"id\""},
+        MalformedCase{R"({"baseBpm": 90, "musics": [{"baseBeats": 0.25, "scores": ["c[L]"]}]})",
+                      "part 1: missing \"id\""},
         MalformedCase{R"({"baseBpm": 90, "musics": [{"id": 1, "scores": ["c[L]"]}]})", "part 1: missing \"baseBeats\""},
         MalformedCase{R"({"baseBpm": 90, "musics": [{"id": 1, "baseBeats": 0.25}]})", "part 1: missing \"scores\""},
         MalformedCase{R"({"baseBpm": 90, "musics": [{"id": 1, "baseBeats": 0.25, "scores": [7]}]})",
                       "part 1, line 1: not a text"},
         MalformedCase{R"({"baseBpm": 90, "musics": [{"id": 1, "baseBeats": 0.25, "scores": ["c[L]"], "bpm": "fast"}]})",
                       "part 1: \"bpm\" must be a positive integer"},
-        MalformedCase{R"({"baseBpm": 90, "musics": [{"id": 1, "baseBeats": 0.25, "scores": ["c[L]"], "instruments": [1]}]})",
-                      "\"instruments\" must be a list of texts"},
+        MalformedCase{
+            R"({"baseBpm": 90, "musics": [{"id": 1, "baseBeats": 0.25, "scores": ["c[L]"], "instruments": [1]}]})",
+            "\"instruments\" must be a list of texts"},
         MalformedCase{R"({"baseBpm": 90, "audition": {"start": [3, 0], "end": [0, 1]},
                          "musics": [{"id": 1, "baseBeats": 0.25, "scores": ["c[L]"]}]})",
                       "audition \"start\" lies outside the sheet"}));

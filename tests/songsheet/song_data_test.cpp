@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/songsheet/song_data_fields.h"
 #include "platform/text.h"
+#include "tests/songsheet/song_data_fields.h"
 
 namespace keyfall::songsheet {
 namespace {

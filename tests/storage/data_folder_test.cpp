@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,10 +18,10 @@
 namespace keyfall::storage {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
 using keyfall::testing::EnvironmentVariable;
 using keyfall::testing::TempDir;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 TEST(DataFolder, OverrideIsCreatedWhenMissing) {
     TempDir dir;

@@ -16,8 +16,8 @@
 namespace keyfall::storage {
 namespace {
 
-using ::testing::HasSubstr;
 using keyfall::testing::TempDir;
+using ::testing::HasSubstr;
 
 std::set<std::string> entriesOf(const std::filesystem::path& folder) {
     std::set<std::string> names;
@@ -105,26 +105,26 @@ TEST_P(WriteWholeFailure, NamesThePathAndLeavesTheFolderAsItWas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, WriteWholeFailure,
-    ::testing::Values(FailingWrite{"ParentIsAFile",
-                                   [](const TempDir& dir) {
-                                       writeWhole(dir / "plain", toBytes("x"));
-                                       return dir / "plain" / "song";
-                                   }},
-                      FailingWrite{"TargetIsAFolder",
-                                   [](const TempDir& dir) {
-                                       std::filesystem::create_directory(dir / "song");
-                                       writeWhole(dir / "song" / "inside", toBytes("x"));
-                                       return dir / "song";
-                                   }},
-                      FailingWrite{"DiskFillsMidway",
-                                   [](const TempDir& dir) {
-                                       writeWhole(dir / "song", toBytes("the player's old archive"));
-                                       return dir / "song";
-                                   },
-                                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Causes, WriteWholeFailure,
+                         ::testing::Values(FailingWrite{"ParentIsAFile",
+                                                        [](const TempDir& dir) {
+                                                            writeWhole(dir / "plain", toBytes("x"));
+                                                            return dir / "plain" / "song";
+                                                        }},
+                                           FailingWrite{"TargetIsAFolder",
+                                                        [](const TempDir& dir) {
+                                                            std::filesystem::create_directory(dir / "song");
+                                                            writeWhole(dir / "song" / "inside", toBytes("x"));
+                                                            return dir / "song";
+                                                        }},
+                                           FailingWrite{"DiskFillsMidway",
+                                                        [](const TempDir& dir) {
+                                                            writeWhole(dir / "song",
+                                                                       toBytes("the player's old archive"));
+                                                            return dir / "song";
+                                                        },
+                                                        true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Sets the process umask while it lives.
 class Umask {
@@ -159,18 +159,16 @@ TEST_P(WriteWholeMode, IsExactlyTheAskedPermissionsElseTheUsualOnes) {
     EXPECT_EQ(info.st_mode & 07777, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WriteWholeMode,
-                         ::testing::Values(ModeCase{"OwnerOnlyWithOpenUmask",
-                                                    std::filesystem::perms::owner_read |
-                                                        std::filesystem::perms::owner_write,
-                                                    0, 0600},
-                                           ModeCase{"AskedModeWiderThanTheUmask",
-                                                    std::filesystem::perms::owner_read |
-                                                        std::filesystem::perms::owner_write |
-                                                        std::filesystem::perms::group_read,
-                                                    077, 0640},
-                                           ModeCase{"UsualModeLessTheUmask", std::nullopt, 022, 0644}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WriteWholeMode,
+    ::testing::Values(ModeCase{"OwnerOnlyWithOpenUmask",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, 0, 0600},
+                      ModeCase{"AskedModeWiderThanTheUmask",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_read,
+                               077, 0640},
+                      ModeCase{"UsualModeLessTheUmask", std::nullopt, 022, 0644}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadWhole, FailureNamesThePathAndTheReason) {
     TempDir dir;

@@ -17,8 +17,8 @@ namespace keyfall::storage {
 namespace {
 
 using namespace std::string_view_literals;
-using ::testing::HasSubstr;
 using keyfall::testing::TempDir;
+using ::testing::HasSubstr;
 
 class SqliteTest : public ::testing::Test {
 protected:
@@ -109,7 +109,8 @@ TEST_P(SqliteMisuse, IsAStorageErrorWithSqlitesMessageAndThePath) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SqliteMisuse,
     ::testing::Values(Misuse{"BadSql", [](Database& db) { Statement(db, "SELEC v FROM t"); }, "syntax error"},
-                      Misuse{"UnknownTable", [](Database& db) { db.exec("DELETE FROM missing_table"); }, "no such table"},
+                      Misuse{"UnknownTable", [](Database& db) { db.exec("DELETE FROM missing_table"); },
+                             "no such table"},
                       Misuse{"BindOutOfRange",
                              [](Database& db) {
                                  Statement insert(db, "INSERT INTO t (v) VALUES (?1)");
@@ -124,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  insert.step();
                              },
                              "UNIQUE constraint failed"},
-                      Misuse{"TwoStatementsInOne",
-                             [](Database& db) { Statement(db, "SELECT 1; DELETE FROM t"); },
+                      Misuse{"TwoStatementsInOne", [](Database& db) { Statement(db, "SELECT 1; DELETE FROM t"); },
                              "exactly one statement"}),
     [](const auto& info) { return std::string(info.param.name); });
 

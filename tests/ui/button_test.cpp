@@ -1,4 +1,5 @@
 #include "platform/engine/ui/button.h"
+
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "tests/ui/ui_test.h"

@@ -104,7 +104,11 @@ TEST_F(EventSystemTest, WhatAFrontButtonLeavesToTheOneBehind) {
         {"not a raycast target", [](Button& b) { b.object().getComponent<Image>()->raycastTarget = false; }, 0, 1},
         {"not interactable", [](Button& b) { b.interactable = false; }, 0, 0},
         {"button disabled", [](Button& b) { b.setEnabled(false); }, 0, 0},
-        {"scaled to nothing", [](Button& b) { b.transform().localScale = {0, 0, 1}; }, 0, 1},
+        {"scaled to nothing",
+         [](Button& b) {
+             b.transform().localScale = {0, 0, 1};
+         },
+         0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,8 +166,8 @@ TEST_F(EventSystemTest, ADragPastTheThresholdTakesThePressFromTheButton) {
         moveTo({270, 480});
         release({270, 480});
         EXPECT_EQ(clicks["Row"], c.clicks);
-        EXPECT_EQ(recorder.calls, (c.dragged ? std::vector<std::string>{"begin", "drag", "drag", "end"}
-                                              : std::vector<std::string>{}));
+        EXPECT_EQ(recorder.calls,
+                  (c.dragged ? std::vector<std::string>{"begin", "drag", "drag", "end"} : std::vector<std::string>{}));
         engine.scene().destroy(list);
         frame();
     }

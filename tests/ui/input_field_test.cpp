@@ -1,8 +1,9 @@
+#include "platform/engine/ui/input_field.h"
+
 #include <string>
 #include <vector>
 
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
 #include "tests/ui/ui_test.h"
 

@@ -1,3 +1,5 @@
+#include "platform/engine/ui/loop_vertical_list.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/loop_vertical_list.h"
 #include "platform/engine/ui/scroll_cell.h"
 #include "platform/engine/ui/scrollbar.h"
 #include "tests/ui/ui_test.h"

@@ -1,7 +1,8 @@
+#include "platform/engine/ui/scrollbar.h"
+
 #include <vector>
 
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/scrollbar.h"
 #include "tests/ui/ui_test.h"
 
 namespace keyfall::ui::testing {

@@ -6,16 +6,12 @@ namespace keyfall::ui {
 
 bool Image::describe(engine::DrawCommand& command, float pixelScale) const {
     switch (shape) {
-        case ImageShape::Rect:
-            command.shape = engine::Shape::Rect;
-            break;
+        case ImageShape::Rect: command.shape = engine::Shape::Rect; break;
         case ImageShape::RoundedRect:
             command.shape = engine::Shape::RoundedRect;
             command.cornerRadius = cornerRadius * pixelScale;
             break;
-        case ImageShape::Ellipse:
-            command.shape = engine::Shape::Ellipse;
-            break;
+        case ImageShape::Ellipse: command.shape = engine::Shape::Ellipse; break;
         case ImageShape::Ring:
             if (ringWidth <= 0) return false;
             command.shape = engine::Shape::Ellipse;

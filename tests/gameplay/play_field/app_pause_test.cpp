@@ -77,7 +77,8 @@ TEST(AppPause, TilesStayOnTheMusicThroughThreeAppPausesInALap) {
         const double pausedAt = world.engine().time().preciseTime();
         world.runner().resumeApp();
         world.runUntil([&] { return songPlaying(world); }, 2);
-        EXPECT_NEAR(world.engine().time().preciseTime() - pausedAt, 1.0, 0.5 / 60) << "the player is back a second later";
+        EXPECT_NEAR(world.engine().time().preciseTime() - pausedAt, 1.0, 0.5 / 60)
+            << "the player is back a second later";
     }
     world.runUntil([&] { return world.field().flagShouldIncreaseCrown == 1; }, 10);
     EXPECT_EQ(world.field().score, static_cast<int>(notes.size()));

@@ -179,7 +179,8 @@ TEST(LaneChoice, ANoteCloseToItsNeighbourMovesOverAndSnapsLevelWhenVeryClose) {
         const bool even = c.memory.countEvent % 2 == 0;
         EXPECT_EQ(s.after.countEvent, c.memory.countEvent + 1);
         EXPECT_EQ(laneIndex(even ? s.after.saveLastPos1 : s.after.savedLastPos), c.lane);
-        EXPECT_EQ(even ? s.after.savedLastPos : s.after.saveLastPos1, even ? c.memory.savedLastPos : c.memory.saveLastPos1);
+        EXPECT_EQ(even ? s.after.savedLastPos : s.after.saveLastPos1,
+                  even ? c.memory.savedLastPos : c.memory.saveLastPos1);
     }
 }
 
@@ -192,7 +193,7 @@ TEST(LaneChoice, TheSongsFirstTwoAndLastNotesAreRandomTheOthersFollowTheirNeighb
     PlayFieldWorld world({{1.5, 2.0, 2.02, 3.0, 3.5, 3.52}, 4});
     world.open();
     RectangleControl& field = world.field();
-    const float row = field.worldHeight;  // world units per viewport unit
+    const float row = field.worldHeight;                    // world units per viewport unit
     std::vector<int> lanes{laneIndex(field.savedLastPos)};  // the start tile comes first
     bool secondLeftAlone = false;
     bool lastLeftAlone = false;
@@ -208,7 +209,9 @@ TEST(LaneChoice, TheSongsFirstTwoAndLastNotesAreRandomTheOthersFollowTheirNeighb
             heights.push_back(tile.obj->transform().position().y);
         }
         const auto lane = [&](int note) { return lanes[lanes.size() - 6 + static_cast<std::size_t>(note)]; };
-        const auto before = [&](int note, int back) { return lanes[lanes.size() - 6 + static_cast<std::size_t>(note) - back]; };
+        const auto before = [&](int note, int back) {
+            return lanes[lanes.size() - 6 + static_cast<std::size_t>(note) - back];
+        };
         for (int note : {0, 1, 3, 5}) {
             EXPECT_NE(lane(note), before(note, 1)) << "note " << note;
             if (lanes.size() - 6 + static_cast<std::size_t>(note) >= 2) {
@@ -295,7 +298,9 @@ TEST(LateSong, TheSongFallsSilentWhenTheLowestUnhitTileSinksBelowTheLineAndANext
     const gameplay::MyRectObj first = field.trackNotes[0];
     const gameplay::MyRectObj second = field.trackNotes[1];
     world.playUntil([&] { return first.rec->isHit; }, 3);
-    const auto top = [&](const gameplay::MyRectObj& tile) { return tile.obj->transform().position().y + field.defaultHeight; };
+    const auto top = [&](const gameplay::MyRectObj& tile) {
+        return tile.obj->transform().position().y + field.defaultHeight;
+    };
 
     world.runUntil([&] { return audio.volume() == 0; }, 3);
     EXPECT_NE(world.engine().time().frameCount() % 3, 0u);

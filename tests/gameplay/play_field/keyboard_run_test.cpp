@@ -19,7 +19,9 @@ void press(PlayFieldWorld& world, engine::Key key) {
     world.frames(1);
 }
 
-bool resultShown(PlayFieldWorld& world) { return world.engine().scene().findComponent<end_of_run::GameOverController>(); }
+bool resultShown(PlayFieldWorld& world) {
+    return world.engine().scene().findComponent<end_of_run::GameOverController>();
+}
 
 TEST(KeyboardRun, StartContinueAndHomeNeedNoMouse) {
     PlayFieldWorld world({{1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 6.5, 7, 7.5, 8}});
@@ -39,9 +41,12 @@ TEST(KeyboardRun, StartContinueAndHomeNeedNoMouse) {
     // A lane key resumes the continued run; letting the next tile pass ends it.
     press(world, engine::Key::K);
     world.runUntil([&] { return resultShown(world); }, 6);
-    world.runUntil([&] { return world.engine().scene().findComponent<ads::AdCard>() == nullptr ||
-                                world.engine().scene().findComponent<ads::AdCard>()->closable(); },
-                   3);
+    world.runUntil(
+        [&] {
+            return world.engine().scene().findComponent<ads::AdCard>() == nullptr ||
+                   world.engine().scene().findComponent<ads::AdCard>()->closable();
+        },
+        3);
     if (world.engine().scene().findComponent<ads::AdCard>() != nullptr) press(world, engine::Key::Escape);
     EXPECT_EQ(world.engine().scene().findComponent<ads::AdCard>(), nullptr);
     press(world, engine::Key::Escape);

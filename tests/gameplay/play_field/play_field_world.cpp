@@ -249,8 +249,8 @@ void PlayFieldWorld::tapBesideLowestTile(int finger) {
 
 engine::Object& PlayFieldWorld::offerControl(const std::string& path) const {
     engine::Object* panel = offer().circleObject;
-    for (const char* part : {"Circle/CircleBottom/", "Circle/CircleBottom/LayoutNoVideoAds/",
-                             "Circle/CircleBottom/LayoutVideoAds/"}) {
+    for (const char* part :
+         {"Circle/CircleBottom/", "Circle/CircleBottom/LayoutNoVideoAds/", "Circle/CircleBottom/LayoutVideoAds/"}) {
         if (engine::Object* found = panel->find(part + path)) return *found;
     }
     throw std::logic_error("the offer has no '" + path + "'");

@@ -130,11 +130,12 @@ private:
         gameplay::RectangleControl& field = world_.field();
         if (world_.offerOpen()) {
             // The panel takes 0.7 s to grow; now and then the ring is left to run out.
-            if (++offerFrames_ == 1) answerAt_ = chance(0.05) ? -1 : std::uniform_int_distribution<int>(42, 56)(random_);
+            if (++offerFrames_ == 1)
+                answerAt_ = chance(0.05) ? -1 : std::uniform_int_distribution<int>(42, 56)(random_);
             if (offerFrames_ == answerAt_) {
-                const char* control = chance(0.4) ? "GiveUpButton"
+                const char* control = chance(0.4)                                   ? "GiveUpButton"
                                       : world_.offer().LayoutVideoAds->activeSelf() ? "WatchButton"
-                                                                                     : "ContinueButton";
+                                                                                    : "ContinueButton";
                 world_.click(world_.offerControl(control));
             }
             return;

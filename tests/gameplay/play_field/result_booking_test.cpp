@@ -117,7 +117,8 @@ TEST_P(ResultBooking, BooksTheRunOnceAndRevealsItsLevel) {
     EXPECT_EQ(stored->currentScore, b.written ? b.score : 0);
 
     const std::vector<std::string> expectedSounds =
-        b.sound == nullptr ? std::vector<std::string>{} : std::vector<std::string>{std::string("event:/Sound/MainNotes/") + b.sound};
+        b.sound == nullptr ? std::vector<std::string>{}
+                           : std::vector<std::string>{std::string("event:/Sound/MainNotes/") + b.sound};
     EXPECT_EQ(world.sounds().played, expectedSounds);
 
     world.seconds(2);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include "catalog/game_stats.h"
 
 #include "catalog/database_helper.h"
+#include "catalog/game_stats.h"
 #include "end_of_run/particle_controller.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/engine/animator.h"
@@ -194,7 +194,8 @@ TEST(Feedback, AHitOutsideThePerfectWindowEndsTheStreakAndTheCounterShowsFromThe
         int streak;
         const char* counter;
     };
-    const Hit hits[] = {{true, 1, ""}, {true, 2, "x2"}, {false, 0, "x2"}, {true, 1, ""}, {true, 2, "x2"}, {true, 3, "x3"}};
+    const Hit hits[] = {{true, 1, ""}, {true, 2, "x2"}, {false, 0, "x2"},
+                        {true, 1, ""}, {true, 2, "x2"}, {true, 3, "x3"}};
     for (const Hit& hit : hits) {
         SCOPED_TRACE(&hit - hits);
         const gameplay::MyRectObj lowest = field.rectanglesExtra.front();

@@ -4,11 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "app/scene_widgets.h"
 #include "catalog/database_helper.h"
@@ -232,11 +232,13 @@ TEST_F(SongLaunch, ADownloadThatFinishesAfterAPauseOffersNoRetryLater) {
     world.seconds(pausedAt + 9.6 - world.engine().time().time());
     world.launcher().detach();
     launch();
-    waitFor([&] {
-        EXPECT_FALSE(world.launcher().circleLoading->activeSelf() && retryButton().activeSelf())
-            << "a retry showed on a load, at " << world.engine().time().time() - pausedAt << " s";
-        return fieldIsOpen(world);
-    }, 3);
+    waitFor(
+        [&] {
+            EXPECT_FALSE(world.launcher().circleLoading->activeSelf() && retryButton().activeSelf())
+                << "a retry showed on a load, at " << world.engine().time().time() - pausedAt << " s";
+            return fieldIsOpen(world);
+        },
+        3);
     EXPECT_GT(world.engine().time().time() - pausedAt, 10.2);
     EXPECT_EQ(requests, 1);
 }
@@ -271,7 +273,8 @@ TEST_P(LeavingADownload, StopsItAndKeepsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingADownload,
-                         ::testing::Values(Leaving{"Back", [](menu::MenuWrapper& m) { m.setFlagBackButtonPressed(); }, false},
+                         ::testing::Values(Leaving{"Back", [](menu::MenuWrapper& m) { m.setFlagBackButtonPressed(); },
+                                                   false},
                                            Leaving{"Cancel", [](menu::MenuWrapper& m) { m.stopDownloading(); }, true}),
                          [](const ::testing::TestParamInfo<Leaving>& info) { return info.param.name; });
 
@@ -304,8 +307,10 @@ class Retrying : public SongLaunch, public ::testing::WithParamInterface<FirstAt
 
 TEST_P(Retrying, DownloadsAgainAndOpensTheField) {
     serve = [this](HttpConnection& connection, int n) {
-        if (n == 1) (this->*GetParam().serve)(connection);
-        else connection.send(httpResponse(200, archive));
+        if (n == 1)
+            (this->*GetParam().serve)(connection);
+        else
+            connection.send(httpResponse(200, archive));
     };
     launch();
     waitFor([&] { return retryButton().activeSelf(); }, 12);
@@ -315,10 +320,12 @@ TEST_P(Retrying, DownloadsAgainAndOpensTheField) {
     world.click(retryButton());
     waitFor([&] { return !retryButton().activeSelf(); }, 1);
     std::set<std::string> statuses;
-    waitFor([&] {
-        if (world.launcher().circleLoading->activeSelf()) statuses.insert(world.launcher().status->text);
-        return fieldIsOpen(world);
-    }, 5);
+    waitFor(
+        [&] {
+            if (world.launcher().circleLoading->activeSelf()) statuses.insert(world.launcher().status->text);
+            return fieldIsOpen(world);
+        },
+        5);
     EXPECT_THAT(statuses, ElementsAre("Downloading...")) << "the retry went on under the first attempt's words";
     EXPECT_EQ(requests, 2);
     EXPECT_EQ(storage::readWhole(keptArchive(world)), storage::readWhole(world.folder() / "served"));
@@ -341,9 +348,8 @@ struct Percentage {
 TEST(ProgressPercentage, IsTheNearestWholeNumberWithHalvesToEven) {
     PlayFieldWorld world({notes});
     world.frames(1);
-    const Percentage cases[] = {{0, "0%"},        {0.004f, "0%"},    {0.125f, "12%"}, {0.375f, "38%"},
-                                {0.5f, "50%"},    {0.625f, "62%"},   {0.875f, "88%"}, {0.996f, "100%"},
-                                {1, "100%"}};
+    const Percentage cases[] = {{0, "0%"},       {0.004f, "0%"},  {0.125f, "12%"},  {0.375f, "38%"}, {0.5f, "50%"},
+                                {0.625f, "62%"}, {0.875f, "88%"}, {0.996f, "100%"}, {1, "100%"}};
     menu::MenuWrapper& launcher = world.launcher();
     for (const Percentage& c : cases) {
         launcher.showPercentDownloading(c.fraction);
@@ -367,10 +373,11 @@ protected:
 
 engine::Animator& footerIcon(engine::Object& parent, const char* name) {
     auto clip = [](const char* clipName) {
-        return engine::AnimationClip{clipName, 0.2f, {{"", engine::AnimatedProperty::LocalScale, {{0, {1, 1, 1}}, {0.2f, {1.1f, 1.1f, 1}}}}}};
+        return engine::AnimationClip{
+            clipName, 0.2f, {{"", engine::AnimatedProperty::LocalScale, {{0, {1, 1, 1}}, {0.2f, {1.1f, 1.1f, 1}}}}}};
     };
-    return app::widgets::child(parent, name).addComponent<engine::Animator>(
-        std::vector<engine::AnimationClip>{clip("Normal"), clip("Pressed")});
+    return app::widgets::child(parent, name)
+        .addComponent<engine::Animator>(std::vector<engine::AnimationClip>{clip("Normal"), clip("Pressed")});
 }
 
 engine::Object& resultControl(PlayFieldWorld& world, const char* name) {
@@ -447,8 +454,8 @@ TEST(RunAnalytics, EachScreenOfARunIsReportedOnce) {
     world.seconds(0.5);
     world.click(resultControl(world, "HomeButton"));
     world.seconds(0.5);
-    EXPECT_THAT(analyticsEvents(world), ElementsAre("MenuScene", "PlayScene", "GameOverScene", "PlayScene",
-                                                    "GameOverScene", "MenuScene"));
+    EXPECT_THAT(analyticsEvents(world),
+                ElementsAre("MenuScene", "PlayScene", "GameOverScene", "PlayScene", "GameOverScene", "MenuScene"));
 }
 
 TEST(RunShare, PutsTheStoreLinkOnTheClipboardWithAToast) {

@@ -72,31 +72,32 @@ void downloaded(catalog::SongInfo& song, const std::filesystem::path& file) {
 
 INSTANTIATE_TEST_SUITE_P(
     Songs, UnplayableSongs,
-    ::testing::Values(
-        FailureCase{"MissingBuiltInTimeline", [](PlayFieldWorld&, catalog::SongInfo& s) { s.pathInEditor = "AudioClips/None"; },
-                    notes, "AudioClips/None.timeline.json"},
-        FailureCase{"NoSuchTrack", [](PlayFieldWorld&, catalog::SongInfo& s) { s.eventId = "OtherTrack"; }, notes,
-                    "no track \"OtherTrack\""},
-        FailureCase{"TrackWithoutNotes", [](PlayFieldWorld&, catalog::SongInfo&) {}, {}, "has no notes"},
-        FailureCase{"ArchiveUnderAnotherKey",
-                    [](PlayFieldWorld& w, catalog::SongInfo& s) {
-                        const std::filesystem::path file = w.encryptedArchive("archive");
-                        gameplay::Encryption::configure("zzzz9999", Bytes(13, 7));
-                        downloaded(s, file);
-                    },
-                    notes, "archive"},
-        FailureCase{"EmptyArchive",
-                    [](PlayFieldWorld& w, catalog::SongInfo& s) {
-                        storage::writeWhole(w.folder() / "empty", {});
-                        downloaded(s, w.folder() / "empty");
-                    },
-                    notes, "empty"},
-        FailureCase{"ArchiveWithoutTheSong",
-                    [](PlayFieldWorld& w, catalog::SongInfo& s) {
-                        downloaded(s, w.encryptedArchive("archive"));
-                        s.assetName = "Other";
-                    },
-                    notes, "Other"}),
+    ::testing::Values(FailureCase{"MissingBuiltInTimeline",
+                                  [](PlayFieldWorld&, catalog::SongInfo& s) { s.pathInEditor = "AudioClips/None"; },
+                                  notes, "AudioClips/None.timeline.json"},
+                      FailureCase{"NoSuchTrack",
+                                  [](PlayFieldWorld&, catalog::SongInfo& s) { s.eventId = "OtherTrack"; }, notes,
+                                  "no track \"OtherTrack\""},
+                      FailureCase{"TrackWithoutNotes", [](PlayFieldWorld&, catalog::SongInfo&) {}, {}, "has no notes"},
+                      FailureCase{"ArchiveUnderAnotherKey",
+                                  [](PlayFieldWorld& w, catalog::SongInfo& s) {
+                                      const std::filesystem::path file = w.encryptedArchive("archive");
+                                      gameplay::Encryption::configure("zzzz9999", Bytes(13, 7));
+                                      downloaded(s, file);
+                                  },
+                                  notes, "archive"},
+                      FailureCase{"EmptyArchive",
+                                  [](PlayFieldWorld& w, catalog::SongInfo& s) {
+                                      storage::writeWhole(w.folder() / "empty", {});
+                                      downloaded(s, w.folder() / "empty");
+                                  },
+                                  notes, "empty"},
+                      FailureCase{"ArchiveWithoutTheSong",
+                                  [](PlayFieldWorld& w, catalog::SongInfo& s) {
+                                      downloaded(s, w.encryptedArchive("archive"));
+                                      s.assetName = "Other";
+                                  },
+                                  notes, "Other"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(SongLoading, ADownloadIsKeptUnderTheSongsIdAndRecordedBeforeTheSongLoads) {

@@ -122,8 +122,8 @@ TEST(TimingEngine, StarsComeFromTheScoreOverTheNotesBeyondTen) {
         int score;
         int stars;
     };
-    const Case cases[] = {{40, 10, 1}, {40, 30, 3}, {40, 40, 4}, {100, 29, 0}, {100, 30, 1}, {100, 100, 3},
-                          {10, 10, 0}, {5, 5, 0}};
+    const Case cases[] = {{40, 10, 1},  {40, 30, 3},   {40, 40, 4}, {100, 29, 0},
+                          {100, 30, 1}, {100, 100, 3}, {10, 10, 0}, {5, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.notes) + " notes, " + std::to_string(c.score) + " points");
         PlayFieldWorld world({evenNotes(c.notes, 1, 0.1)});

@@ -309,9 +309,8 @@ struct WindowCase {
 TEST(FeedbackWord, PerfectWhileTheTileBottomIsInAWindowWhoseTopDropsEachLap) {
     // The scene's numbers: visible height 10, tile 2.5, hit line at 0.51 of the screen (5.1 up).
     const WindowCase cases[] = {
-        {0, -1.30f, true},  {0, -1.20f, false}, {0, -3.20f, true},  {0, -3.25f, false},
-        {1, -1.30f, false}, {1, -1.40f, true},  {1, -3.20f, true},  {2, -1.40f, false},
-        {2, -1.50f, true},  {2, -3.25f, false},
+        {0, -1.30f, true}, {0, -1.20f, false}, {0, -3.20f, true},  {0, -3.25f, false}, {1, -1.30f, false},
+        {1, -1.40f, true}, {1, -3.20f, true},  {2, -1.40f, false}, {2, -1.50f, true},  {2, -3.25f, false},
     };
     PlayFieldWorld world({evenNotes(12, 1.2, 0.5)});
     world.open();
@@ -324,8 +323,10 @@ TEST(FeedbackWord, PerfectWhileTheTileBottomIsInAWindowWhoseTopDropsEachLap) {
         field.totalPerfect = 0;
         field.calculateTimingAndShowText({0, c.bottom, 0});
         EXPECT_EQ(field.totalPerfect, c.perfect ? 1 : 0);
-        EXPECT_EQ(field.animatedTextPf->transform().localPosition, c.perfect ? field.textOriginalPos : field.textHiddenPos);
-        EXPECT_EQ(field.animatedTextAmaze->transform().localPosition, c.perfect ? field.textHiddenPos : field.textOriginalPos);
+        EXPECT_EQ(field.animatedTextPf->transform().localPosition,
+                  c.perfect ? field.textOriginalPos : field.textHiddenPos);
+        EXPECT_EQ(field.animatedTextAmaze->transform().localPosition,
+                  c.perfect ? field.textHiddenPos : field.textOriginalPos);
     }
 
     // A real hit judges the tile's bottom where it was hit; perfect hits in a row make a streak.
@@ -333,7 +334,8 @@ TEST(FeedbackWord, PerfectWhileTheTileBottomIsInAWindowWhoseTopDropsEachLap) {
     field.totalPerfect = 0;
     world.startRun();
     int streak = 0;
-    for (auto [bottom, perfect] : {std::pair{-1.3f, true}, {-2.0f, true}, {-1.2f, false}, {-3.2f, true}, {-3.3f, false}}) {
+    for (auto [bottom, perfect] :
+         {std::pair{-1.3f, true}, {-2.0f, true}, {-1.2f, false}, {-3.2f, true}, {-3.3f, false}}) {
         SCOPED_TRACE("hit at " + std::to_string(bottom));
         placeLowestAt(world, bottom);
         world.tapLowestTile();

@@ -1,2 +1,3 @@
-#include "platform/sdl/sdl_app.h"
 #include <SDL.h>
+
+#include "platform/sdl/sdl_app.h"

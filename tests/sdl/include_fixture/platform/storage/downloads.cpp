@@ -1,2 +1,2 @@
-#include <sqlite3.h>
 #include <curl/curl.h>
+#include <sqlite3.h>
