@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "tools/clip_timing.h"
@@ -21,8 +22,12 @@ struct HipCloser {
 };
 
 // LAME's own decoder. A call takes some bytes and gives at most one frame; the frames it has the
-// bytes for come out of the calls after it, with nothing more given.
+// bytes for come out of the calls after it, with nothing more given. Its tables are shared by every
+// decoder of the process, and songs are made on several threads at once: one decodes at a time, or
+// the files come out louder or quieter than they are.
 std::vector<float> decodeMp3(const Bytes& file) {
+    static std::mutex oneAtATime;
+    const std::lock_guard<std::mutex> lock(oneAtATime);
     std::unique_ptr<hip_global_flags, HipCloser> hip(hip_decode_init());
     if (!hip) throw std::runtime_error("LAME: cannot start the decoder");
     constexpr std::size_t chunkBytes = 4096;

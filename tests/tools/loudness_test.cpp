@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/clip_decoder.h"
 #include "tests/tools/loudness_meter.h"
+#include "tools/clip_codecs.h"
 #include "tools/peak_limiter.h"
 
 namespace keyfall::tools {
@@ -179,6 +181,27 @@ TEST(Loudness, AnEncoderThatNeverSettlesGivesTheClosestFileOrAnError) {
         EXPECT_NEAR(heard.integratedLufs, -16, 0.5);
         EXPECT_LE(heard.truePeakDbfs, -1);
     }
+}
+
+// Songs are made on several threads at once, and each judges its file by decoding it: a decode must
+// give the same samples whatever the other threads decode meanwhile.
+TEST(ClipCodecs, AnMp3DecodesAlikeWhileOtherThreadsDecode) {
+    const Codec codec = mp3Codec();
+    const Bytes quiet = codec.encode(toneWithBurst(0.05f, 0.1f, rate / 2));
+    const Bytes loud = codec.encode(toneWithBurst(0.3f, 0.9f, rate / 3));
+    const std::vector<float> alone = codec.decode(quiet);
+    std::vector<std::vector<float>> together(8);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < together.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 4; ++round) {
+                const std::vector<float> mine = codec.decode(t % 2 == 0 ? quiet : loud);
+                if (t % 2 == 0 && (together[t].empty() || mine != alone)) together[t] = mine;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t t = 0; t < together.size(); t += 2) EXPECT_EQ(together[t], alone) << "thread " << t;
 }
 
 // What the game plays: the built-in songs and every one-shot sound of the build's asset folder.
