@@ -5,11 +5,26 @@
 
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "tests/support/temp_dir.h"
 
 namespace keyfall::services {
 namespace {
+
+// Reads a settings text from a file of its own, over defaults that point at a local content set.
+class SettingsText {
+public:
+    DeploymentSettings read(const std::string& json) {
+        std::ofstream(dir_ / "settings.json") << json;
+        DeploymentSettings defaults;
+        defaults.contentBaseUrl = "file:///content/";
+        return DeploymentSettings::read(dir_ / "settings.json", defaults);
+    }
+
+private:
+    keyfall::testing::TempDir dir_;
+};
 
 TEST(DeploymentSettingsFillRates, AreChancesFromZeroToOneAndUnsetFillOnlyTheRewardedVideos) {
     struct Case {
@@ -27,17 +42,14 @@ TEST(DeploymentSettingsFillRates, AreChancesFromZeroToOneAndUnsetFillOnlyTheRewa
         {R"({"rewardedVideoFillRate": 2})", std::nullopt, 0, 0},
         {R"({"mobileAdsFillRate": "0.5"})", std::nullopt, 0, 0},
     };
-    keyfall::testing::TempDir dir;
-    DeploymentSettings defaults;
-    defaults.contentBaseUrl = "file:///content/";
+    SettingsText text;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        std::ofstream(dir / "settings.json") << c.json;
         if (!c.mobileAds) {
-            EXPECT_THROW(DeploymentSettings::read(dir / "settings.json", defaults), SettingsError);
+            EXPECT_THROW(text.read(c.json), SettingsError);
             continue;
         }
-        DeploymentSettings settings = DeploymentSettings::read(dir / "settings.json", defaults);
+        DeploymentSettings settings = text.read(c.json);
         EXPECT_EQ(settings.mobileAdsFillRate, *c.mobileAds);
         EXPECT_EQ(settings.secondNetworkFillRate, c.secondNetwork);
         EXPECT_EQ(settings.rewardedVideoFillRate, c.rewardedVideo);
@@ -57,17 +69,14 @@ TEST(DeploymentSettingsBattle, TakesTheBackendBotAndPasswordAndRefusesAnUnsafeDa
         {R"({"botUserId": "10472x"})", false},
         {R"({"botUserId": 104729})", false},
     };
-    keyfall::testing::TempDir dir;
-    DeploymentSettings defaults;
-    defaults.contentBaseUrl = "file:///content/";
+    SettingsText text;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        std::ofstream(dir / "settings.json") << c.json;
         if (!c.accepted) {
-            EXPECT_THROW(DeploymentSettings::read(dir / "settings.json", defaults), SettingsError);
+            EXPECT_THROW(text.read(c.json), SettingsError);
             continue;
         }
-        DeploymentSettings settings = DeploymentSettings::read(dir / "settings.json", defaults);
+        DeploymentSettings settings = text.read(c.json);
         EXPECT_EQ(settings.battleDatabaseUrl, "https://battle.example/db/");
         EXPECT_EQ(settings.botUserId, "104729");
     }
