@@ -19,7 +19,14 @@ std::optional<ResolutionRequest> Engine::takeResolutionRequest() {
     return request;
 }
 
-void Engine::frame(float dt, std::span<const InputEvent> events) {
+void Engine::frame(float dt, std::span<const InputEvent> backendEvents) {
+    std::span<const InputEvent> events = backendEvents;
+    if (!queuedInput_.empty()) {
+        frameInput_.assign(backendEvents.begin(), backendEvents.end());
+        frameInput_.insert(frameInput_.end(), queuedInput_.begin(), queuedInput_.end());
+        queuedInput_.clear();
+        events = frameInput_;
+    }
     time_.advance(dt);
     input_.beginFrame(events);
     for (const InputEvent& event : events) {

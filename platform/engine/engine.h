@@ -67,6 +67,9 @@ public:
     void requestResolution(ResolutionRequest request) { resolutionRequest_ = request; }
     std::optional<ResolutionRequest> takeResolutionRequest();
 
+    // An event that code raises, as if it came from the player: it joins the next frame's events.
+    void queueInput(InputEvent event) { queuedInput_.push_back(std::move(event)); }
+
     // Asks the backend to end the program after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -89,6 +92,8 @@ private:
     std::vector<std::pair<FramePhase, std::function<void()>>> systems_;
     std::optional<ResolutionRequest> resolutionRequest_;
     bool quitRequested_ = false;
+    std::vector<InputEvent> queuedInput_;
+    std::vector<InputEvent> frameInput_;
     // Last, so that objects go first and their onDestroy still finds the engine whole.
     Scene scene_{*this};
     SceneManager scenes_{scene_};

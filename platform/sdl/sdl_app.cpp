@@ -75,6 +75,9 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
         if (options.screenshot && options.screenshot->frame == frame) {
             writePng(options.screenshot->file, window.readPixels());
         }
+        if (options.screenshotWanted) {
+            if (std::optional<std::filesystem::path> file = options.screenshotWanted()) writePng(*file, window.readPixels());
+        }
         window.present();
         if (engine.quitRequested() || (options.frameLimit && frame >= *options.frameLimit)) return;
         waitUntil(nextFrame, ticksPerSecond);

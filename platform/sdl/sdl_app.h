@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,8 @@ struct Screenshot {
 struct RunOptions {
     std::optional<int> frameLimit;
     std::optional<Screenshot> screenshot;
+    // Asked after each frame is drawn: a file to write that frame to, or nothing.
+    std::function<std::optional<std::filesystem::path>()> screenshotWanted;
 };
 
 // The desktop backend: the window, its renderer, the sound device and SDL's events around one engine,
