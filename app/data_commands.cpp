@@ -42,7 +42,7 @@ void printCatalog(const Options& options, std::ostream& out) {
     PlayerData data(storage::resolveDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings),
                     log);
     services::DesktopDeviceInfo device;
-    data.startCatalog(device, [&log] { log.info("The changelog dialog is shown"); });
+    data.startCatalog(device, [&log](const auto&) { log.info("The changelog dialog is shown"); });
     for (const catalog::SongInfoRef& song : catalog::DatabaseHelper::getInstance().getAllSongs()) {
         out << describe(*song).dump() << '\n';
     }

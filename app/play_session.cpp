@@ -27,7 +27,7 @@ PlaySession::PlaySession(const Options& options, const services::DeploymentSetti
     : engine_(engine), pauses_(options.pauseAt) {
     data_ = std::make_unique<PlayerData>(platform.dataFolder(), settings, engine.log());
     services::DesktopDeviceInfo device;
-    data_->startCatalog(device, [&engine] { engine.log().info("The changelog dialog is shown"); });
+    data_->startCatalog(device, [&engine](const auto&) { engine.log().info("The changelog dialog is shown"); });
     if (!settings.archivePassPhrase.empty())
         gameplay::Encryption::configure(settings.archivePassPhrase, settings.archiveSalt());
     if (options.seed) gameplay::seedGameRandom(*options.seed);

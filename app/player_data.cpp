@@ -43,7 +43,7 @@ PlayerData::PlayerData(const std::filesystem::path& dataFolder, const services::
 }
 
 catalog::CatalogStartUp& PlayerData::startCatalog(const services::DeviceInfo& device,
-                                                  std::function<void()> showChangelog) {
+                                                  catalog::CatalogStartUp::ShowChangelog showChangelog) {
     catalog::DatabaseHelper& store = catalog::DatabaseHelper::getInstance();
     catalog_.emplace(store, device, contentBaseUrl_, std::move(showChangelog));
     catalog_->run();

@@ -12,7 +12,7 @@
 namespace keyfall::catalog {
 
 CatalogStartUp::CatalogStartUp(DatabaseHelper& store, const services::DeviceInfo& device, std::string contentBaseUrl,
-                               std::function<void()> showChangelog)
+                               ShowChangelog showChangelog)
     : store_(store),
       device_(device),
       contentBaseUrl_(std::move(contentBaseUrl)),
@@ -86,7 +86,7 @@ void CatalogStartUp::checkVersionAndUpdate() {
     // Groups of releases before 62 are chosen by the stored code alone.
     if (stored < 62) insertGroup(stored);
     if (stored == 63) {
-        showChangelog_();
+        showChangelog_({});
     } else if (stored == 62) {
         insertGroup(62);
     }
@@ -99,7 +99,9 @@ void CatalogStartUp::insertGroup(std::int32_t storedVersion) {
     std::vector<SongInfoRef> group = upgradeGroupFor(storedVersion, contentBaseUrl_);
     if (group.empty()) return;
     store_.insertListSongs(group);
-    showChangelog_();
+    std::vector<std::string> titles;
+    for (const SongInfoRef& song : group) titles.push_back(song->songName);
+    showChangelog_(titles);
 }
 
 }  // namespace keyfall::catalog

@@ -19,9 +19,11 @@ class DatabaseHelper;
 // menu's current song list.
 class CatalogStartUp {
 public:
-    // `showChangelog` opens the changelog dialog after an upgrade.
+    // Told the titles of the songs an upgrade added, to show them in the changelog dialog.
+    using ShowChangelog = std::function<void(const std::vector<std::string>& addedSongs)>;
+
     CatalogStartUp(DatabaseHelper& store, const services::DeviceInfo& device, std::string contentBaseUrl,
-                   std::function<void()> showChangelog);
+                   ShowChangelog showChangelog);
 
     // The whole start-up sequence; afterwards `songs` holds every stored song, its content addresses
     // under the current content base.
@@ -46,7 +48,7 @@ private:
     DatabaseHelper& store_;
     const services::DeviceInfo& device_;
     std::string contentBaseUrl_;
-    std::function<void()> showChangelog_;
+    ShowChangelog showChangelog_;
 };
 
 }  // namespace keyfall::catalog

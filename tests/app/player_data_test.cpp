@@ -29,7 +29,7 @@ protected:
     // One start-up of the stores, then `play` while they are open.
     void start(const std::function<void()>& play = [] {}) {
         PlayerData data(dir.path(), settings, log);
-        data.startCatalog(device, [] {});
+        data.startCatalog(device, [](const auto&) {});
         play();
     }
 

@@ -37,7 +37,10 @@ protected:
         GameStats::attach(preferences, credentials, {});
     }
     CatalogStartUp startUp(const services::DeviceInfo& device) {
-        return CatalogStartUp(store, device, "http://content/", [this] { ++changelogShown; });
+        return CatalogStartUp(store, device, "http://content/", [this](const std::vector<std::string>& added) {
+            ++changelogShown;
+            changelogSongs = added;
+        });
     }
 
     testing::TempDir dir;
@@ -46,6 +49,7 @@ protected:
     storage::FileCredentialStore credentials{dir / "credentials.json"};
     DatabaseHelper store{dir.path(), log};
     int changelogShown = 0;
+    std::vector<std::string> changelogSongs;
 };
 
 class CatalogStartUpTest : public StartUpFixture, public ::testing::Test {};
@@ -139,6 +143,9 @@ TEST_P(Upgrade, InsertsTheGroupOfTheStoredVersionOnly) {
     if (c.inserted > 0) {
         EXPECT_EQ(songs[250]->songName, c.firstInserted);
         EXPECT_EQ(songs[250]->songId, 251);
+        // The changelog names the songs the upgrade added.
+        ASSERT_EQ(changelogSongs.size(), c.inserted);
+        EXPECT_EQ(changelogSongs.front(), c.firstInserted);
     }
     EXPECT_EQ(changelogShown, c.changelogs);
     EXPECT_EQ(GameStats::getCurrentVersionCode(), c.versionAfter);
@@ -172,7 +179,7 @@ TEST_F(CatalogStartUpTest, StoredVersionZeroWithTheFlagClearedOnlyStoresTheVersi
 
 TEST_F(CatalogStartUpTest, StoredContentAddressesFollowTheContentBaseAndProgressStays) {
     FakeDevice desktop(72, false);
-    CatalogStartUp(store, desktop, "http://old.example/content/", [] {}).run();
+    CatalogStartUp(store, desktop, "http://old.example/content/", [](const auto&) {}).run();
     SongInfoRef bought = store.getSongAt(60);
     bought->isUnlock = true;
     bought->bestScore = 300;
