@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "catalog/song_info.h"
@@ -15,7 +16,7 @@ class Object;
 namespace keyfall::ui {
 class LoopVerticalList;
 class Scrollbar;
-class RectTransform;
+class Text;
 }  // namespace keyfall::ui
 namespace keyfall::catalog {
 class DatabaseHelper;
@@ -47,6 +48,11 @@ public:
     engine::Object* toggleSetting = nullptr;
     SongTrailerController* songTrailerController = nullptr;
     engine::Object* ratingDialog = nullptr;
+    // The changelog's list of the songs an upgrade added.
+    ui::Text* changelogText = nullptr;
+    // Brings the song store up to date for this version (seeding it on a first start) and returns
+    // every stored song; without it the songs are only read.
+    std::function<std::vector<catalog::SongInfoRef>()> seedCatalog;
 
     // Kept by the code.
     engine::Object* savedFooterIcon = nullptr;
@@ -56,6 +62,39 @@ public:
     std::shared_ptr<std::vector<catalog::SongInfoRef>> songs = std::make_shared<std::vector<catalog::SongInfoRef>>();
     std::shared_ptr<std::vector<catalog::SongInfoRef>> songUnlock;
     std::shared_ptr<std::vector<catalog::SongInfoRef>> songAlls;
+
+    // Seeds and reads the catalog.
+    void awake() override;
+    // Enlarges the home icon.
+    void start() override;
+
+    void showHome();
+    void showMusic();
+    void showSearchBar();
+    void showSetting();
+    // Enlarges the footer icon of a tab (1 home, 2 music, 3 search, 4 settings); any other value only
+    // shrinks the one enlarged before.
+    void animateHomeIcon(std::int32_t flag);
+    void refreshCell();
+    void reinitAllSong();
+    // Drops the cached tab lists, so the next visit of a tab reads its songs again.
+    void resetSongList();
+    void showDialogRating();
+    void slideOutDiamond();
+    void slideOutNotes();
+    // Opens the changelog with the titles of the songs an upgrade added.
+    void showChangelog(const std::vector<std::string>& addedSongs);
+    // Loads the play scene in the background with the progress ring.
+    engine::Routine startPlayScene();
+
+private:
+    // The list shows `list` from its first row on.
+    void showList(std::shared_ptr<std::vector<catalog::SongInfoRef>> list);
+    void setTriggers(engine::Object* pressed);
+    void stopPreview();
+    // The tab's list: the cache if there is one, else read from the store and cached as a copy.
+    void takeCached(std::shared_ptr<std::vector<catalog::SongInfoRef>>& cache, bool unlockedOnly);
+    void placeHomePanelTop(float top);
 };
 
 }  // namespace keyfall::menu

@@ -22,6 +22,9 @@
 #include "platform/storage/files.h"
 #include "services/ads_helper.h"
 #include "services/google_analytics_helper.h"
+#include "menu/button_menu_controller.h"
+#include "menu/menu_controller.h"
+#include "platform/engine/input.h"
 
 namespace keyfall::menu {
 
@@ -52,8 +55,13 @@ void MenuWrapper::startPlayScene(const catalog::SongInfoRef& si) {
 void MenuWrapper::showCircleProgress() {
     if (circleLoading == nullptr || circleLoading->activeSelf()) return;
     circleLoading->setActive(true);
+    // The menu waits behind the display, and does not hear its keys meanwhile.
+    if (menuContent != nullptr) menuContent->setActive(false);
     if (status != nullptr) status->text = "Downloading...";
-    if (percentText != nullptr) percentText->text = "0%";
+    if (percentText != nullptr) {
+        percentText->object().setActive(true);
+        percentText->text = "0%";
+    }
 }
 
 void MenuWrapper::showPercentDownloading(float p) {
@@ -65,6 +73,18 @@ void MenuWrapper::hideCircleProgress() {
     if (circleLoading == nullptr || !circleLoading->activeSelf()) return;
     circleLoading->setActive(false);
     if (button != nullptr) button->setActive(false);
+    if (menuContent != nullptr && instantiedTemplateMultiplayer == nullptr) menuContent->setActive(true);
+}
+
+void MenuWrapper::update() {
+    if (circleLoading != nullptr && circleLoading->activeSelf() && engine().input().backPressed()) backToMenu();
+}
+
+void MenuWrapper::backToMenu() {
+    setFlagBackButtonPressed();
+    stopAllRoutines();
+    stallPending_ = false;
+    hideCircleProgress();
 }
 
 void MenuWrapper::loadCurrentSong(void (MenuWrapper::*callback)()) {
@@ -97,6 +117,7 @@ std::filesystem::path MenuWrapper::keptArchivePath(const catalog::SongInfo& song
 
 void MenuWrapper::showLoadFailure(const std::string& message) {
     showCircleProgress();
+    hidePercentage();
     if (status != nullptr) status->text = "This song cannot be played.";
     if (button != nullptr) button->setActive(true);
     if (onLoadFailed) onLoadFailed(message);
@@ -139,6 +160,7 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
     forgetStall();
     if (!request->error().empty()) {
         log().error("Downloading \"" + si->songName + "\" failed: " + request->error());
+        hidePercentage();
         if (status != nullptr) status->text = "Download failed.";
         if (button != nullptr) button->setActive(true);
         if (onLoadFailed) onLoadFailed(request->error());
@@ -164,6 +186,7 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
         failure = e.what();
     }
     if (failure) {
+        hidePercentage();
         std::error_code ignored;
         std::filesystem::remove(download, ignored);
         if (button != nullptr) button->setActive(true);
@@ -209,6 +232,7 @@ void MenuWrapper::attachTemplateGameScene() {
     instantiedTemplateMultiplayer =
         &engine().scene().instantiate(playSceneTemplate, transform().position(), transform().rotation(), &object());
     mAdshelper->rerequestAds();
+    if (itemClicked && itemClicked->itemLayout != nullptr) resetButton(*itemClicked->itemLayout);
     if (menuContent != nullptr) menuContent->setActive(false);
 }
 
@@ -222,6 +246,9 @@ void MenuWrapper::detach() {
     reportScreen(services::GoogleAnalyticsHelper::MENU_SCENE);
     if (textNotes != nullptr) textNotes->text = std::to_string(catalog::GameStats::getTotalScore());
     if (textDiamonds != nullptr) textDiamonds->text = std::to_string(catalog::GameStats::getTotalDiamonds());
+    redrawPlayedRow();
+    if (menuController != nullptr) menuController->showStickySong(catalog::GameStats::getCurrentPlayingSong());
+    countRun();
     if (onDetached) onDetached();
 }
 
@@ -236,10 +263,10 @@ void MenuWrapper::pressTabIcons() {
     if (pressed != nullptr) pressed->setTrigger("Pressed");
 }
 
-void MenuWrapper::stopDownloading() {
-    stopAllRoutines();
-    stallPending_ = false;
-    hideCircleProgress();
+void MenuWrapper::stopDownloading() { backToMenu(); }
+
+void MenuWrapper::hidePercentage() {
+    if (percentText != nullptr) percentText->object().setActive(false);
 }
 
 void MenuWrapper::restartDownloading() {
@@ -288,7 +315,11 @@ void MenuWrapper::onVideoRewarded() {
         if (auto* field = object().findInChildren<gameplay::RectangleControl>()) field->onHandleVideoRewarded();
         return;
     }
-    gameplay::SongController::getInstance().playNoteSAccordingClick(*this);
+    if (buttonMenuController != nullptr) {
+        buttonMenuController->playNotesClick();
+    } else {
+        gameplay::SongController::getInstance().playNoteSAccordingClick(*this);
+    }
     if (isDiamondRequested) {
         catalog::GameStats::increaseBy6Diamonds();
         if (textDiamonds != nullptr) textDiamonds->text = std::to_string(catalog::GameStats::getTotalDiamonds());

@@ -11,6 +11,7 @@
 #include "gameplay/run_ads.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/ui/sprite.h"
 
 namespace keyfall::engine {
 class Animator;
@@ -31,6 +32,10 @@ class MusicGameController;
 }
 
 namespace keyfall::menu {
+
+class ButtonMenuController;
+class CanvasController;
+class MenuController;
 
 // The root of the menu screen and the launcher of songs: it downloads a song's archive when the song
 // needs one, has the song loaded, and opens the play field as its own child; when the player goes home
@@ -59,6 +64,10 @@ public:
     ui::Text* textNotes = nullptr;
     ui::Text* textDiamonds = nullptr;
     ui::Text* songText = nullptr;
+    ui::Sprite starHighLight;
+    ui::Sprite starNormal;
+    ui::Sprite crownHighlight;
+    ui::Sprite crownNormal;
     ui::Image* CircleProgress = nullptr;
     // The progress display's percentage, status line and retry button.
     ui::Text* percentText = nullptr;
@@ -66,6 +75,14 @@ public:
     engine::Object* button = nullptr;
     // The song's timing engine and player, beside the launcher.
     gameplay::MusicGameController* mAudioScript = nullptr;
+    ButtonMenuController* buttonMenuController = nullptr;
+    CanvasController* canvasController = nullptr;
+    // The header and sticky bar, which show the song launched last once the player is back.
+    MenuController* menuController = nullptr;
+    // The dialog shown while a menu video loads, its spinner, and what it says when none came.
+    engine::Object* dialogLoadingVideoAds = nullptr;
+    engine::Object* circleErrorLoading = nullptr;
+    engine::Object* dialogErrorContent = nullptr;
     // Told which screen shows; a scene without analytics reports nothing.
     services::GoogleAnalyticsHelper* analytics = nullptr;
     // Where downloaded archives are kept, named by song id.
@@ -87,12 +104,22 @@ public:
     ~MenuWrapper() override;
 
     void start() override;
+    // The back key while a song downloads or loads brings the player back to the menu.
+    void update() override;
 
     void startPlayScene(const catalog::SongInfoRef& si);
     void detach() override;
+    // The progress display's cancel: back to the menu, and a load still under way opens nothing.
     void stopDownloading();
     void restartDownloading();
     void setFlagBackButtonPressed() { isBackButtonPressed = true; }
+    void requestDiamondByViewingVideoAds();
+    void requestPointByViewingVideoAds();
+    void hideLoadingAndDialogErrorContent();
+    // Resets the pressed look of a row's two play buttons.
+    void resetButton(engine::Object& row);
+    // Redraws a row of the list as an unlocked song.
+    void instantiateNormalItem(int index, const catalog::SongInfoRef& info, engine::Object& row);
     bool showVideoAdsInGamePlay() override;
     void showVideoAds();
     bool isRewardVideoLoaded() const override;
@@ -110,6 +137,14 @@ private:
     engine::Routine loadRoutine();
     engine::Routine downloadRoutine(catalog::SongInfoRef si);
     engine::Routine stallRoutine();
+    engine::Routine videoRoutine();
+    // Leaves the progress display for the menu.
+    void backToMenu();
+    // A failure has no percentage to show.
+    void hidePercentage();
+    void redrawPlayedRow();
+    // Counts a finished run and offers the rating prompt after every sixth.
+    void countRun();
     void forgetStall();
     void loadCurrentSong(void (MenuWrapper::*callback)());
     void showLoadFailure(const std::string& message);

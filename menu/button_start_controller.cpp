@@ -1,0 +1,25 @@
+#include "menu/button_start_controller.h"
+
+#include "gameplay/rectangle_parent.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/object.h"
+
+namespace keyfall::menu {
+
+void ButtonStartController::press() {
+    gameplay::RectangleParent::isGameStart = true;
+    if (footer != nullptr) footer->setTrigger("SlideOut");
+    if (auto* own = object().getComponent<engine::Animator>()) own->setTrigger("Pressed");
+    startRoutine(hideAfterPress());
+}
+
+engine::Routine ButtonStartController::hideAfterPress() {
+    co_await engine::seconds(0.5f);
+    object().setActive(false);
+}
+
+void ButtonStartController::resetAnimation() {
+    if (auto* own = object().getComponent<engine::Animator>()) own->reset();
+}
+
+}  // namespace keyfall::menu

@@ -1,0 +1,93 @@
+#include <stdexcept>
+#include <string>
+
+#include "catalog/database_helper.h"
+#include "menu/button_controller.h"
+#include "menu/canvas_controller.h"
+#include "menu/menu_wrapper.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/object.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/text.h"
+
+// The launcher's side of the menu: the row that started a run is redrawn when the player is back,
+// and every sixth finished run offers the rating prompt.
+namespace keyfall::menu {
+
+namespace {
+
+// A part of a row by its path; the row template must hold it as a UI element.
+engine::Object& rowPart(engine::Object& row, std::string_view path) {
+    engine::Object* found = row.find(path);
+    if (found == nullptr || found->getComponent<ui::RectTransform>() == nullptr)
+        throw std::logic_error("a song row lacks its element " + std::string(path));
+    return *found;
+}
+
+template <class T>
+T& rowPartAs(engine::Object& row, std::string_view path) {
+    T* component = rowPart(row, path).getComponent<T>();
+    if (component == nullptr) throw std::logic_error("the song row's element " + std::string(path) + " is of another kind");
+    return *component;
+}
+
+}  // namespace
+
+void MenuWrapper::redrawPlayedRow() {
+    if (!itemClicked) {
+        if (canvasController != nullptr) canvasController->reinitAllSong();
+        return;
+    }
+    catalog::SongInfoRef record = catalog::DatabaseHelper::getInstance().getSongAt(itemClicked->song->songId);
+    if (record && itemClicked->itemLayout != nullptr) instantiateNormalItem(itemClicked->index, record, *itemClicked->itemLayout);
+    if (canvasController != nullptr) canvasController->refreshCell();
+}
+
+void MenuWrapper::countRun() {
+    if (canvasController == nullptr) return;
+    canvasController->countPlayedSong += 1;
+    if (canvasController->countPlayedSong > 5) {
+        canvasController->showDialogRating();
+        canvasController->countPlayedSong = 0;
+    }
+}
+
+void MenuWrapper::instantiateNormalItem(int index, const catalog::SongInfoRef& info, engine::Object& row) {
+    rowPart(row, "ItemLockedListTemplate").setActive(false);
+    engine::Object& normal = rowPart(row, "ItemListTemplate");
+    normal.setActive(true);
+    rowPartAs<ui::Text>(normal, "TitlePanel/TitleText").text = info->songName;
+    rowPartAs<ui::Text>(normal, "Score").text = std::to_string(info->bestScore);
+    rowPartAs<ui::Text>(normal, "Number").text = std::to_string(index + 1);
+    auto& play = rowPartAs<ButtonController>(normal, "ButtonWrapper/PlayButton");
+    play.index = index;
+    play.songInfo = info;
+    engine::Object& customSpeed = rowPart(normal, "ButtonWrapper/PlayButtonCustomSpeed");
+    customSpeed.setActive(info->speed != -1);
+    if (info->speed != -1) {
+        auto& custom = rowPartAs<ButtonController>(normal, "ButtonWrapper/PlayButtonCustomSpeed");
+        custom.index = index;
+        custom.songInfo = info;
+    }
+    engine::Object& stars = rowPart(normal, "Stars");
+    const int level = info->numberStarsReach;
+    for (std::size_t slot = 0; slot < 3 && slot < stars.childCount(); ++slot) {
+        auto* image = stars.child(slot).getComponent<ui::Image>();
+        if (image == nullptr) throw std::logic_error("a star slot of a song row is no image");
+        const int i = static_cast<int>(slot);
+        if (level < 4) {
+            ui::show(*image, i < level ? starHighLight : starNormal);
+        } else {
+            ui::show(*image, i < level - 3 ? crownHighlight : crownNormal);
+        }
+    }
+}
+
+void MenuWrapper::resetButton(engine::Object& row) {
+    for (const char* path : {"ItemListTemplate/ButtonWrapper/PlayButton", "ItemListTemplate/ButtonWrapper/PlayButtonCustomSpeed"}) {
+        if (auto* animator = rowPart(row, path).getComponent<engine::Animator>()) animator->reset();
+    }
+}
+
+}  // namespace keyfall::menu
