@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/data_commands.h"
+#include "app/menu_command.h"
+#include "app/menu_script.h"
 #include "app/options.h"
 #include "app/play_command.h"
 #include "platform/url_text.h"
@@ -25,10 +27,14 @@ int main(int argc, char** argv) {
     try {
         switch (options.command) {
             case keyfall::app::Command::Window:
+            case keyfall::app::Command::Menu: return keyfall::app::openMenu(options, std::cout);
             case keyfall::app::Command::Play: return keyfall::app::playSong(options, std::cout);
             case keyfall::app::Command::Catalog: keyfall::app::printCatalog(options, std::cout); break;
             case keyfall::app::Command::Stats: keyfall::app::printStats(options, std::cout); break;
         }
+    } catch (const keyfall::app::MenuScriptError& error) {
+        std::cerr << "keyfall: " << error.what() << '\n';
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "keyfall: " << keyfall::withoutUserInfo(error.what()) << '\n';
         return 1;

@@ -12,7 +12,7 @@ namespace keyfall::app {
 namespace {
 
 // Which commands an option goes with.
-enum Scope : unsigned { window = 1, play = 2, data = 4, everywhere = 7 };
+enum Scope : unsigned { window = 1, play = 2, data = 4, menu = 8, everywhere = 15 };
 
 // One option: its name, the name of its value (none for a switch), what it does, how it is recorded,
 // and the commands it goes with.
@@ -28,6 +28,7 @@ unsigned scopeOf(Command command) {
     switch (command) {
         case Command::Window: return window;
         case Command::Play: return play;
+        case Command::Menu: return menu;
         case Command::Catalog:
         case Command::Stats: return data;
     }
@@ -41,8 +42,9 @@ struct CommandRule {
     std::string_view help;
 };
 
-constexpr std::array<CommandRule, 3> commands{{
+constexpr std::array<CommandRule, 4> commands{{
     {"play", Command::Play, "play the catalog song SONG_ID: keyfall play SONG_ID [options]"},
+    {"menu", Command::Menu, "open the menu and perform the steps of a script: keyfall menu --script FILE [options]"},
     {"catalog", Command::Catalog, "bring the song store up to date, then print each song as a line of JSON"},
     {"stats", Command::Stats, "print the player's stored totals and settings as JSON"},
 }};
@@ -78,32 +80,35 @@ OfferChoice offerChoice(std::string_view text) {
     throw UsageError("--at-offer takes diamonds, video, give-up or wait, not '" + std::string(text) + "'");
 }
 
-constexpr std::array<OptionRule, 14> rules{{
+constexpr std::array<OptionRule, 15> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
-     [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, window},
+     [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, window | menu},
     {"--screenshot", "FILE", "write the last frame as a PNG image (needs --frames, or --max-frames with play)",
-     [](Options& o, std::string_view value) { o.screenshot = std::filesystem::path(value); }, window | play},
-    {"--headless", "", "play: no window and no sound device, fixed frames, as fast as it runs",
-     [](Options& o, std::string_view) { o.headless = true; }, play},
-    {"--autoplay", "", "play: an automatic player presses start and taps every tile on the hit line",
-     [](Options& o, std::string_view) { o.autoplay = true; }, play},
-    {"--miss-after", "N", "play: the automatic player lets every tile pass after its N-th hit",
-     [](Options& o, std::string_view value) { o.missAfter = wholeNumber<int>("--miss-after", value, 0); }, play},
-    {"--laps", "N", "play: the automatic player lets every tile pass after N completed laps",
-     [](Options& o, std::string_view value) { o.laps = wholeNumber<int>("--laps", value, 0); }, play},
-    {"--at-offer", "CHOICE", "play: what the automatic player does at the continue offer: diamonds|video|give-up|wait",
-     [](Options& o, std::string_view value) { o.atOffer = offerChoice(value); }, play},
+     [](Options& o, std::string_view value) { o.screenshot = std::filesystem::path(value); }, window | play | menu},
+    {"--script", "FILE", "menu: the steps to perform, one a line",
+     [](Options& o, std::string_view value) { o.script = std::filesystem::path(value); }, menu},
+    {"--headless", "", "play, menu: no window and no sound device, fixed frames, as fast as it runs",
+     [](Options& o, std::string_view) { o.headless = true; }, play | menu},
+    {"--autoplay", "", "play, menu: an automatic player presses start and taps every tile on the hit line",
+     [](Options& o, std::string_view) { o.autoplay = true; }, play | menu},
+    {"--miss-after", "N", "play, menu: the automatic player lets every tile pass after its N-th hit",
+     [](Options& o, std::string_view value) { o.missAfter = wholeNumber<int>("--miss-after", value, 0); }, play | menu},
+    {"--laps", "N", "play, menu: the automatic player lets every tile pass after N completed laps",
+     [](Options& o, std::string_view value) { o.laps = wholeNumber<int>("--laps", value, 0); }, play | menu},
+    {"--at-offer", "CHOICE",
+     "play, menu: what the automatic player does at the continue offer: diamonds|video|give-up|wait",
+     [](Options& o, std::string_view value) { o.atOffer = offerChoice(value); }, play | menu},
     {"--pause-at", "SECONDS",
      "play: the app is paused when the song reaches SECONDS (repeatable); the automatic "
      "player touches to resume 1 s later",
      [](Options& o, std::string_view value) { o.pauseAt.push_back(songSeconds("--pause-at", value)); }, play},
-    {"--seed", "N", "play: seed the game's chance so the run can be replayed",
-     [](Options& o, std::string_view value) { o.seed = wholeNumber<std::uint32_t>("--seed", value, 0); }, play},
+    {"--seed", "N", "play, menu: seed the game's chance so the run can be replayed",
+     [](Options& o, std::string_view value) { o.seed = wholeNumber<std::uint32_t>("--seed", value, 0); }, play | menu},
     {"--max-frames", "N", "play: end after N frames",
      [](Options& o, std::string_view value) { o.maxFrames = positiveNumber("--max-frames", value); }, play},
-    {"--report", "FILE", "play: write the run's report as JSON to FILE, or to the output with -",
-     [](Options& o, std::string_view value) { o.report = std::string(value); }, play},
+    {"--report", "FILE", "play, menu: write the report as JSON to FILE, or to the output with -",
+     [](Options& o, std::string_view value) { o.report = std::string(value); }, play | menu},
     {"--data-dir", "DIR", "keep the game's data in DIR instead of the user's data folder",
      [](Options& o, std::string_view value) { o.dataDir = std::filesystem::path(value); }},
     {"--settings", "FILE", "read the deployment settings from FILE (default: settings.json beside the program)",
@@ -170,8 +175,11 @@ Options parseOptions(std::span<const std::string_view> arguments) {
                          (options.command == Command::Play ? "--max-frames" : "--frames") +
                          " to say which frame to keep");
     if (options.screenshot && options.headless) throw UsageError("--screenshot needs the window, not --headless");
+    if (options.command == Command::Menu && !options.script && !options.help)
+        throw UsageError("menu needs the steps to perform: keyfall menu --script FILE");
     // Nobody can touch a headless run: without the automatic player it would only wait out the frame limit.
-    if (options.headless && !options.autoplay && !options.maxFrames && !options.help)
+    if (options.command == Command::Play && options.headless && !options.autoplay && !options.maxFrames &&
+        !options.help)
         throw UsageError("--headless needs --autoplay, or --max-frames to end a run that nobody plays");
     return options;
 }
@@ -182,7 +190,7 @@ std::string usage() {
         return left + std::string(help) + "\n";
     };
     std::string text =
-        "Usage: keyfall [command] [options]\n\nWithout a command the game opens its window on the song played last.\n\n"
+        "Usage: keyfall [command] [options]\n\nWithout a command the game opens its window on the menu.\n\n"
         "Commands:\n";
     for (const CommandRule& command : commands) text += line("  " + std::string(command.name), command.help);
     text += "\nOptions:\n";

@@ -13,7 +13,7 @@ namespace keyfall::app {
 
 // What the program is asked to do: open the game's window, play one song, or print part of the
 // player's data.
-enum class Command { Window, Play, Catalog, Stats };
+enum class Command { Window, Play, Menu, Catalog, Stats };
 
 // What the automatic player does when the continue offer opens.
 enum class OfferChoice { Diamonds, Video, GiveUp, Wait };
@@ -38,6 +38,9 @@ struct Options {
     std::optional<std::uint32_t> seed;  // the game's chance, for a run that can be replayed
     std::optional<int> maxFrames;       // end after this many frames
     std::optional<std::string> report;  // where the run's report goes: a file, or "-" for the output
+
+    // Driving the menu.
+    std::optional<std::filesystem::path> script;  // the steps, one a line
 };
 
 // A command line the game cannot follow; the message says what is wrong with it.

@@ -1,0 +1,84 @@
+#include "app/game_scenes.h"
+
+#include "app/menu_look.h"
+#include "app/menu_root.h"
+#include "app/player_data.h"
+#include "app/scene_widgets.h"
+#include "battle/user_info.h"
+#include "catalog/game_stats.h"
+#include "menu/canvas_controller.h"
+#include "menu/screen_controllers.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/image.h"
+#include "services/device_info.h"
+
+namespace keyfall::app {
+
+namespace {
+
+using engine::Object;
+using namespace widgets;
+namespace look = menu_look;
+
+// A screen of its own: a dark background with a title, built whole and then added to the scene.
+std::unique_ptr<Object> screenWithTitle(const char* name, const char* title) {
+    auto root = std::make_unique<Object>(name);
+    root->addComponent<ui::Canvas>();
+    fill(*root, "Background").addComponent<ui::Image>().color = look::bar;
+    text(*root, "Title", title, {.anchor = {0.5f, 0.7f}, .size = {900, 160}}, 110, look::barText, true);
+    return root;
+}
+
+void buildSplash(engine::Scene& scene) {
+    auto splash = screenWithTitle("SplashScreen", "Keyfall");
+    text(*splash, "Tagline", "Tap the tiles to the music", {.anchor = {0.5f, 0.62f}, .size = {900, 80}}, 48,
+         look::barText.withAlpha(0.7f));
+    splash->addComponent<menu::SplashScreenController>();
+    scene.add(std::move(splash));
+}
+
+// A screen that leads nowhere yet but back to the menu.
+void buildSideScreen(engine::Scene& scene, const char* name, const char* title, const std::string& message) {
+    scene.createObject("EventSystem").addComponent<ui::EventSystem>();
+    auto screen = screenWithTitle(name, title);
+    ui::Text& body = text(*screen, "Message", message, {.anchor = {0.5f, 0.5f}, .size = {860, 500}}, 50, look::barText);
+    body.wrap = true;
+    engine::Engine& engine = scene.engine();
+    button(*screen, "BackButton", "Back to the menu", {.anchor = {0.5f, 0.22f}, .size = {640, 150}}, look::accent,
+           {[&engine] { engine.scenes().loadAsync("MenuScene"); }});
+    scene.add(std::move(screen));
+}
+
+std::string profileText() {
+    std::optional<battle::UserInfo> user = catalog::GameStats::getUserInfo();
+    if (!user) return "No player profile is stored on this device yet.";
+    return "Name: " + user->username + "\nWins: " + std::to_string(user->win) + "\nLosses: " + std::to_string(user->lose);
+}
+
+}  // namespace
+
+void addGameScenes(engine::Engine& engine, SceneContext context) {
+    engine::SceneManager& scenes = engine.scenes();
+    scenes.add("SplashScreen", buildSplash);
+    scenes.add("MenuScene", [&engine, context](engine::Scene&) {
+        menu::MenuWrapper& launcher = buildMenuRoot(engine, context.dataFolder, context.storeLink);
+        PlayerData& data = context.data;
+        MenuScreen screen = buildMenuCanvas(launcher, context.dataFolder, [&data](menu::CanvasController& canvas) {
+            services::DesktopDeviceInfo device;
+            return data
+                .startCatalog(device, [&canvas](const std::vector<std::string>& added) { canvas.showChangelog(added); })
+                .songs;
+        });
+        if (context.menuBuilt) context.menuBuilt(screen, launcher);
+    });
+    scenes.add("BattleScene", [](engine::Scene& scene) {
+        buildSideScreen(scene, "BattleScene", "Battle",
+                        "Battles need the online service, which this version does not reach.");
+    });
+    scenes.add("ProfileScene",
+               [](engine::Scene& scene) { buildSideScreen(scene, "ProfileScene", "Profile", profileText()); });
+}
+
+}  // namespace keyfall::app

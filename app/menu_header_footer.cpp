@@ -1,0 +1,91 @@
+#include "app/menu_look.h"
+#include "app/menu_parts.h"
+#include "menu/canvas_controller.h"
+#include "menu/menu_controller.h"
+#include "menu/menu_wrapper.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+
+namespace keyfall::app::menu_parts {
+
+using engine::Object;
+using namespace widgets;
+namespace look = menu_look;
+
+namespace {
+
+constexpr float headerHeight = 200;
+constexpr float footerHeight = 190;
+
+// A bar along the top or bottom edge of the canvas.
+Object& edgeBar(Object& canvas, std::string name, bool top, float height) {
+    Object& bar = canvas.createChild(std::move(name));
+    auto& rect = bar.addComponent<ui::RectTransform>();
+    rect.setAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
+    rect.setPivot({0.5f, top ? 1.0f : 0.0f});
+    rect.setSizeDelta({0, height});
+    rect.setAnchoredPosition({0, 0});
+    ui::Image& background = bar.addComponent<ui::Image>();
+    background.color = look::bar;
+    return bar;
+}
+
+// A total in the header: its currency icon and its number, popping when it changes by a purchase.
+ui::Text& counter(Object& header, const char* name, float anchorX, const ui::Sprite& icon, engine::Animator*& anim) {
+    Object& group = element(header, name, {.anchor = {anchorX, 0.5f}, .size = {330, 110}});
+    ui::Image& picture = image(group, "Icon", {.position = {-120, 0}, .size = {76, 76}}, icon.shape, icon.color);
+    (void)picture;
+    ui::Text& number = text(group, "Value", "0", {.position = {45, 0}, .size = {240, 100}}, 60, look::barText, true);
+    number.horizontalAlign = engine::HorizontalAlign::Left;
+    anim = &animator(group, {popClip("SlideOut", "", 0.35f)});
+    return number;
+}
+
+// A footer tab: its icon, which the menu enlarges and marks pressed, and its name.
+Object& tab(Object& footer, const char* name, const char* label, float anchorX, ui::ImageShape shape,
+            MenuScreen& screen, std::function<void()> show) {
+    Object& area = element(footer, std::string(name) + "Tab", {.anchor = {anchorX, 0.5f}, .size = {250, footerHeight}});
+    ui::Image& hit = area.addComponent<ui::Image>();
+    hit.color = {0, 0, 0, 0};
+    auto& pressable = area.addComponent<ui::Button>();
+    pressable.onClick.addListener(std::move(show));
+    screen.tabs[name] = &pressable;
+    ui::Image& icon = image(area, "Icon", {.position = {0, 22}, .size = {78, 78}}, shape, engine::colors::white);
+    animator(icon.object(), {alphaClip("Pressed", "", 0.45f, 1, 0.15f), alphaClip("Normal", "", 1, 0.45f, 0.15f)});
+    icon.color = engine::colors::white.withAlpha(0.45f);
+    text(area, "Label", label, {.position = {0, -58}, .size = {240, 50}}, 32, look::barText);
+    return icon.object();
+}
+
+}  // namespace
+
+void buildHeader(Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher) {
+    Object& header = edgeBar(canvas, "Header", true, headerHeight);
+    menu::CanvasController& menuCanvas = *screen.canvas;
+    ui::Text& score = counter(header, "Notes", 0.2f, look::note, menuCanvas.notesAnim);
+    ui::Text& diamonds = counter(header, "Diamonds", 0.8f, look::diamond, menuCanvas.diamondsAnim);
+    text(header, "Title", "Keyfall", {.size = {360, 100}}, 64, look::barText, true);
+    screen.header->scoreStats = &score;
+    screen.header->diamondStats = &diamonds;
+    launcher.textNotes = &score;
+    launcher.textDiamonds = &diamonds;
+}
+
+void buildFooter(Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher) {
+    Object& footer = edgeBar(canvas, "Footer", false, footerHeight);
+    menu::CanvasController& c = *screen.canvas;
+    c.toggleHome = &tab(footer, "home", "Home", 0.125f, ui::ImageShape::Ellipse, screen, [&c] { c.showHome(); });
+    c.toggleMusic = &tab(footer, "music", "My songs", 0.375f, ui::ImageShape::Ellipse, screen, [&c] { c.showMusic(); });
+    c.toggleSearch =
+        &tab(footer, "search", "Search", 0.625f, ui::ImageShape::Ellipse, screen, [&c] { c.showSearchBar(); });
+    c.toggleSetting =
+        &tab(footer, "settings", "Settings", 0.875f, ui::ImageShape::Ellipse, screen, [&c] { c.showSetting(); });
+    c.toggleHome->getComponent<ui::Image>()->color = engine::colors::white;
+    launcher.toggleHome = c.toggleHome->getComponent<engine::Animator>();
+    launcher.toggleMusic = c.toggleMusic->getComponent<engine::Animator>();
+    launcher.toggleSetting = c.toggleSetting->getComponent<engine::Animator>();
+}
+
+}  // namespace keyfall::app::menu_parts

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/scene.h"
+
+namespace keyfall::app {
+
+// Row height and gap of the song lists, in canvas units.
+inline constexpr float songRowHeight = 190;
+inline constexpr float songRowSpacing = 14;
+
+// A row of a song list with its normal and locked faces; `searching` rows show the search's results.
+engine::Template songRowTemplate(bool searching);
+
+}  // namespace keyfall::app
