@@ -57,9 +57,10 @@ void buildStickyBar(Object& content, MenuScreen& screen) {
 
 // The song list in its panel, with its scrollbar along the panel's right edge.
 void buildSongList(Object& content, MenuScreen& screen) {
-    Object& home = stretched(content, "PanelHome", {0, 0}, {1, 1}, {margin, margin}, {-margin, -stickyHeight - margin});
+    // The panel's top edge meets the sticky bar's bottom edge; the list keeps a margin below it.
+    Object& home = stretched(content, "PanelHome", {0, 0}, {1, 1}, {margin, margin}, {-margin, -stickyHeight});
     screen.canvas->panelHome = &home;
-    Object& viewport = stretched(home, "SongList", {0, 0}, {1, 1}, {0, 0}, {-36, 0});
+    Object& viewport = stretched(home, "SongList", {0, 0}, {1, 1}, {0, 0}, {-36, -margin});
     auto& list = viewport.addComponent<ui::LoopVerticalList>();
     list.rowTemplate = songRowTemplate(false);
     list.rowHeight = songRowHeight;
@@ -91,7 +92,7 @@ void buildProgressRing(Object& content, MenuScreen& screen) {
 }  // namespace
 
 ui::Scrollbar& scrollbarBeside(Object& panel) {
-    Object& track = stretched(panel, "Scrollbar", {1, 0}, {1, 1}, {-16, 0}, {0, 0});
+    Object& track = stretched(panel, "Scrollbar", {1, 0}, {1, 1}, {-16, 0}, {0, -margin});
     ui::Image& trackImage = track.addComponent<ui::Image>();
     trackImage.shape = ui::ImageShape::RoundedRect;
     trackImage.cornerRadius = 8;

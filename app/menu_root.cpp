@@ -36,6 +36,9 @@ void buildProgressDisplay(Object& canvasObject, menu::MenuWrapper& launcher) {
     ui::Button& retry = button(display, "Button", "Try again", {.anchor = {0.5f, 0.25f}, .size = {520, 140}},
                                palette::startBlue, {[&launcher] { launcher.restartDownloading(); }});
     launcher.button = &retry.object();
+    // Always offered: a player may leave a download or a load for the menu at any time.
+    button(display, "CancelButton", "Cancel", {.anchor = {0.5f, 0.13f}, .size = {420, 120}}, {0.55f, 0.55f, 0.55f, 1},
+           {[&launcher] { launcher.stopDownloading(); }});
     launcher.circleLoading = &display;
     display.setActive(false);
 }

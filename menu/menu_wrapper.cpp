@@ -77,14 +77,17 @@ void MenuWrapper::hideCircleProgress() {
 }
 
 void MenuWrapper::update() {
-    if (circleLoading != nullptr && circleLoading->activeSelf() && engine().input().backPressed()) backToMenu();
+    if (circleLoading == nullptr || !circleLoading->activeSelf() || !engine().input().backPressed()) return;
+    leaveLaunch();
+    // The menu comes back after this frame's updates, so that its own back key, which quits, does not
+    // hear the press that left the launch.
+    invoke(&MenuWrapper::hideCircleProgress, 0);
 }
 
-void MenuWrapper::backToMenu() {
+void MenuWrapper::leaveLaunch() {
     setFlagBackButtonPressed();
     stopAllRoutines();
     stallPending_ = false;
-    hideCircleProgress();
 }
 
 void MenuWrapper::loadCurrentSong(void (MenuWrapper::*callback)()) {
@@ -263,7 +266,10 @@ void MenuWrapper::pressTabIcons() {
     if (pressed != nullptr) pressed->setTrigger("Pressed");
 }
 
-void MenuWrapper::stopDownloading() { backToMenu(); }
+void MenuWrapper::stopDownloading() {
+    leaveLaunch();
+    hideCircleProgress();
+}
 
 void MenuWrapper::hidePercentage() {
     if (percentText != nullptr) percentText->object().setActive(false);

@@ -138,8 +138,8 @@ private:
     engine::Routine downloadRoutine(catalog::SongInfoRef si);
     engine::Routine stallRoutine();
     engine::Routine videoRoutine();
-    // Leaves the progress display for the menu.
-    void backToMenu();
+    // Stops the launch under way; a load that completes afterwards opens no play field.
+    void leaveLaunch();
     // A failure has no percentage to show.
     void hidePercentage();
     void redrawPlayedRow();

@@ -6,7 +6,10 @@
 
 namespace keyfall::engine {
 
-void SceneManager::add(std::string name, Builder build) { builders_[std::move(name)] = std::move(build); }
+void SceneManager::add(std::string name, Builder build, int readingFrames) {
+    if (readingFrames < 1) throw std::invalid_argument("a scene is read in one frame at least");
+    builders_[std::move(name)] = {std::move(build), readingFrames};
+}
 
 std::shared_ptr<const SceneLoad> SceneManager::loadAsync(const std::string& name) {
     if (!has(name)) throw std::invalid_argument("no scene named '" + name + "'");
@@ -18,14 +21,15 @@ std::shared_ptr<const SceneLoad> SceneManager::loadAsync(const std::string& name
 
 void SceneManager::advance() {
     if (!pending_) return;
-    if (++pendingFrames_ == 1) {
-        pending_->progress = 0.9f;
+    const Entry& entry = builders_.at(pending_->name);
+    if (++pendingFrames_ <= entry.readingFrames) {
+        pending_->progress = 0.9f * static_cast<float>(pendingFrames_) / static_cast<float>(entry.readingFrames);
         return;
     }
     std::shared_ptr<SceneLoad> load = std::move(pending_);
     scene_.clear();
     active_ = load->name;
-    builders_.at(load->name)(scene_);
+    entry.build(scene_);
     load->progress = 1;
     load->isDone = true;
 }

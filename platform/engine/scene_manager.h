@@ -16,15 +16,16 @@ struct SceneLoad {
     bool isDone = false;
 };
 
-// Named scenes, each built by a function into the emptied scene. A load takes two frames:
-// the first reports progress 0.9, the second replaces every object and reports it done.
+// Named scenes, each built by a function into the emptied scene. A load reads its scene for a number
+// of frames (one unless the scene says more), its progress climbing evenly to 0.9, then replaces
+// every object in the next frame and reports it done.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
     explicit SceneManager(Scene& scene) : scene_(scene) {}
 
-    void add(std::string name, Builder build);
+    void add(std::string name, Builder build, int readingFrames = 1);
     bool has(const std::string& name) const { return builders_.contains(name); }
     // Begins replacing the scene; an unknown name is an error.
     std::shared_ptr<const SceneLoad> loadAsync(const std::string& name);
@@ -36,7 +37,11 @@ public:
 
 private:
     Scene& scene_;
-    std::map<std::string, Builder> builders_;
+    struct Entry {
+        Builder build;
+        int readingFrames;
+    };
+    std::map<std::string, Entry> builders_;
     std::shared_ptr<SceneLoad> pending_;
     int pendingFrames_ = 0;
     std::string active_;

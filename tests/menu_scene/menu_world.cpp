@@ -1,0 +1,118 @@
+#include "tests/menu_scene/menu_world.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "menu/canvas_controller.h"
+#include "menu/menu_controller.h"
+#include "menu/scroll_index_callback.h"
+#include "platform/engine/object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/loop_vertical_list.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/text.h"
+#include "platform/storage/files.h"
+#include "services/deployment_settings.h"
+
+namespace keyfall::testing {
+
+namespace {
+
+engine::Vec2 centreOf(const engine::Object& element) {
+    auto corners = ui::RectTransform::require(const_cast<engine::Object&>(element)).screenCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+}  // namespace
+
+MenuWorld::MenuWorld(MenuSetup setup) : data_(dir_ / "data") {
+    std::filesystem::create_directories(data_);
+    nlohmann::json file = {{"rewardedVideoFillRate", setup.rewardedVideoFillRate}};
+    if (!setup.contentBaseUrl.empty()) file["contentBaseUrl"] = setup.contentBaseUrl;
+    const std::filesystem::path settingsFile = dir_ / "settings.json";
+    storage::writeWhole(settingsFile, toBytes(file.dump()));
+    const services::DeploymentSettings settings = services::loadDeploymentSettings(settingsFile);
+
+    engine_ = std::make_unique<engine::Engine>();
+    platform_ = std::make_unique<app::PlatformServices>(KEYFALL_ASSET_FOLDER, data_);
+    platform_->install(*engine_);
+    devices_ = std::make_unique<app::DeviceServices>(*engine_, settings, data_, clipboard_, urls_);
+    setup.options.headless = true;
+    session_ = std::make_unique<app::MenuSession>(setup.options, settings, *engine_, *platform_);
+    runner_ = std::make_unique<headless::HeadlessRunner>(*engine_, &platform_->mixer());
+}
+
+MenuWorld::~MenuWorld() {
+    // The scene goes first: its objects hold the session's stores and the devices' ads.
+    engine_->scene().clear();
+}
+
+void MenuWorld::open() {
+    runUntil([this] { return session_->screen() != nullptr; }, 5);
+    frames(20);
+}
+
+app::MenuScreen& MenuWorld::screen() {
+    app::MenuScreen* shown = session_->screen();
+    if (shown == nullptr) throw std::logic_error("the menu is not shown");
+    return *shown;
+}
+
+menu::MenuWrapper& MenuWorld::launcher() { return *session_->launcher(); }
+
+void MenuWorld::runUntil(const std::function<bool()>& done, double maxSeconds) {
+    if (!runner_->runUntil(done, static_cast<int>(maxSeconds * 60)))
+        throw std::runtime_error("not done within " + std::to_string(maxSeconds) + " s of game time");
+}
+
+void MenuWorld::click(const engine::Object& element) {
+    const engine::Vec2 at = centreOf(element);
+    runner_->queue(engine::InputEvent::pointerDown(0, at));
+    frames(1);
+    runner_->queue(engine::InputEvent::pointerUp(0, at));
+    frames(2);
+}
+
+void MenuWorld::tab(const std::string& name) {
+    click(screen().tabs.at(name)->object());
+    frames(15);
+}
+
+ui::LoopVerticalList& MenuWorld::shownList() {
+    return screen().canvas->panelSearch->activeSelf() ? *screen().searchList : *screen().songList;
+}
+
+menu::SongCell& MenuWorld::row(int index) {
+    ui::LoopVerticalList& list = shownList();
+    list.scrollToIndex(index);
+    for (menu::SongCell* cell : list.object().findAllInChildren<menu::SongCell>(false)) {
+        if (cell->object().activeInHierarchy() && cell->songIndex == index) return *cell;
+    }
+    throw std::logic_error("no row shows item " + std::to_string(index));
+}
+
+std::string MenuWorld::stars(const menu::SongCell& row) {
+    std::string shown;
+    for (ui::Image* slot : row.stars) {
+        shown += ui::shows(*slot, row.starHighLight) ? '*' : ui::shows(*slot, row.crownHighlight) ? 'C' : '-';
+    }
+    return shown;
+}
+
+void MenuWorld::press(int index, const std::string& which) {
+    const char* path = which == "play"  ? "ItemListTemplate/ButtonWrapper/PlayButton"
+                       : which == "buy" ? "ItemLockedListTemplate/BuyButton"
+                                        : "ItemLockedListTemplate/PreviewButton";
+    engine::Object* button = row(index).object().find(path);
+    if (button == nullptr || !button->activeInHierarchy())
+        throw std::logic_error("item " + std::to_string(index) + " shows no " + which + " button");
+    click(*button);
+}
+
+bool MenuWorld::dialogOpen(const std::string& name) { return screen().dialogs.at(name)->activeInHierarchy(); }
+
+std::string MenuWorld::shownScore() { return screen().header->scoreStats->text; }
+
+std::string MenuWorld::shownDiamonds() { return screen().header->diamondStats->text; }
+
+}  // namespace keyfall::testing

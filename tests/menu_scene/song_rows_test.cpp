@@ -1,0 +1,109 @@
+// The song list's rows: the face each shows, what it reads from the song, and the binding as the
+// list scrolls through the whole catalog.
+
+#include <gtest/gtest.h>
+
+#include "catalog/database_helper.h"
+#include "menu/canvas_controller.h"
+#include "menu/scroll_index_callback.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/loop_vertical_list.h"
+#include "platform/engine/ui/text.h"
+#include "tests/menu_scene/menu_world.h"
+
+namespace keyfall::testing {
+namespace {
+
+class SongRows : public ::testing::Test {
+protected:
+    void SetUp() override { world.open(); }
+    menu::CanvasController& canvas() { return *world.screen().canvas; }
+    // Stores a change to the song at `index` of the list and has the list read the store again.
+    void change(int index, const std::function<void(catalog::SongInfo&)>& edit) {
+        catalog::SongInfoRef song = (*canvas().songs)[static_cast<std::size_t>(index)];
+        edit(*song);
+        catalog::DatabaseHelper::getInstance().updateSongInfo(*song);
+        canvas().reinitAllSong();
+        world.frames(1);
+    }
+    MenuWorld world;
+};
+
+struct LevelCase {
+    int level;
+    const char* stars;
+};
+
+class RowLevels : public SongRows, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(RowLevels, ShowStarsUpToThreeAndCrownsBeyond) {
+    change(0, [](catalog::SongInfo& song) { song.numberStarsReach = GetParam().level; });
+    EXPECT_EQ(MenuWorld::stars(world.row(0)), GetParam().stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RowLevels,
+                         ::testing::Values(LevelCase{0, "---"}, LevelCase{2, "**-"}, LevelCase{3, "***"},
+                                           LevelCase{4, "C--"}, LevelCase{5, "CC-"}, LevelCase{6, "CCC"}));
+
+TEST_F(SongRows, ANormalRowShowsItsPositionFromOneTitleAndBestScore) {
+    change(1, [](catalog::SongInfo& song) { song.bestScore = 321; });
+    menu::SongCell& row = world.row(1);
+    EXPECT_TRUE(row.normalPanel->activeInHierarchy());
+    EXPECT_FALSE(row.lockedPanel->activeInHierarchy());
+    EXPECT_EQ(row.normalOrder->text, "2");
+    EXPECT_EQ(row.normalTitleText->text, "Time To Grow");
+    EXPECT_EQ(row.normalScore->text, "321");
+    EXPECT_EQ(world.row(0).normalOrder->text, "1");
+}
+
+TEST_F(SongRows, ALockedRowShowsItsPriceInItsCurrency) {
+    const auto& songs = *canvas().songs;
+    auto firstLocked = [&](std::int32_t type) {
+        for (std::size_t i = 0; i < songs.size(); ++i) {
+            if (!songs[i]->isUnlock && songs[i]->scoreUnlock > 0 && songs[i]->typeUnlock == type) return static_cast<int>(i);
+        }
+        throw std::logic_error("the catalog has no such locked song");
+    };
+    for (std::int32_t type : {catalog::SongInfo::TYPE_SCORE, catalog::SongInfo::TYPE_DIAMOND}) {
+        const int index = firstLocked(type);
+        menu::SongCell& row = world.row(index);
+        EXPECT_TRUE(row.lockedPanel->activeInHierarchy());
+        EXPECT_FALSE(row.normalPanel->activeInHierarchy());
+        EXPECT_EQ(row.lockedOrder->text, std::to_string(index + 1));
+        EXPECT_EQ(row.lockedPointUnlocked->text, std::to_string(songs[static_cast<std::size_t>(index)]->scoreUnlock));
+        EXPECT_TRUE(ui::shows(*row.lockedImg, type == catalog::SongInfo::TYPE_DIAMOND ? row.diamond : row.notes));
+    }
+}
+
+TEST_F(SongRows, ASongThatCostsNothingIsPlayableWhateverItsRecordSays) {
+    change(2, [](catalog::SongInfo& song) {
+        song.isUnlock = false;
+        song.scoreUnlock = 0;
+    });
+    EXPECT_TRUE(world.row(2).normalPanel->activeInHierarchy());
+}
+
+TEST_F(SongRows, ScrollingThroughTheCatalogBindsEveryRowToItsSong) {
+    const auto& songs = *canvas().songs;
+    ui::LoopVerticalList& list = *world.screen().songList;
+    const float step = list.rowHeight + list.spacing;
+    std::vector<bool> seen(songs.size(), false);
+    for (float position = 0; position <= list.maxScrollPosition() + step; position += step * 0.7f) {
+        list.setScrollPosition(position);
+        world.frames(1);
+        for (menu::SongCell* cell : list.object().findAllInChildren<menu::SongCell>(false)) {
+            if (!cell->object().activeInHierarchy()) continue;
+            const auto index = static_cast<std::size_t>(cell->songIndex);
+            ASSERT_LT(index, songs.size());
+            ASSERT_EQ(cell->songInfo, songs[index]);
+            const bool normal = cell->normalPanel->activeInHierarchy();
+            EXPECT_EQ((normal ? cell->normalTitleText : cell->lockedTitleText)->text, songs[index]->songName);
+            EXPECT_EQ((normal ? cell->normalOrder : cell->lockedOrder)->text, std::to_string(index + 1));
+            seen[index] = true;
+        }
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(songs.size()));
+}
+
+}  // namespace
+}  // namespace keyfall::testing
