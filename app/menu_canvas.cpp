@@ -1,3 +1,4 @@
+#include "app/menu_keys.h"
 #include "app/menu_look.h"
 #include "app/menu_parts.h"
 #include "menu/canvas_controller.h"
@@ -43,6 +44,7 @@ MenuScreen buildMenuCanvas(menu::MenuWrapper& launcher, const std::filesystem::p
     menu_parts::buildHeader(canvasObject, screen, launcher);
     menu_parts::buildFooter(canvasObject, screen, launcher);
     menu_parts::buildDialogs(canvasObject, screen, launcher);
+    canvasObject.addComponent<MenuKeys>(screen);
     launcher.menuContent->addChild(std::move(tree));
     return screen;
 }

@@ -26,6 +26,10 @@ enum class Key : int {
     Right,
     Up,
     Down,
+    PageUp,
+    PageDown,
+    Home,
+    End,
 };
 
 // One thing that happened between two frames, as a backend reports it. Pointer positions are

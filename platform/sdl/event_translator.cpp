@@ -35,6 +35,10 @@ Key toKey(SDL_Keycode key) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
         case SDLK_d: return Key::D;
         case SDLK_f: return Key::F;
         case SDLK_j: return Key::J;

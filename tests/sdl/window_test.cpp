@@ -1,10 +1,13 @@
-// The game in a real window under Xvfb: the play field of the first song, loaded and waiting for the
-// start tile, kept as a PNG and checked for what a player sees there. Without xvfb-run the test reports itself
-// skipped.
+// The game in a real window under Xvfb: the menu it opens on, and the play field of the first song loaded
+// and waiting for the start tile, each kept as a PNG and checked for what a player sees there. Without
+// xvfb-run the test reports itself skipped.
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -25,14 +28,17 @@ struct Pixel {
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string command = "xvfb-run -a '" + std::string(KEYFALL_PROGRAM) + "' --frames 100 --data-dir '" +
+    // Runs the game with `arguments` in a window and keeps the frame the arguments name; answers the
+    // program's exit status.
+    int screenshot(const std::string& arguments) {
+        std::string command = "xvfb-run -a '" + std::string(KEYFALL_PROGRAM) + "' " + arguments + " --data-dir '" +
                               (dir / "data").string() + "' --screenshot '" + (dir / "shot.png").string() + "' >'" +
                               (dir / "output.txt").string() + "' 2>&1";
-        int status = std::system(command.c_str());
-        std::ifstream output(dir / "output.txt");
-        ASSERT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(output), {});
-        shot = testing::readPng(dir / "shot.png");
+        const int status = std::system(command.c_str());
+        std::ifstream file(dir / "output.txt");
+        output.assign(std::istreambuf_iterator<char>(file), {});
+        if (std::filesystem::exists(dir / "shot.png")) shot = testing::readPng(dir / "shot.png");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     // Pixels of the screenshot within a box (origin upper-left, as the image is stored) that pass a test.
@@ -48,6 +54,7 @@ protected:
     }
 
     testing::TempDir dir;
+    std::string output;
     sdl::RgbaImage shot;
 };
 
@@ -55,8 +62,23 @@ bool white(Pixel p) { return p.r > 245 && p.g > 245 && p.b > 245; }
 bool black(Pixel p) { return p.r < 20 && p.g < 20 && p.b < 20; }
 bool blue(Pixel p) { return p.b > 200 && p.r < 90; }
 bool red(Pixel p) { return p.r > 180 && p.g < 80 && p.b < 80; }
+bool navy(Pixel p) { return p.r < 40 && p.g < 45 && p.b > 45 && p.b < 80; }
+bool ink(Pixel p) { return p.r < 70 && p.g < 70 && p.b < 90; }
+
+TEST_F(WindowTest, OpensOnTheMenuWithItsHeaderSongsAndTabs) {
+    ASSERT_EQ(screenshot("--frames 100"), 0) << output;
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    EXPECT_GT(count(0, 0, 540, 90, navy), 540 * 90 * 3 / 4) << "the header bar";
+    EXPECT_GT(count(0, 880, 540, 960, navy), 540 * 80 / 2) << "the footer of tabs";
+    EXPECT_GT(count(0, 110, 540, 190, blue), 400 * 60) << "the now-playing bar";
+    EXPECT_GT(count(0, 210, 500, 860, white), 450 * 500) << "white song rows";
+    EXPECT_GT(count(0, 210, 200, 860, ink), 200) << "titles in the rows";
+}
 
 TEST_F(WindowTest, ShowsThePlayFieldOfTheFirstSongWaitingForItsStart) {
+    // The run is stopped before its result screen, which a played song reports as a failure.
+    ASSERT_EQ(screenshot("play 1 --max-frames 100"), 1) << output;
     ASSERT_EQ(shot.width, 540);
     ASSERT_EQ(shot.height, 960);
     EXPECT_GT(count(0, 0, 540, 960, white), 540 * 960 / 2) << "a white field";
