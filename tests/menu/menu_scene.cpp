@@ -55,6 +55,14 @@ bool MenuScene::runUntil(const std::function<bool()>& done) {
     return true;
 }
 
+void MenuScene::runFor(std::chrono::milliseconds wall) {
+    const auto end = std::chrono::steady_clock::now() + wall;
+    while (std::chrono::steady_clock::now() < end) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void MenuScene::renderAudio(float seconds) {
     std::vector<float> out(static_cast<std::size_t>(seconds * audio::mixRate) * 2);
     mixer.render(out.data(), out.size() / 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     // Runs frames until `done`, giving the web client's thread real time between them; fails the test
     // after a few seconds.
     bool runUntil(const std::function<bool()>& done);
+    // Runs frames for a while of real time, for what must not happen however long it is given.
+    void runFor(std::chrono::milliseconds wall);
     // Renders audio as the device would, so playing voices move on.
     void renderAudio(float seconds);
 
