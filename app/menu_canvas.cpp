@@ -26,8 +26,8 @@ MenuScreen buildMenuCanvas(menu::MenuWrapper& launcher, const std::filesystem::p
     canvasObject.addComponent<menu::HandleBackButtonUtils>();
     canvasObject.addComponent<audio::AudioSource>();
     auto& preview = canvasObject.addComponent<menu::SongTrailerController>();
-    preview.pause = look::pause.shape;
-    preview.play = look::play.shape;
+    preview.pause = look::pause;
+    preview.play = look::play;
     preview.persistentDataPath = dataFolder;
     screen.preview = &preview;
     auto& header = canvasObject.addComponent<menu::MenuController>();

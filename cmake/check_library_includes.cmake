@@ -1,7 +1,7 @@
 # cmake -DROOT=<source folder> [-DIGNORE=<folders>] -P check_library_includes.cmake
 #
-# SDL, SQLite and curl are linked privately by the platform libraries that wrap them; this keeps their
-# headers there too. Fails naming each file and line that includes one elsewhere.
+# SDL, SQLite, curl and utf8proc are linked privately by the platform libraries that wrap them; this
+# keeps their headers there too. Fails naming each file and line that includes one elsewhere.
 
 # Where each library's headers may be included, relative to ROOT. A test that drives the library
 # itself, rather than through our wrapper, is named here with its reason.
@@ -13,6 +13,8 @@ set(allowed_SQLite
   tests/gameplay/play_field/result_booking_test.cpp)
 set(allowed_curl
   platform/net/)
+set(allowed_utf8proc
+  platform/unicode/)
 
 if(NOT ROOT)
   message(FATAL_ERROR "set ROOT to the source folder")
@@ -35,13 +37,15 @@ foreach(source IN LISTS sources)
     continue()
   endif()
 
-  file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|sqlite3|curl/)")
+  file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|sqlite3|curl/|utf8proc)")
   foreach(line IN LISTS lines)
     string(REGEX MATCH "[<\"][^>\"]+[>\"]" header "${line}")
     if(header MATCHES "SDL")
       set(library SDL)
     elseif(header MATCHES "sqlite3")
       set(library SQLite)
+    elseif(header MATCHES "utf8proc")
+      set(library utf8proc)
     else()
       set(library curl)
     endif()
@@ -60,5 +64,5 @@ foreach(source IN LISTS sources)
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "SDL, SQLite and curl headers outside their platform folders:${faults}")
+  message(FATAL_ERROR "SDL, SQLite, curl and utf8proc headers outside their platform folders:${faults}")
 endif()

@@ -24,14 +24,14 @@ function(keyfall_library name)
   set_property(GLOBAL APPEND PROPERTY KEYFALL_LIBRARIES ${name})
 endfunction()
 
-# SDL, SQLite and curl are linked PRIVATE, so that a library's users do not get their include paths:
+# SDL, SQLite, curl and utf8proc are linked PRIVATE, so that a library's users do not get their include paths:
 # checked once every library is defined.
 function(keyfall_check_private_links)
   get_property(libraries GLOBAL PROPERTY KEYFALL_LIBRARIES)
   foreach(library IN LISTS libraries)
     get_target_property(links ${library} INTERFACE_LINK_LIBRARIES)
     foreach(link IN LISTS links)
-      if(link MATCHES "^PkgConfig::(SDL2|SDL2_TTF|SDL2_MIXER|SQLITE3|LIBCURL)$")
+      if(link MATCHES "^PkgConfig::(SDL2|SDL2_TTF|SDL2_MIXER|SQLITE3|LIBCURL|UTF8PROC)$")
         message(FATAL_ERROR "${library} links ${link} publicly; link it PRIVATE")
       endif()
     endforeach()

@@ -54,7 +54,7 @@ void startUpWith(Place place, const std::uint8_t* data, std::size_t size) {
     for (catalog::SongInfoRef& song : store.getAllSongs()) accepted.emplace(song->songId, std::move(song));
 
     const CurrentPhone phone;
-    catalog::CatalogStartUp startUp(store, phone, "http://content/", [] {});
+    catalog::CatalogStartUp startUp(store, phone, "http://content/", [](const auto&) {});
     startUp.run();
     store.keepGoodCopy();
 

@@ -45,6 +45,7 @@ TEST_P(Parsing, RecordsWhatWasAsked) {
     EXPECT_EQ(got.maxFrames, expected.maxFrames);
     EXPECT_EQ(got.report, expected.report);
     EXPECT_EQ(got.pauseAt, expected.pauseAt);
+    EXPECT_EQ(got.script, expected.script);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                  o.maxFrames = 30;
                  o.seed = 5u;
              })},
+        Case{"DriveTheMenuFromAScript",
+             {"menu", "--headless", "--script", "steps.txt", "--autoplay", "--at-offer", "give-up", "--report", "-"},
+             with([](Options& o) {
+                 o.command = Command::Menu;
+                 o.headless = true;
+                 o.script = "steps.txt";
+                 o.autoplay = true;
+                 o.atOffer = OfferChoice::GiveUp;
+                 o.report = "-";
+             })},
         Case{"AppPausesInTheOrderGiven",
              {"play", "3", "--pause-at", "20", "--pause-at=0.5", "--pause-at", "10"},
              with([](Options& o) {
@@ -141,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PlayOptionInTheWindow", {"--autoplay"}, "--autoplay does not go with the game's window"},
         ErrorCase{"PlayOptionWithData", {"stats", "--seed", "3"}, "--seed does not go with this command"},
         ErrorCase{"PlayWithoutSong", {"play", "--headless"}, "play needs the song's id"},
+        ErrorCase{"MenuWithoutScript", {"menu", "--headless"}, "menu needs the steps to perform"},
+        ErrorCase{"ScriptInTheWindow", {"--script", "s.txt"}, "--script does not go with the game's window"},
+        ErrorCase{"PauseInTheMenu", {"menu", "--script", "s.txt", "--pause-at", "3"},
+                  "--pause-at does not go with this command"},
         ErrorCase{"PlayTwoSongs", {"play", "1", "2"}, "unexpected argument '2'"},
         ErrorCase{"SongIdNotANumber", {"play", "jingle"}, "play needs a whole number of at least 1"},
         ErrorCase{"UnknownOfferChoice", {"play", "1", "--at-offer", "pay"}, "--at-offer takes diamonds"},
@@ -173,7 +188,7 @@ TEST(Usage, HasOneLineForEachOption) {
         if (line.starts_with("  --")) optionLines.push_back(line);
     }
     const std::vector<std::string> expected = {
-        "--help ",         "--frames N ",    "--screenshot FILE ", "--headless ",         "--autoplay ",
+        "--help ",         "--frames N ",    "--screenshot FILE ", "--script FILE ",      "--headless ",         "--autoplay ",
         "--miss-after N ", "--laps N ",      "--at-offer CHOICE ", "--pause-at SECONDS ", "--seed N ",
         "--max-frames N ", "--report FILE ", "--data-dir DIR ",    "--settings FILE "};
     ASSERT_EQ(optionLines.size(), expected.size());
@@ -181,6 +196,7 @@ TEST(Usage, HasOneLineForEachOption) {
         EXPECT_THAT(optionLines[i], ::testing::StartsWith("  " + expected[i]));
     }
     EXPECT_THAT(usage(), ::testing::HasSubstr("\n  play "));
+    EXPECT_THAT(usage(), ::testing::HasSubstr("\n  menu "));
     EXPECT_THAT(usage(), ::testing::HasSubstr("\n  catalog "));
     EXPECT_THAT(usage(), ::testing::HasSubstr("\n  stats "));
 }

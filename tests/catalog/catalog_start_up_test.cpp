@@ -185,7 +185,7 @@ TEST_F(CatalogStartUpTest, StoredContentAddressesFollowTheContentBaseAndProgress
     bought->bestScore = 300;
     store.updateSongInfo(*bought);
 
-    CatalogStartUp moved(store, desktop, "https://cdn.example/v2/", [] {});
+    CatalogStartUp moved(store, desktop, "https://cdn.example/v2/", [](const auto&) {});
     moved.run();
     std::vector<SongInfoRef> stored = store.getAllSongs();
     std::vector<SongInfoRef> fresh = getListSong1("https://cdn.example/v2/");

@@ -1,0 +1,166 @@
+#include "menu/song_trailer_controller.h"
+
+#include <exception>
+#include <memory>
+#include <system_error>
+
+#include "catalog/database_helper.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/clip_decoder.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/net/web_client.h"
+#include "platform/storage/files.h"
+
+namespace keyfall::menu {
+
+bool SongTrailerController::isSongTrailerPlaying(const catalog::SongInfo& si) {
+    return isPlaying && currentUrlTrailer && *currentUrlTrailer == si.urlTrailer;
+}
+
+void SongTrailerController::start() {
+    audioSource = object().getComponent<audio::AudioSource>();
+    if (audioSource == nullptr) audioSource = &object().addComponent<audio::AudioSource>();
+}
+
+void SongTrailerController::doDownloadFile(catalog::SongInfoRef info, ui::Button* button,
+                                           engine::Object* circleLoadingImg) {
+    isPlaying = false;
+    if (audioSource->isPlaying()) {
+        audioSource->pause();
+        if (savedSongInfo && savedSongInfo->urlTrailer == info->urlTrailer) {
+            showDefaultUI(button, circleLoadingImg);
+            return;
+        }
+    }
+    // Only this controller's routines: an unfinished download or load of another preview ends here,
+    // while whatever else the menu runs goes on.
+    stopAllRoutines();
+    // The previous row goes back to its idle look; the spinner the pressed row has just shown stays.
+    showDefaultUI(btnPlay, circleLoading == circleLoadingImg ? nullptr : circleLoading);
+    btnPlay = button;
+    circleLoading = circleLoadingImg;
+    savedSongInfo = info;
+    currentUrlTrailer = info->urlTrailer;
+    if (!info->localUrlTrailer.empty() && storage::exists(info->localUrlTrailer)) {
+        startRoutine(loadLocalFile(info, info->localUrlTrailer));
+    } else {
+        startRoutine(downloadRoutine(info));
+    }
+}
+
+void SongTrailerController::showDefaultUI(ui::Button* buttonPlay, engine::Object* circleLoadingImg) {
+    if (buttonPlay != nullptr) showButton(play);
+    if (circleLoadingImg != nullptr && circleLoadingImg->activeSelf()) circleLoadingImg->setActive(false);
+}
+
+void SongTrailerController::showDefaultUI() { showDefaultUI(btnPlay, circleLoading); }
+
+void SongTrailerController::stopPlayingTrailer() {
+    if (audioSource != nullptr && audioSource->isPlaying()) audioSource->pause();
+    // A preview still loading would otherwise start playing on the tab just left.
+    stopAllRoutines();
+    showDefaultUI(btnPlay, circleLoading);
+    savedSongInfo = nullptr;
+    currentUrlTrailer.reset();
+}
+
+void SongTrailerController::Reset() {
+    stopAllRoutines();
+    if (audioSource != nullptr && audioSource->isPlaying()) audioSource->pause();
+    // Also while a preview was still loading: its spinner would go on turning through the run.
+    showDefaultUI(btnPlay, circleLoading);
+    isPlaying = false;
+    currentUrlTrailer.reset();
+}
+
+void SongTrailerController::onApplicationPause(bool) {
+    if (audioSource == nullptr || !audioSource->isPlaying()) return;
+    audioSource->pause();
+    showDefaultUI(btnPlay, circleLoading);
+    // Nothing plays any more, so a row bound from now on shows the play look too.
+    isPlaying = false;
+}
+
+std::filesystem::path SongTrailerController::trailerPath(const catalog::SongInfo& song) const {
+    return persistentDataPath / (std::to_string(song.songId) + "_trailer");
+}
+
+engine::Routine SongTrailerController::downloadRoutine(catalog::SongInfoRef info) {
+    std::shared_ptr<net::WebRequest> request = engine().services().get<net::WebClient>().get(info->urlTrailer);
+    while (!request->isDone()) co_await engine::nextFrame();
+    if (!request->error().empty()) {
+        log().error("Downloading the preview of \"" + info->songName + "\" failed: " + request->error());
+        showDefaultUI(btnPlay, circleLoading);
+        co_return;
+    }
+    // Decoded before it is kept, with the clip length cap of every decode: an error page or a cut-off
+    // body is never remembered as the song's preview.
+    std::shared_ptr<audio::Clip> clip;
+    try {
+        clip = audio::decodeClip(std::to_string(info->songId) + "_trailer", request->bytes());
+    } catch (const std::exception& e) {
+        log().error("The preview of \"" + info->songName + "\" does not play: " + e.what());
+        showDefaultUI(btnPlay, circleLoading);
+        co_return;
+    }
+    const std::filesystem::path file = trailerPath(*info);
+    try {
+        storage::writeWhole(file, request->bytes());
+        info->localUrlTrailer = file.string();
+        catalog::DatabaseHelper::getInstance().updateSongInfo(*info);
+        log().info("MenuWrapper " + file.string());
+    } catch (const std::exception& e) {
+        // It still plays from memory; the next press downloads it again.
+        log().error("Keeping the preview of \"" + info->songName + "\" failed: " + e.what());
+    }
+    startPlaying(std::move(clip));
+}
+
+engine::Routine SongTrailerController::loadLocalFile(catalog::SongInfoRef info, std::string path) {
+    std::shared_ptr<net::WebRequest> request = engine().services().get<net::WebClient>().get("file://" + path);
+    while (!request->isDone()) co_await engine::nextFrame();
+    std::shared_ptr<audio::Clip> clip;
+    try {
+        if (!request->error().empty()) throw std::runtime_error(request->error());
+        clip = audio::decodeClip(std::to_string(info->songId) + "_trailer", request->bytes());
+    } catch (const std::exception& e) {
+        log().error("The kept preview of \"" + info->songName + "\" does not play: " + e.what());
+        forgetLocalTrailer(*info);
+        showDefaultUI(btnPlay, circleLoading);
+        co_return;
+    }
+    startPlaying(std::move(clip));
+}
+
+void SongTrailerController::startPlaying(std::shared_ptr<audio::Clip> clip) {
+    // A new clip puts the player at its start.
+    audioSource->setClip(std::move(clip));
+    audioSource->play();
+    showButton(pause);
+    if (circleLoading != nullptr) circleLoading->setActive(false);
+    isPlaying = true;
+}
+
+void SongTrailerController::showButton(const ui::Sprite& look) const {
+    if (btnPlay == nullptr) return;
+    if (ui::Image* image = ui::pictureOf(*btnPlay)) ui::show(*image, look);
+}
+
+void SongTrailerController::forgetLocalTrailer(catalog::SongInfo& song) {
+    // Only the file this controller kept is removed; a record naming any other file is just cleared.
+    const std::filesystem::path kept = song.localUrlTrailer;
+    std::error_code removeError;
+    if (kept == trailerPath(song)) std::filesystem::remove(kept, removeError);
+    if (removeError) log().error("Removing " + kept.string() + " failed: " + removeError.message());
+    song.localUrlTrailer.clear();
+    try {
+        catalog::DatabaseHelper::getInstance().updateSongInfo(song);
+    } catch (const std::exception& e) {
+        log().error("Clearing the preview of \"" + song.songName + "\" from its record failed: " + e.what());
+    }
+}
+
+}  // namespace keyfall::menu
