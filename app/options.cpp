@@ -78,12 +78,14 @@ OfferChoice offerChoice(std::string_view text) {
     throw UsageError("--at-offer takes diamonds, video, give-up or wait, not '" + std::string(text) + "'");
 }
 
-constexpr std::array<OptionRule, 14> rules{{
+constexpr std::array<OptionRule, 15> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
      [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, window},
     {"--screenshot", "FILE", "write the last frame as a PNG image (needs --frames, or --max-frames with play)",
      [](Options& o, std::string_view value) { o.screenshot = std::filesystem::path(value); }, window | play},
+    {"--fullscreen", "", "fill the screen instead of opening a window of the screen's height",
+     [](Options& o, std::string_view) { o.fullscreen = true; }, window | play},
     {"--headless", "", "play: no window and no sound device, fixed frames, as fast as it runs",
      [](Options& o, std::string_view) { o.headless = true; }, play},
     {"--autoplay", "", "play: an automatic player presses start and taps every tile on the hit line",
@@ -170,6 +172,7 @@ Options parseOptions(std::span<const std::string_view> arguments) {
                          (options.command == Command::Play ? "--max-frames" : "--frames") +
                          " to say which frame to keep");
     if (options.screenshot && options.headless) throw UsageError("--screenshot needs the window, not --headless");
+    if (options.fullscreen && options.headless) throw UsageError("--fullscreen needs the window, not --headless");
     // Nobody can touch a headless run: without the automatic player it would only wait out the frame limit.
     if (options.headless && !options.autoplay && !options.maxFrames && !options.help)
         throw UsageError("--headless needs --autoplay, or --max-frames to end a run that nobody plays");

@@ -25,8 +25,11 @@ struct Pixel {
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string command = "xvfb-run -a '" + std::string(KEYFALL_PROGRAM) + "' --frames 100 --data-dir '" +
+    // The game on a virtual display of the given size, its window kept at frame 100. The window takes
+    // the display's height by the game's rule, so a display 960 pixels high gives a 540 x 960 window.
+    void runOnDisplay(int width, int height) {
+        std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(width) + "x" + std::to_string(height) +
+                              "x24' '" + std::string(KEYFALL_PROGRAM) + "' --frames 100 --data-dir '" +
                               (dir / "data").string() + "' --screenshot '" + (dir / "shot.png").string() + "' >'" +
                               (dir / "output.txt").string() + "' 2>&1";
         int status = std::system(command.c_str());
@@ -57,6 +60,7 @@ bool blue(Pixel p) { return p.b > 200 && p.r < 90; }
 bool red(Pixel p) { return p.r > 180 && p.g < 80 && p.b < 80; }
 
 TEST_F(WindowTest, ShowsThePlayFieldOfTheFirstSongWaitingForItsStart) {
+    ASSERT_NO_FATAL_FAILURE(runOnDisplay(1280, 960));
     ASSERT_EQ(shot.width, 540);
     ASSERT_EQ(shot.height, 960);
     EXPECT_GT(count(0, 0, 540, 960, white), 540 * 960 / 2) << "a white field";
@@ -64,6 +68,22 @@ TEST_F(WindowTest, ShowsThePlayFieldOfTheFirstSongWaitingForItsStart) {
     EXPECT_GT(count(0, 480, 540, 720, blue), 135 * 240 * 3 / 4) << "the blue start tile";
     EXPECT_GT(count(170, 0, 370, 120, red), 500) << "the red score at the top";
     EXPECT_GT(count(0, 800, 540, 900, black), 300) << "the song's title in the footer";
+}
+
+TEST_F(WindowTest, ATallDisplayGivesAWindowOfHalfItsHeightOrOf1280Pixels) {
+    struct Case {
+        int displayHeight;
+        int width, height;
+    };
+    // At the window's first aspect, 540 / 960.
+    const Case cases[] = {{2400, 720, 1280}, {3000, 843, 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "a display " << c.displayHeight << " pixels high");
+        ASSERT_NO_FATAL_FAILURE(runOnDisplay(2000, c.displayHeight));
+        EXPECT_EQ(shot.width, c.width);
+        EXPECT_EQ(shot.height, c.height);
+        EXPECT_GT(count(0, 0, c.width, c.height, white), c.width * c.height / 2) << "the field fills the window";
+    }
 }
 
 }  // namespace
