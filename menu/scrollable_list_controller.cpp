@@ -50,12 +50,16 @@ void ScrollableListController::onDestroy() {
 }
 
 void ScrollableListController::ScrollToItemWithIndex10() {
-    if (adapterParams.data.size() > 10) adapter->smoothScrollTo(10, 1);
+    if (adapter != nullptr && adapterParams.data.size() > 10) adapter->smoothScrollTo(10, 1);
 }
 
-void ScrollableListController::test() { adapter->smoothScrollTo(122345, 1); }
+void ScrollableListController::test() {
+    if (adapter != nullptr) adapter->smoothScrollTo(122345, 1);
+}
 
-void ScrollableListController::test2() { adapter->onViewportSizeChanged(); }
+void ScrollableListController::test2() {
+    if (adapter != nullptr) adapter->onViewportSizeChanged();
+}
 
 engine::Routine ScrollableListController::delayedSetup() {
     // The viewport has its final size only after the layout's first frames.

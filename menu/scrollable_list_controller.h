@@ -20,7 +20,8 @@ public:
     void start() override;
     void onDestroy() override;
 
-    // Scrolls to the eleventh item over a second, when there is one.
+    // Scrolls to the eleventh item over a second, when there is one. Before the first frame, when there
+    // is no adapter yet, these three do nothing.
     void ScrollToItemWithIndex10();
     // Scrolls towards item 122345 over a second, which in a short list is its end.
     void test();

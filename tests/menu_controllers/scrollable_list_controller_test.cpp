@@ -134,7 +134,10 @@ TEST_F(ScrollableListControllerTest, TheScrollOperationsGlideToTheirItemOrTheEnd
     EXPECT_FLOAT_EQ(controller->adapter->maxScrollPosition(), 18 * 200 - 1600);
 }
 
-TEST_F(ScrollableListControllerTest, TenItemsOrFewerDoNotScrollToTheEleventh) {
+TEST_F(ScrollableListControllerTest, TenItemsOrFewerOrNoAdapterYetDoNotScroll) {
+    controller->ScrollToItemWithIndex10();
+    controller->test();
+    controller->test2();
     setUpList();
     controller->adapterParams.data.resize(10);
     controller->adapter->changeItemsCount(10);

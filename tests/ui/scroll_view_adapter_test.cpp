@@ -109,6 +109,12 @@ TEST_F(ScrollViewAdapterTest, DragAndWheelMoveTheContentWithinItsEnds) {
     EXPECT_FLOAT_EQ(adapter->scrollPosition(), 100);
     wheel({270, 500}, 3);
     EXPECT_FLOAT_EQ(adapter->scrollPosition(), 0);
+
+    show(std::vector<float>(7, 200), {.axis = ScrollAxis::Horizontal});  // 1400 units, 600 out of view
+    drag({400, 500}, {300, 500});
+    EXPECT_FLOAT_EQ(adapter->scrollPosition(), 200) << "a finger moving left moves on towards the end";
+    drag({100, 500}, {450, 500});
+    EXPECT_FLOAT_EQ(adapter->scrollPosition(), 0);
 }
 
 TEST_F(ScrollViewAdapterTest, OnlyAVisibleItemTakesANewSize) {
