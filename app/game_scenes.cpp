@@ -8,6 +8,7 @@
 #include "catalog/game_stats.h"
 #include "menu/canvas_controller.h"
 #include "menu/screen_controllers.h"
+#include "menu/screen_resolution_utils.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/event_system.h"
@@ -31,8 +32,10 @@ std::unique_ptr<Object> screenWithTitle(const char* name, const char* title) {
     return root;
 }
 
-void buildSplash(engine::Scene& scene) {
+void buildSplash(engine::Scene& scene, bool fullScreen) {
     auto splash = screenWithTitle("SplashScreen", "Keyfall");
+    // The window takes its size from the display's height on the splash screen's first frame.
+    splash->addComponent<menu::ScreenResolutionUtils>().fullScreen = fullScreen;
     text(*splash, "Tagline", "Tap the tiles to the music", {.anchor = {0.5f, 0.62f}, .size = {900, 80}}, 48,
          look::barText.withAlpha(0.7f));
     splash->addComponent<menu::SplashScreenController>();
@@ -61,7 +64,7 @@ std::string profileText() {
 
 void addGameScenes(engine::Engine& engine, SceneContext context) {
     engine::SceneManager& scenes = engine.scenes();
-    scenes.add("SplashScreen", buildSplash);
+    scenes.add("SplashScreen", [fullScreen = context.fullScreen](engine::Scene& scene) { buildSplash(scene, fullScreen); });
     scenes.add("MenuScene", [&engine, context](engine::Scene&) {
         menu::MenuWrapper& launcher = buildMenuRoot(engine, context.dataFolder, context.storeLink);
         PlayerData& data = context.data;

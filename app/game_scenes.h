@@ -19,6 +19,8 @@ struct SceneContext {
     PlayerData& data;
     std::filesystem::path dataFolder;
     std::string storeLink;
+    // The window fills the screen instead of taking the screen's height.
+    bool fullScreen = false;
     // Told each time the menu scene has been built, with its parts.
     std::function<void(MenuScreen&, menu::MenuWrapper&)> menuBuilt;
 };

@@ -26,7 +26,7 @@ MenuSession::MenuSession(const Options& options, const services::DeploymentSetti
     if (options.autoplay) autoplayChoices_ = AutoplayPlayer::Choices{options.missAfter, options.laps, options.atOffer};
 
     addGameScenes(engine, {*data_, platform.dataFolder(), settings.storeLinkPrefix + settings.packageName,
-                           [this](MenuScreen& screen, menu::MenuWrapper& launcher) {
+                           options.fullscreen, [this](MenuScreen& screen, menu::MenuWrapper& launcher) {
                                screen_ = screen;
                                launcher_ = &launcher;
                            }});

@@ -80,7 +80,7 @@ OfferChoice offerChoice(std::string_view text) {
     throw UsageError("--at-offer takes diamonds, video, give-up or wait, not '" + std::string(text) + "'");
 }
 
-constexpr std::array<OptionRule, 15> rules{{
+constexpr std::array<OptionRule, 16> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
      [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, window | menu},
@@ -99,6 +99,8 @@ constexpr std::array<OptionRule, 15> rules{{
     {"--at-offer", "CHOICE",
      "play, menu: what the automatic player does at the continue offer: diamonds|video|give-up|wait",
      [](Options& o, std::string_view value) { o.atOffer = offerChoice(value); }, play | menu},
+    {"--fullscreen", "", "fill the screen instead of opening a window of the screen's height",
+     [](Options& o, std::string_view) { o.fullscreen = true; }, window | play | menu},
     {"--pause-at", "SECONDS",
      "play: the app is paused when the song reaches SECONDS (repeatable); the automatic "
      "player touches to resume 1 s later",
@@ -177,6 +179,7 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     if (options.screenshot && options.headless) throw UsageError("--screenshot needs the window, not --headless");
     if (options.command == Command::Menu && !options.script && !options.help)
         throw UsageError("menu needs the steps to perform: keyfall menu --script FILE");
+    if (options.fullscreen && options.headless) throw UsageError("--fullscreen needs the window, not --headless");
     // Nobody can touch a headless run: without the automatic player it would only wait out the frame limit.
     if (options.command == Command::Play && options.headless && !options.autoplay && !options.maxFrames &&
         !options.help)

@@ -26,6 +26,7 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // where the last of those frames goes as a PNG
     std::optional<std::filesystem::path> dataDir;     // the persistent data folder
     std::optional<std::filesystem::path> settings;    // the deployment settings file
+    bool fullscreen = false;                          // the window fills the screen instead of its own size
 
     // Playing one song.
     std::int64_t songId = 0;       // 0: the song played last

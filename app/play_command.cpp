@@ -7,6 +7,7 @@
 #include "app/device_services.h"
 #include "app/platform_services.h"
 #include "app/play_session.h"
+#include "menu/screen_resolution_utils.h"
 #include "platform/assets/asset_folder.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_runner.h"
@@ -70,6 +71,9 @@ int playSong(const Options& options, std::ostream& out) {
         runner.runUntil([&] { return session.finished() || engine.quitRequested(); },
                         options.maxFrames.value_or(headlessFrameLimit));
     } else {
+        // The window takes its size from the display's height at the first frame.
+        engine.scene().createObject("ScreenResolution").addComponent<menu::ScreenResolutionUtils>().fullScreen =
+            options.fullscreen;
         sdl::SdlApp window(assetFolder, &platform.mixer());
         sdl::RunOptions run;
         run.frameLimit = options.maxFrames ? options.maxFrames : options.frames;

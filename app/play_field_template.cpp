@@ -4,6 +4,7 @@
 
 #include "app/continue_panel.h"
 #include "app/panel_keys.h"
+#include "app/play_field_trigger.h"
 #include "app/result_panel.h"
 #include "app/scene_widgets.h"
 #include "end_of_run/particle_controller.h"
@@ -31,7 +32,10 @@ engine::Template tileTemplate(const char* name, engine::Color color, int order, 
     return [=] {
         auto tile = std::make_unique<Object>(name);
         sprite(*tile, Shape::Rect, tileSprite, color, order).pivot = {0, 0};
-        if (isTile) tile->addComponent<gameplay::Rectangle>();
+        if (isTile) {
+            tile->addComponent<gameplay::Rectangle>();
+            addTileBox(*tile);
+        }
         return tile;
     };
 }
@@ -198,6 +202,7 @@ std::unique_ptr<Object> buildPlayField(float width, float height, const std::str
     buildContinuePanel(*root, offer);
     offer.gameOver = resultPanelTemplate(storeLink, offer, launcher);
     offer.rectangleScript = &field;
+    addTriggerArea(*root, width, height);
     return root;
 }
 

@@ -69,6 +69,11 @@ public:
     ui::Sprite crownHighlight;
     ui::Sprite crownNormal;
     ui::Image* CircleProgress = nullptr;
+    // The sprites of the decorative flight, in the order they fly.
+    engine::Object* santa1 = nullptr;
+    engine::Object* santa2 = nullptr;
+    engine::Object* santa3 = nullptr;
+    engine::Object* santa4 = nullptr;
     // The progress display's percentage, status line and retry button.
     ui::Text* percentText = nullptr;
     ui::Text* status = nullptr;
@@ -132,6 +137,8 @@ public:
     void onDelegateSetupComplete();
     void onDelegateSetupCompleteWithoutDownload();
     void attachTemplateGameScene();
+    // Flies the four sprites in turn along paths drawn anew each time, and again 15 s after the fourth.
+    void setupSantaFlying();
 
 private:
     engine::Routine loadRoutine();

@@ -6,6 +6,7 @@ namespace keyfall::engine {
 
 Engine::Engine() {
     addSystem(FramePhase::AfterRoutines, [this] { tweens_.step(); });
+    addSystem(FramePhase::AfterRoutines, [this] { triggers_.step(); });
     scene_.addDestroyListener([this](Object& object) { tweens_.kill(object); });
 }
 

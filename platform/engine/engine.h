@@ -14,6 +14,7 @@
 #include "platform/engine/scheduler.h"
 #include "platform/engine/services.h"
 #include "platform/engine/time.h"
+#include "platform/engine/trigger_step.h"
 #include "platform/engine/tween/tween_manager.h"
 
 namespace keyfall::engine {
@@ -37,8 +38,8 @@ struct ResolutionRequest {
 //
 // A frame: game time advances; input takes the new events; pause notifications reach the
 // components; BeforeUpdate systems; `start` of components new to the frame; every `update`; due
-// routines and delayed calls; AfterRoutines (the tweens first) and Late systems; destroyed objects
-// go, and their tweens with them; a pending scene change moves on.
+// routines and delayed calls; AfterRoutines (the tweens first, then the trigger step) and Late systems; destroyed
+// objects go, and their tweens with them; a pending scene change moves on.
 class Engine {
 public:
     Engine();
@@ -55,6 +56,7 @@ public:
     Scene& scene() { return scene_; }
     SceneManager& scenes() { return scenes_; }
     Services& services() { return services_; }
+    TriggerStep& triggers() { return triggers_; }
 
     // Adds a step that runs every frame in the given phase, after those added before it.
     void addSystem(FramePhase phase, std::function<void()> step);
@@ -89,6 +91,7 @@ private:
     Services services_;
     Scheduler scheduler_{time_, log_};
     TweenManager tweens_{time_};
+    TriggerStep triggers_;
     std::vector<std::pair<FramePhase, std::function<void()>>> systems_;
     std::optional<ResolutionRequest> resolutionRequest_;
     bool quitRequested_ = false;

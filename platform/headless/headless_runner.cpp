@@ -11,18 +11,30 @@ HeadlessRunner::HeadlessRunner(engine::Engine& engine, audio::Mixer* mixer, Head
     : engine_(engine), mixer_(mixer), options_(options) {
     engine_.setScreenSize(options_.screenWidth, options_.screenHeight);
     if (mixer_) engine_.services().provide<audio::Mixer>(*mixer_);
+    engine_.services().provide<system::Screen>(screen_);
 }
 
 void HeadlessRunner::frame() {
     std::vector<engine::InputEvent> events;
     events.swap(queued_);
-    if (auto request = engine_.takeResolutionRequest()) {
-        options_.screenWidth = request->width;
-        options_.screenHeight = request->height;
-        engine_.setScreenSize(request->width, request->height);
+    if (auto request = engine_.takeResolutionRequest()) resizeScreen(request->width, request->height);
+    if (screen_.requests.size() > screenRequestsTaken_) {
+        screenRequestsTaken_ = screen_.requests.size();
+        const RecordingScreen::Request& request = screen_.requests.back();
+        if (request.fullScreen) {
+            resizeScreen(options_.displayWidth, options_.displayHeight);
+        } else {
+            resizeScreen(request.width, request.height);
+        }
     }
     engine_.frame(options_.frameTime, events);
     pullAudio();
+}
+
+void HeadlessRunner::resizeScreen(int width, int height) {
+    options_.screenWidth = width;
+    options_.screenHeight = height;
+    engine_.setScreenSize(width, height);
 }
 
 void HeadlessRunner::frames(int count) {

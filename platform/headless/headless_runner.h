@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/headless/recording_system.h"
 
 namespace keyfall::audio {
 class Mixer;
@@ -16,11 +17,14 @@ struct HeadlessOptions {
     float frameTime = 1.0f / 60;
     int screenWidth = 540;
     int screenHeight = 960;
+    // The display the window sits on.
+    int displayWidth = 1080;
+    int displayHeight = 1920;
 };
 
 // Drives an engine without a window: every frame lasts exactly the fixed frame time, input comes
 // from a script, and the mixer is pulled for frame time × 44100 frames after each frame, so a run
-// reproduces exactly.
+// reproduces exactly. The window sizes the game asks of its screen take effect at the next frame.
 class HeadlessRunner {
 public:
     // The mixer may be null for runs without sound; given, it becomes the engine's mixer service.
@@ -53,13 +57,18 @@ public:
     // Audio frames the mixer rendered so far.
     std::uint64_t audioFramesRendered() const { return audioFramesRendered_; }
     const HeadlessOptions& options() const { return options_; }
+    // The engine's screen service: what the game asked of the window.
+    const RecordingScreen& screen() const { return screen_; }
 
 private:
     void pullAudio();
+    void resizeScreen(int width, int height);
 
     engine::Engine& engine_;
     audio::Mixer* mixer_;
     HeadlessOptions options_;
+    RecordingScreen screen_{options_.displayWidth, options_.displayHeight};
+    std::size_t screenRequestsTaken_ = 0;
     std::vector<engine::InputEvent> queued_;
     std::vector<float> audioBuffer_;
     double audioFramesOwed_ = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/system/clipboard.h"
+#include "platform/system/screen.h"
 #include "platform/system/url_opener.h"
 
 namespace keyfall::headless {
@@ -20,6 +21,30 @@ class RecordingUrlOpener : public system::UrlOpener {
 public:
     void openUrl(const std::string& url) override { urls.push_back(url); }
     std::vector<std::string> urls;
+};
+
+// A display of a given size that keeps the window sizes it is asked for.
+class RecordingScreen : public system::Screen {
+public:
+    struct Request {
+        int width;
+        int height;
+        bool fullScreen;
+        friend bool operator==(const Request&, const Request&) = default;
+    };
+
+    RecordingScreen(int displayWidth, int displayHeight) : displayWidth(displayWidth), displayHeight_(displayHeight) {}
+
+    int displayHeight() const override { return displayHeight_; }
+    void setResolution(int width, int height, bool fullScreen) override {
+        requests.push_back({width, height, fullScreen});
+    }
+
+    int displayWidth;
+    std::vector<Request> requests;
+
+private:
+    int displayHeight_;
 };
 
 }  // namespace keyfall::headless

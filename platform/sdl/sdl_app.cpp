@@ -12,15 +12,20 @@
 #include "platform/sdl/png_writer.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/window.h"
+#include "platform/system/screen.h"
 
 namespace keyfall::sdl {
 
-struct SdlApp::Parts {
+// The window's side of the engine's screen service.
+struct SdlApp::Parts : system::Screen {
     Parts(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
         : window("Keyfall", 540, 960), renderer(window.renderer(), assetFolder) {
         // Opened before the game decodes any sound, so that the device owns SDL's audio.
         if (mixer) audioDevice.emplace(*mixer);
     }
+
+    int displayHeight() const override { return window.displayHeight(); }
+    void setResolution(int width, int height, bool fullScreen) override { window.apply({width, height, fullScreen}); }
 
     // Collects the events since the last frame; the window closing asks the engine to quit.
     void pollEvents(engine::Engine& engine, PixelSize size);
@@ -57,6 +62,7 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     if (audioDevice && audioDevice->fellBack()) {
         engine.log().info("No sound device (" + audioDevice->fallbackReason() + "); the game plays silently");
     }
+    engine.services().provide<system::Screen>(*parts_);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto period = static_cast<Uint64>(ticksPerSecond / framesPerSecond);
     Uint64 nextFrame = SDL_GetPerformanceCounter() + period;

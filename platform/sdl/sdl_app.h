@@ -41,7 +41,8 @@ public:
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
-    // Runs frames until the engine quits, the window closes or the frame limit is reached.
+    // Runs frames until the engine quits, the window closes or the frame limit is reached; the engine's
+    // screen service (system::Screen) is the window meanwhile.
     void run(engine::Engine& engine, const RunOptions& options = {});
 
 private:

@@ -43,6 +43,13 @@ PixelSize Window::pixelSize() const {
     return size;
 }
 
+int Window::displayHeight() const {
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) throw sdlError("cannot measure the display");
+    return mode.h;
+}
+
 void Window::apply(const engine::ResolutionRequest& request) {
     if (request.fullScreen) {
         // The desktop's own mode: no mode switch, and the engine learns the real size next frame.

@@ -26,6 +26,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // What the renderer draws on, in pixels.
     PixelSize pixelSize() const;
+    // The height in pixels of the desktop on the display that holds the window.
+    int displayHeight() const;
     // Resizes the window, or fills the screen, as the game asked.
     void apply(const engine::ResolutionRequest& request);
     // The pixels drawn so far in this frame; call before present().

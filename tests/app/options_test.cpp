@@ -46,6 +46,7 @@ TEST_P(Parsing, RecordsWhatWasAsked) {
     EXPECT_EQ(got.report, expected.report);
     EXPECT_EQ(got.pauseAt, expected.pauseAt);
     EXPECT_EQ(got.script, expected.script);
+    EXPECT_EQ(got.fullscreen, expected.fullscreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                  o.settings = "s.json";
              })},
         Case{"StatsCommand", {"stats"}, with([](Options& o) { o.command = Command::Stats; })},
+        Case{"FullscreenWindow", {"--fullscreen"}, with([](Options& o) { o.fullscreen = true; })},
+        Case{"FullscreenPlay", {"play", "2", "--fullscreen"}, with([](Options& o) {
+                 o.command = Command::Play;
+                 o.songId = 2;
+                 o.fullscreen = true;
+             })},
         Case{"PlayASong", {"play", "4"}, with([](Options& o) {
                  o.command = Command::Play;
                  o.songId = 4;
@@ -171,6 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"HeadlessScreenshot",
                   {"play", "1", "--headless", "--max-frames", "9", "--screenshot", "a.png"},
                   "--screenshot needs the window"},
+        ErrorCase{"HeadlessFullscreen",
+                  {"play", "1", "--headless", "--autoplay", "--fullscreen"},
+                  "--fullscreen needs the window"},
+        ErrorCase{"FullscreenData", {"stats", "--fullscreen"}, "--fullscreen does not go with this command"},
         ErrorCase{"MissingValue", {"--frames"}, "--frames needs a value: N"},
         ErrorCase{"EmptyValue", {"--data-dir="}, "--data-dir needs a value: DIR"},
         ErrorCase{"NotANumber", {"--frames", "five"}, "--frames needs a whole number of at least 1, not 'five'"},
@@ -188,9 +199,10 @@ TEST(Usage, HasOneLineForEachOption) {
         if (line.starts_with("  --")) optionLines.push_back(line);
     }
     const std::vector<std::string> expected = {
-        "--help ",         "--frames N ",    "--screenshot FILE ", "--script FILE ",      "--headless ",         "--autoplay ",
-        "--miss-after N ", "--laps N ",      "--at-offer CHOICE ", "--pause-at SECONDS ", "--seed N ",
-        "--max-frames N ", "--report FILE ", "--data-dir DIR ",    "--settings FILE "};
+        "--help ",         "--frames N ",    "--screenshot FILE ", "--script FILE ",      "--headless ",
+        "--autoplay ",     "--miss-after N ", "--laps N ",         "--at-offer CHOICE ",  "--fullscreen ",
+        "--pause-at SECONDS ", "--seed N ",   "--max-frames N ",   "--report FILE ",      "--data-dir DIR ",
+        "--settings FILE "};
     ASSERT_EQ(optionLines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(optionLines[i], ::testing::StartsWith("  " + expected[i]));

@@ -28,10 +28,13 @@ struct Pixel {
 
 class WindowTest : public ::testing::Test {
 protected:
-    // Runs the game with `arguments` in a window and keeps the frame the arguments name; answers the
-    // program's exit status.
-    int screenshot(const std::string& arguments) {
-        std::string command = "xvfb-run -a '" + std::string(KEYFALL_PROGRAM) + "' " + arguments + " --data-dir '" +
+    // Runs the game with `arguments` in a window on a virtual display of the given size, and keeps the
+    // frame the arguments name; answers the program's exit status. The window takes the display's height
+    // by the game's rule, so a display 960 pixels high gives a 540 x 960 window.
+    int screenshot(const std::string& arguments, int displayWidth = 1280, int displayHeight = 960) {
+        std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(displayWidth) + "x" +
+                              std::to_string(displayHeight) + "x24' '" + std::string(KEYFALL_PROGRAM) + "' " +
+                              arguments + " --data-dir '" +
                               (dir / "data").string() + "' --screenshot '" + (dir / "shot.png").string() + "' >'" +
                               (dir / "output.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
@@ -86,6 +89,22 @@ TEST_F(WindowTest, ShowsThePlayFieldOfTheFirstSongWaitingForItsStart) {
     EXPECT_GT(count(0, 480, 540, 720, blue), 135 * 240 * 3 / 4) << "the blue start tile";
     EXPECT_GT(count(170, 0, 370, 120, red), 500) << "the red score at the top";
     EXPECT_GT(count(0, 800, 540, 900, black), 300) << "the song's title in the footer";
+}
+
+TEST_F(WindowTest, ATallDisplayGivesAWindowOfHalfItsHeightOrOf1280Pixels) {
+    struct Case {
+        int displayHeight;
+        int width, height;
+    };
+    // At the window's first aspect, 540 / 960.
+    const Case cases[] = {{2400, 720, 1280}, {3000, 843, 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "a display " << c.displayHeight << " pixels high");
+        ASSERT_EQ(screenshot("play 1 --max-frames 100", 2000, c.displayHeight), 1) << output;
+        EXPECT_EQ(shot.width, c.width);
+        EXPECT_EQ(shot.height, c.height);
+        EXPECT_GT(count(0, 0, c.width, c.height, white), c.width * c.height / 2) << "the field fills the window";
+    }
 }
 
 }  // namespace
