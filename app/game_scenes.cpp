@@ -57,14 +57,16 @@ void buildSideScreen(engine::Scene& scene, const char* name, const char* title, 
 std::string profileText() {
     std::optional<battle::UserInfo> user = catalog::GameStats::getUserInfo();
     if (!user) return "No player profile is stored on this device yet.";
-    return "Name: " + user->username + "\nWins: " + std::to_string(user->win) + "\nLosses: " + std::to_string(user->lose);
+    return "Name: " + user->username + "\nWins: " + std::to_string(user->win) +
+           "\nLosses: " + std::to_string(user->lose);
 }
 
 }  // namespace
 
 void addGameScenes(engine::Engine& engine, SceneContext context) {
     engine::SceneManager& scenes = engine.scenes();
-    scenes.add("SplashScreen", [fullScreen = context.fullScreen](engine::Scene& scene) { buildSplash(scene, fullScreen); });
+    scenes.add("SplashScreen",
+               [fullScreen = context.fullScreen](engine::Scene& scene) { buildSplash(scene, fullScreen); });
     scenes.add("MenuScene", [&engine, context](engine::Scene&) {
         menu::MenuWrapper& launcher = buildMenuRoot(engine, context.dataFolder, context.storeLink);
         PlayerData& data = context.data;

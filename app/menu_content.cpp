@@ -37,8 +37,9 @@ void buildStickyBar(Object& content, MenuScreen& screen) {
     back.shape = ui::ImageShape::RoundedRect;
     back.cornerRadius = 34;
     back.color = look::accent;
-    ui::Text& caption = text(sticky, "Caption", "NOW PLAYING", {.anchor = {0, 0.7f}, .position = {300, 0}, .size = {540, 50}},
-                             30, engine::colors::white.withAlpha(0.8f), true);
+    ui::Text& caption =
+        text(sticky, "Caption", "NOW PLAYING", {.anchor = {0, 0.7f}, .position = {300, 0}, .size = {540, 50}}, 30,
+             engine::colors::white.withAlpha(0.8f), true);
     caption.horizontalAlign = engine::HorizontalAlign::Left;
     ui::Text& title = text(sticky, "Title", "", {.anchor = {0, 0.38f}, .position = {400, 0}, .size = {740, 80}}, 52,
                            engine::colors::white, true);
@@ -73,8 +74,6 @@ void buildSongList(Object& content, MenuScreen& screen) {
     screen.canvas->scrollbar = &scrollbar;
     screen.header->scrollbar = &scrollbar;
 }
-
-
 
 // The ring the canvas shows while it loads a scene of its own.
 void buildProgressRing(Object& content, MenuScreen& screen) {

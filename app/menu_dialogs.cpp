@@ -21,8 +21,8 @@ Object& dialogCard(Object& canvas, std::string name, std::string title, engine::
     ui::Image& card = image(dialog, "Card", {.size = size}, ui::ImageShape::RoundedRect, look::card);
     card.cornerRadius = 50;
     card.raycastTarget = true;
-    text(card.object(), "Title", std::move(title), {.anchor = {0.5f, 1}, .position = {0, -110}, .size = {size.x - 80, 100}},
-         62, look::ink, true);
+    text(card.object(), "Title", std::move(title),
+         {.anchor = {0.5f, 1}, .position = {0, -110}, .size = {size.x - 80, 100}}, 62, look::ink, true);
     dialog.setActive(false);
     return card.object();
 }
@@ -46,8 +46,9 @@ void buildNotEnoughFunds(Object& canvas, MenuScreen& screen) {
     Object& dialog = *card.parent();
     auto& controller = dialog.addComponent<menu::DialogController>();
     animator(card, {popClip("SlideIn", "", 0.25f), alphaClip("SlideOut", "", 1, 0, 0.2f)});
-    screen.dialogOk = &menuButton(card, "OkButton", "OK", {.anchor = {0.5f, 0}, .position = {0, 120}, .size = {420, 130}},
-                                  look::accent, [&controller] { controller.HideDialog(); });
+    screen.dialogOk =
+        &menuButton(card, "OkButton", "OK", {.anchor = {0.5f, 0}, .position = {0, 120}, .size = {420, 130}},
+                    look::accent, [&controller] { controller.HideDialog(); });
     screen.header->dialogScript = &controller;
     screen.dialogs["notEnoughFunds"] = &dialog;
 }
@@ -116,7 +117,8 @@ void buildErrorMessage(Object& canvas, MenuScreen& screen) {
 void buildVideoLoading(Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher) {
     Object& card = dialogCard(canvas, "DialogLoadingVideo", "Your reward video", {860, 700});
     Object& dialog = *card.parent();
-    ui::Image& spinner = image(card, "Spinner", {.position = {0, -20}, .size = {200, 200}}, ui::ImageShape::Ring, look::accent);
+    ui::Image& spinner =
+        image(card, "Spinner", {.position = {0, -20}, .size = {200, 200}}, ui::ImageShape::Ring, look::accent);
     spinner.ringWidth = 18;
     spinner.fillMethod = engine::FillMethod::Radial;
     spinner.fillAmount = 0.75f;

@@ -119,8 +119,8 @@ void buildSettingsPanel(Object& panel, MenuScreen& screen, menu::MenuWrapper& la
         back.color = look::card;
         ui::Image& icon = image(row, "Icon", {.anchor = {0, 0.5f}, .position = {90, 0}, .size = {70, 70}},
                                 entry.icon.shape, entry.icon.color);
-        ui::Text& label = text(row, "Label", entry.label, {.anchor = {0, 0.5f}, .position = {560, 0}, .size = {760, 80}},
-                               46, look::ink, true);
+        ui::Text& label = text(row, "Label", entry.label,
+                               {.anchor = {0, 0.5f}, .position = {560, 0}, .size = {760, 80}}, 46, look::ink, true);
         label.horizontalAlign = engine::HorizontalAlign::Left;
         auto& pressable = row.addComponent<ui::Button>();
         pressable.onClick.addListener([&b] { b.playNotesClick(); });

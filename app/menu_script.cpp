@@ -18,7 +18,8 @@ using Kind = MenuStep::Kind;
     throw MenuScriptError("line " + std::to_string(line) + ": " + why);
 }
 
-std::string oneOf(int line, const std::string& verb, const std::string& word, std::initializer_list<const char*> allowed) {
+std::string oneOf(int line, const std::string& verb, const std::string& word,
+                  std::initializer_list<const char*> allowed) {
     for (const char* a : allowed) {
         if (word == a) return word;
     }
@@ -107,7 +108,8 @@ std::vector<MenuStep> parseMenuScript(const std::string& text, bool windowed) {
     for (std::string content; std::getline(in, content);) {
         ++line;
         if (!content.empty() && content.back() == '\r') content.pop_back();
-        const auto first = std::find_if_not(content.begin(), content.end(), [](unsigned char c) { return std::isspace(c); });
+        const auto first =
+            std::find_if_not(content.begin(), content.end(), [](unsigned char c) { return std::isspace(c); });
         if (first == content.end() || *first == '#') continue;
         content.erase(content.begin(), first);
         steps.push_back(parseLine(line, content, windowed));

@@ -215,8 +215,7 @@ void MenuScriptRunner::press(const MenuStep& step) {
     }
     if (row == nullptr) fail(step, "no row shows item " + std::to_string(step.index));
     engine::Object* part = row->find(buttonPath(step.word));
-    if (!active(part))
-        fail(step, "item " + std::to_string(step.index) + " shows no " + step.word + " button");
+    if (!active(part)) fail(step, "item " + std::to_string(step.index) + " shows no " + step.word + " button");
     click(*part->getComponent<ui::Button>(), step);
 }
 
@@ -240,7 +239,9 @@ ordered_json MenuScriptRunner::rowsOnScreen() {
             row["bestScore"] = textOf(cell->normalScore);
             std::string stars;
             for (ui::Image* slot : cell->stars) {
-                stars += ui::shows(*slot, cell->starHighLight) ? '*' : ui::shows(*slot, cell->crownHighlight) ? 'C' : '-';
+                stars += ui::shows(*slot, cell->starHighLight)    ? '*'
+                         : ui::shows(*slot, cell->crownHighlight) ? 'C'
+                                                                  : '-';
             }
             row["stars"] = stars;
         } else {
@@ -276,7 +277,8 @@ ordered_json MenuScriptRunner::report() {
         const menu::SongTrailerController& preview = *screen->preview;
         report["preview"] = {
             {"songId", preview.savedSongInfo ? ordered_json(preview.savedSongInfo->songId) : ordered_json(nullptr)},
-            {"playing", preview.savedSongInfo && menu::SongTrailerController::isSongTrailerPlaying(*preview.savedSongInfo)}};
+            {"playing",
+             preview.savedSongInfo && menu::SongTrailerController::isSongTrailerPlaying(*preview.savedSongInfo)}};
         report["countPlayedSong"] = screen->canvas->countPlayedSong;
     }
     report["runsBooked"] = session_.runsBooked();

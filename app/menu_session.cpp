@@ -15,8 +15,8 @@
 
 namespace keyfall::app {
 
-MenuSession::MenuSession(const Options& options, const services::DeploymentSettings& settings,
-                         engine::Engine& engine, PlatformServices& platform)
+MenuSession::MenuSession(const Options& options, const services::DeploymentSettings& settings, engine::Engine& engine,
+                         PlatformServices& platform)
     : engine_(engine) {
     data_ = std::make_unique<PlayerData>(platform.dataFolder(), settings, engine.log());
     if (!settings.archivePassPhrase.empty())

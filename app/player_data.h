@@ -30,7 +30,7 @@ public:
     // Brings the song store up to date as the main menu does, then keeps a good copy of it and of
     // the preferences; both copies follow every later commit.
     catalog::CatalogStartUp& startCatalog(const services::DeviceInfo& device,
-                                         catalog::CatalogStartUp::ShowChangelog showChangelog);
+                                          catalog::CatalogStartUp::ShowChangelog showChangelog);
 
     storage::PreferenceStore& preferences() { return preferences_; }
 

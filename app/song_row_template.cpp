@@ -39,14 +39,14 @@ ui::Button& roundButton(Object& parent, std::string name, const Layout& layout, 
 void buildNormalFace(Object& row, menu::SongCell& cell) {
     Object& face = fill(row, "ItemListTemplate");
     cell.normalPanel = &face;
-    cell.normalOrder = &text(face, "Number", "", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {110, 80}}, 44,
-                             look::quiet, true);
+    cell.normalOrder =
+        &text(face, "Number", "", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {110, 80}}, 44, look::quiet, true);
     Object& titlePanel = element(face, "TitlePanel", {.anchor = {0, 0.66f}, .position = {450, 0}, .size = {620, 80}});
     cell.normalTitleText = &leftText(titlePanel, "TitleText", {.size = {620, 80}}, 50, look::ink, true);
-    leftText(face, "BestCaption", {.anchor = {0, 0.3f}, .position = {190, 0}, .size = {100, 60}}, 32, look::quiet).text =
-        "BEST";
-    cell.normalScore = &leftText(face, "Score", {.anchor = {0, 0.3f}, .position = {320, 0}, .size = {160, 60}}, 40,
-                                 look::ink);
+    leftText(face, "BestCaption", {.anchor = {0, 0.3f}, .position = {190, 0}, .size = {100, 60}}, 32, look::quiet)
+        .text = "BEST";
+    cell.normalScore =
+        &leftText(face, "Score", {.anchor = {0, 0.3f}, .position = {320, 0}, .size = {160, 60}}, 40, look::ink);
     Object& stars = element(face, "Stars", {.anchor = {0, 0.3f}, .position = {540, 0}, .size = {200, 60}});
     for (int slot = 0; slot < 3; ++slot) {
         ui::Image& star = image(stars, "Star" + std::to_string(slot),
@@ -71,22 +71,22 @@ void buildNormalFace(Object& row, menu::SongCell& cell) {
 void buildLockedFace(Object& row, menu::SongCell& cell) {
     Object& face = fill(row, "ItemLockedListTemplate");
     cell.lockedPanel = &face;
-    cell.lockedOrder = &text(face, "Number", "", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {110, 80}}, 44,
-                             look::quiet, true);
+    cell.lockedOrder =
+        &text(face, "Number", "", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {110, 80}}, 44, look::quiet, true);
     Object& titlePanel = element(face, "TitlePanel", {.anchor = {0, 0.66f}, .position = {400, 0}, .size = {520, 80}});
     cell.lockedTitleText = &leftText(titlePanel, "TitleText", {.size = {520, 80}}, 50, look::ink, true);
     cell.lockedImg = &image(face, "Currency", {.anchor = {0, 0.3f}, .position = {215, 0}, .size = {48, 48}},
                             look::note.shape, look::note.color);
-    cell.lockedPointUnlocked = &leftText(face, "Price", {.anchor = {0, 0.3f}, .position = {360, 0}, .size = {240, 60}},
-                                         40, look::ink, true);
+    cell.lockedPointUnlocked =
+        &leftText(face, "Price", {.anchor = {0, 0.3f}, .position = {360, 0}, .size = {240, 60}}, 40, look::ink, true);
 
-    ui::Button& preview = roundButton(face, "PreviewButton", {.anchor = {1, 0.5f}, .position = {-330, 0}, .size = {120, 120}},
-                                      {0.9f, 0.93f, 0.98f, 1}, look::play);
+    ui::Button& preview =
+        roundButton(face, "PreviewButton", {.anchor = {1, 0.5f}, .position = {-330, 0}, .size = {120, 120}},
+                    {0.9f, 0.93f, 0.98f, 1}, look::play);
     cell.trailerButtonCpn = &preview;
     auto& previewController = preview.object().addComponent<menu::ButtonController>();
     cell.trailerPlayButton = &previewController;
-    ui::Image& spinner = image(preview.object(), "Spinner", {.size = {140, 140}},
-                               ui::ImageShape::Ring, look::accent);
+    ui::Image& spinner = image(preview.object(), "Spinner", {.size = {140, 140}}, ui::ImageShape::Ring, look::accent);
     spinner.ringWidth = 10;
     spinner.fillMethod = engine::FillMethod::Radial;
     spinner.fillAmount = 0.75f;
@@ -95,8 +95,8 @@ void buildLockedFace(Object& row, menu::SongCell& cell) {
     previewController.circleLoading = &spinner.object();
     preview.onClick.addListener([&previewController] { previewController.downloadSongTrailer(); });
 
-    ui::Button& buy = button(face, "BuyButton", "Unlock", {.anchor = {1, 0.5f}, .position = {-130, 0}, .size = {220, 110}},
-                             look::buy, {});
+    ui::Button& buy = button(face, "BuyButton", "Unlock",
+                             {.anchor = {1, 0.5f}, .position = {-130, 0}, .size = {220, 110}}, look::buy, {});
     cell.lockedBtn = &buy;
     auto& buyController = buy.object().addComponent<menu::ButtonController>();
     cell.script = &buyController;
@@ -111,8 +111,9 @@ std::unique_ptr<Object> buildRow(bool searching) {
     cardImage.shape = ui::ImageShape::RoundedRect;
     cardImage.cornerRadius = 28;
     cardImage.color = look::card;
-    menu::SongCell& cell = searching ? static_cast<menu::SongCell&>(row->addComponent<menu::ScrollIndexCallbackSearching>())
-                                     : row->addComponent<menu::ScrollIndexCallback1>();
+    menu::SongCell& cell = searching
+                               ? static_cast<menu::SongCell&>(row->addComponent<menu::ScrollIndexCallbackSearching>())
+                               : row->addComponent<menu::ScrollIndexCallback1>();
     cell.rect = row.get();
     cell.diamond = look::diamond;
     cell.notes = look::note;

@@ -41,7 +41,8 @@ void ButtonController::startPlayScene() {
 
 void ButtonController::downloadSongTrailer() {
     if (songTrailerController == nullptr || !songInfo) return;
-    if (!SongTrailerController::isSongTrailerPlaying(*songInfo) && circleLoading != nullptr) circleLoading->setActive(true);
+    if (!SongTrailerController::isSongTrailerPlaying(*songInfo) && circleLoading != nullptr)
+        circleLoading->setActive(true);
     songTrailerController->doDownloadFile(songInfo, object().getComponent<ui::Button>(), circleLoading);
 }
 

@@ -62,7 +62,8 @@ void CanvasController::animateHomeIcon(std::int32_t flag) {
 }
 
 void CanvasController::setTriggers(engine::Object* pressed) {
-    for (engine::Object* icon : {toggleHome, toggleMusic, toggleSetting}) trigger(icon, icon == pressed ? "Pressed" : "Normal");
+    for (engine::Object* icon : {toggleHome, toggleMusic, toggleSetting})
+        trigger(icon, icon == pressed ? "Pressed" : "Normal");
 }
 
 void CanvasController::stopPreview() {

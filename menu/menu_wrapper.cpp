@@ -12,8 +12,11 @@
 #include "gameplay/rectangle_control.h"
 #include "gameplay/song_archive.h"
 #include "gameplay/song_controller.h"
+#include "menu/button_menu_controller.h"
+#include "menu/menu_controller.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/image.h"
@@ -22,9 +25,6 @@
 #include "platform/storage/files.h"
 #include "services/ads_helper.h"
 #include "services/google_analytics_helper.h"
-#include "menu/button_menu_controller.h"
-#include "menu/menu_controller.h"
-#include "platform/engine/input.h"
 
 namespace keyfall::menu {
 

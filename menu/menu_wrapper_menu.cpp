@@ -28,7 +28,8 @@ engine::Object& rowPart(engine::Object& row, std::string_view path) {
 template <class T>
 T& rowPartAs(engine::Object& row, std::string_view path) {
     T* component = rowPart(row, path).getComponent<T>();
-    if (component == nullptr) throw std::logic_error("the song row's element " + std::string(path) + " is of another kind");
+    if (component == nullptr)
+        throw std::logic_error("the song row's element " + std::string(path) + " is of another kind");
     return *component;
 }
 
@@ -40,7 +41,8 @@ void MenuWrapper::redrawPlayedRow() {
         return;
     }
     catalog::SongInfoRef record = catalog::DatabaseHelper::getInstance().getSongAt(itemClicked->song->songId);
-    if (record && itemClicked->itemLayout != nullptr) instantiateNormalItem(itemClicked->index, record, *itemClicked->itemLayout);
+    if (record && itemClicked->itemLayout != nullptr)
+        instantiateNormalItem(itemClicked->index, record, *itemClicked->itemLayout);
     if (canvasController != nullptr) canvasController->refreshCell();
 }
 
@@ -85,7 +87,8 @@ void MenuWrapper::instantiateNormalItem(int index, const catalog::SongInfoRef& i
 }
 
 void MenuWrapper::resetButton(engine::Object& row) {
-    for (const char* path : {"ItemListTemplate/ButtonWrapper/PlayButton", "ItemListTemplate/ButtonWrapper/PlayButtonCustomSpeed"}) {
+    for (const char* path :
+         {"ItemListTemplate/ButtonWrapper/PlayButton", "ItemListTemplate/ButtonWrapper/PlayButtonCustomSpeed"}) {
         if (auto* animator = rowPart(row, path).getComponent<engine::Animator>()) animator->reset();
     }
 }

@@ -60,7 +60,8 @@ void SongCell::instantiateNormalItem(int index, const SongInfoRef& info) {
     showPanel(normalPanel, true);
     showPanel(lockedPanel, false);
     for (int slot = 0; slot < 3; ++slot) {
-        if (ui::Image* image = stars[static_cast<std::size_t>(slot)]) ui::show(*image, slotSprite(slot, info->numberStarsReach));
+        if (ui::Image* image = stars[static_cast<std::size_t>(slot)])
+            ui::show(*image, slotSprite(slot, info->numberStarsReach));
     }
     setText(normalTitleText, info->songName);
     setText(normalScore, std::to_string(info->bestScore));

@@ -82,7 +82,8 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
             writePng(options.screenshot->file, window.readPixels());
         }
         if (options.screenshotWanted) {
-            if (std::optional<std::filesystem::path> file = options.screenshotWanted()) writePng(*file, window.readPixels());
+            if (std::optional<std::filesystem::path> file = options.screenshotWanted())
+                writePng(*file, window.readPixels());
         }
         window.present();
         if (engine.quitRequested() || (options.frameLimit && frame >= *options.frameLimit)) return;

@@ -1,9 +1,9 @@
 // Reading a menu script: each step as written, and every mistake refused with its line.
 
+#include "app/menu_script.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "app/menu_script.h"
 
 namespace keyfall::app {
 namespace {

@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PlayWithoutSong", {"play", "--headless"}, "play needs the song's id"},
         ErrorCase{"MenuWithoutScript", {"menu", "--headless"}, "menu needs the steps to perform"},
         ErrorCase{"ScriptInTheWindow", {"--script", "s.txt"}, "--script does not go with the game's window"},
-        ErrorCase{"PauseInTheMenu", {"menu", "--script", "s.txt", "--pause-at", "3"},
+        ErrorCase{"PauseInTheMenu",
+                  {"menu", "--script", "s.txt", "--pause-at", "3"},
                   "--pause-at does not go with this command"},
         ErrorCase{"PlayTwoSongs", {"play", "1", "2"}, "unexpected argument '2'"},
         ErrorCase{"SongIdNotANumber", {"play", "jingle"}, "play needs a whole number of at least 1"},
@@ -198,11 +199,12 @@ TEST(Usage, HasOneLineForEachOption) {
     for (std::string line; std::getline(text, line);) {
         if (line.starts_with("  --")) optionLines.push_back(line);
     }
-    const std::vector<std::string> expected = {
-        "--help ",         "--frames N ",    "--screenshot FILE ", "--script FILE ",      "--headless ",
-        "--autoplay ",     "--miss-after N ", "--laps N ",         "--at-offer CHOICE ",  "--fullscreen ",
-        "--pause-at SECONDS ", "--seed N ",   "--max-frames N ",   "--report FILE ",      "--data-dir DIR ",
-        "--settings FILE "};
+    const std::vector<std::string> expected = {"--help ",         "--frames N ",         "--screenshot FILE ",
+                                               "--script FILE ",  "--headless ",         "--autoplay ",
+                                               "--miss-after N ", "--laps N ",           "--at-offer CHOICE ",
+                                               "--fullscreen ",   "--pause-at SECONDS ", "--seed N ",
+                                               "--max-frames N ", "--report FILE ",      "--data-dir DIR ",
+                                               "--settings FILE "};
     ASSERT_EQ(optionLines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(optionLines[i], ::testing::StartsWith("  " + expected[i]));

@@ -1,11 +1,12 @@
 // The desktop's keys in the menu: a highlighted row that the arrows and page keys move and keep in
 // view, Return to play or buy it, and typing that goes to the search box.
 
+#include "app/menu_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "app/menu_keys.h"
 #include "menu/canvas_controller.h"
 #include "menu/menu_wrapper.h"
 #include "menu/scroll_index_callback.h"

@@ -6,10 +6,10 @@
 #include "catalog/game_stats.h"
 #include "menu/canvas_controller.h"
 #include "menu/scroll_index_callback.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/loop_vertical_list.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scrollbar.h"
 #include "platform/engine/ui/text.h"
 #include "tests/menu_scene/menu_world.h"
@@ -109,7 +109,8 @@ TEST_F(MenuTabs, AnIconOutsideTheFourOnlyShrinksTheOneEnlarged) {
 TEST_F(MenuTabs, ThePlaySceneRingShowsTheLoadAsAShareOfNinetyPercent) {
     bool built = false;
     // A scene read over two frames reports 0.45 after the first.
-    world.engine().scenes().add("PlayScene", [&built](engine::Scene&) { built = true; }, 2);
+    world.engine().scenes().add(
+        "PlayScene", [&built](engine::Scene&) { built = true; }, 2);
     canvas().startRoutine(canvas().startPlayScene());
     auto& circle = *canvas().progressBar->find("Circle")->getComponent<ui::Image>();
     auto& label = *canvas().progressBar->find("Center/Progress")->getComponent<ui::Text>();

@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseCase{"one point short", SongInfo::TYPE_SCORE, 2000, 1999, 50, false, 1999, 50},
                       PurchaseCase{"diamonds never pay points", SongInfo::TYPE_SCORE, 2000, 0, 5000, false, 0, 5000},
                       PurchaseCase{"exactly the diamonds", SongInfo::TYPE_DIAMOND, 10, 7, 10, true, 7, 0},
-                      PurchaseCase{"points never pay diamonds", SongInfo::TYPE_DIAMOND, 10, 100000, 9, false, 100000, 9},
+                      PurchaseCase{"points never pay diamonds", SongInfo::TYPE_DIAMOND, 10, 100000, 9, false, 100000,
+                                   9},
                       PurchaseCase{"no known currency", 3, 1, 100, 100, false, 100, 100}),
     [](const auto& info) {
         std::string name = info.param.name;

@@ -60,7 +60,8 @@ TEST_F(SongRows, ALockedRowShowsItsPriceInItsCurrency) {
     const auto& songs = *canvas().songs;
     auto firstLocked = [&](std::int32_t type) {
         for (std::size_t i = 0; i < songs.size(); ++i) {
-            if (!songs[i]->isUnlock && songs[i]->scoreUnlock > 0 && songs[i]->typeUnlock == type) return static_cast<int>(i);
+            if (!songs[i]->isUnlock && songs[i]->scoreUnlock > 0 && songs[i]->typeUnlock == type)
+                return static_cast<int>(i);
         }
         throw std::logic_error("the catalog has no such locked song");
     };

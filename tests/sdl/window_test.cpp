@@ -3,7 +3,6 @@
 // xvfb-run the test reports itself skipped.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -34,9 +33,8 @@ protected:
     int screenshot(const std::string& arguments, int displayWidth = 1280, int displayHeight = 960) {
         std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(displayWidth) + "x" +
                               std::to_string(displayHeight) + "x24' '" + std::string(KEYFALL_PROGRAM) + "' " +
-                              arguments + " --data-dir '" +
-                              (dir / "data").string() + "' --screenshot '" + (dir / "shot.png").string() + "' >'" +
-                              (dir / "output.txt").string() + "' 2>&1";
+                              arguments + " --data-dir '" + (dir / "data").string() + "' --screenshot '" +
+                              (dir / "shot.png").string() + "' >'" + (dir / "output.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream file(dir / "output.txt");
         output.assign(std::istreambuf_iterator<char>(file), {});

@@ -11,9 +11,7 @@ class Spin : public engine::Component {
 public:
     float degreesPerSecond = -360;
 
-    void update() override {
-        transform().localRotation += degreesPerSecond * engine().time().deltaTime();
-    }
+    void update() override { transform().localRotation += degreesPerSecond * engine().time().deltaTime(); }
 };
 
 }  // namespace keyfall::ui
