@@ -1,5 +1,6 @@
 #include "app/menu_look.h"
 #include "app/menu_parts.h"
+#include "catalog/game_stats.h"
 #include "menu/canvas_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_wrapper.h"
@@ -64,9 +65,9 @@ Object& tab(Object& footer, const char* name, const char* label, float anchorX, 
 void buildHeader(Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher) {
     Object& header = edgeBar(canvas, "Header", true, headerHeight);
     menu::CanvasController& menuCanvas = *screen.canvas;
-    ui::Text& score = counter(header, "Notes", 0.2f, look::note, menuCanvas.notesAnim);
-    ui::Text& diamonds = counter(header, "Diamonds", 0.8f, look::diamond, menuCanvas.diamondsAnim);
-    text(header, "Title", "Keyfall", {.size = {360, 100}}, 64, look::barText, true);
+    ui::Text& score = counter(header, "Notes", 0.17f, look::note, menuCanvas.notesAnim);
+    ui::Text& diamonds = counter(header, "Diamonds", 0.83f, look::diamond, menuCanvas.diamondsAnim);
+    text(header, "Title", "Keyfall", {.size = {340, 100}}, 58, look::barText, true);
     screen.header->scoreStats = &score;
     screen.header->diamondStats = &diamonds;
     launcher.textNotes = &score;
@@ -76,12 +77,27 @@ void buildHeader(Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher
 void buildFooter(Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher) {
     Object& footer = edgeBar(canvas, "Footer", false, footerHeight);
     menu::CanvasController& c = *screen.canvas;
-    c.toggleHome = &tab(footer, "home", "Home", 0.125f, ui::ImageShape::Ellipse, screen, [&c] { c.showHome(); });
-    c.toggleMusic = &tab(footer, "music", "My songs", 0.375f, ui::ImageShape::Ellipse, screen, [&c] { c.showMusic(); });
-    c.toggleSearch =
-        &tab(footer, "search", "Search", 0.625f, ui::ImageShape::Ellipse, screen, [&c] { c.showSearchBar(); });
-    c.toggleSetting =
-        &tab(footer, "settings", "Settings", 0.875f, ui::ImageShape::Ellipse, screen, [&c] { c.showSetting(); });
+    // The search tab marks the music icon pressed, as the menu has it; its own icon lights up too,
+    // so that the player sees where they are.
+    auto lightSearch = [&c] {
+        auto* icon = c.toggleSearch->getComponent<engine::Animator>();
+        const bool shown = catalog::GameStats::isShowSearchh();
+        if (shown != (icon->currentClip() == "Pressed")) icon->setTrigger(shown ? "Pressed" : "Normal");
+    };
+    auto show = [lightSearch](menu::CanvasController& canvas, void (menu::CanvasController::*operation)()) {
+        return [&canvas, operation, lightSearch] {
+            (canvas.*operation)();
+            lightSearch();
+        };
+    };
+    c.toggleHome = &tab(footer, "home", "Home", 0.125f, ui::ImageShape::Ellipse, screen,
+                        show(c, &menu::CanvasController::showHome));
+    c.toggleMusic = &tab(footer, "music", "My songs", 0.375f, ui::ImageShape::Ellipse, screen,
+                         show(c, &menu::CanvasController::showMusic));
+    c.toggleSearch = &tab(footer, "search", "Search", 0.625f, ui::ImageShape::Ellipse, screen,
+                          show(c, &menu::CanvasController::showSearchBar));
+    c.toggleSetting = &tab(footer, "settings", "Settings", 0.875f, ui::ImageShape::Ellipse, screen,
+                           show(c, &menu::CanvasController::showSetting));
     c.toggleHome->getComponent<ui::Image>()->color = engine::colors::white;
     launcher.toggleHome = c.toggleHome->getComponent<engine::Animator>();
     launcher.toggleMusic = c.toggleMusic->getComponent<engine::Animator>();

@@ -25,7 +25,7 @@ engine::Vec2 centreOf(const engine::Object& element) {
 
 }  // namespace
 
-MenuWorld::MenuWorld(MenuSetup setup) : data_(dir_ / "data") {
+MenuWorld::MenuWorld(MenuSetup setup) : data_(setup.dataFolder.empty() ? dir_ / "data" : setup.dataFolder) {
     std::filesystem::create_directories(data_);
     nlohmann::json file = {{"rewardedVideoFillRate", setup.rewardedVideoFillRate}};
     if (!setup.contentBaseUrl.empty()) file["contentBaseUrl"] = setup.contentBaseUrl;

@@ -27,6 +27,8 @@ namespace keyfall::testing {
 struct MenuSetup {
     std::string contentBaseUrl;  // empty: the content set built beside the program
     double rewardedVideoFillRate = 1;
+    // Where the player's data is kept; a fresh temporary folder when empty.
+    std::filesystem::path dataFolder;
     app::Options options;
 };
 

@@ -1,0 +1,113 @@
+// The search, settings and dialogs of the menu as a player uses them: search results that share
+// their songs with the main list, the sound switch, the side scenes and the changelog.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "catalog/game_stats.h"
+#include "menu/button_menu_controller.h"
+#include "menu/canvas_controller.h"
+#include "menu/scroll_index_callback.h"
+#include "menu/song_searching.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/loop_vertical_list.h"
+#include "platform/engine/ui/text.h"
+#include "tests/menu_scene/menu_world.h"
+
+namespace keyfall::testing {
+namespace {
+
+using catalog::GameStats;
+
+class MenuPanels : public ::testing::Test {
+protected:
+    void SetUp() override { world.open(); }
+    void search(const std::string& text) {
+        world.screen().searchBox->setText(text);
+        world.frames(2);
+    }
+    std::vector<std::string> results() {
+        std::vector<std::string> titles;
+        for (const auto& song : world.screen().search->newList) titles.push_back(song->songName);
+        return titles;
+    }
+    MenuWorld world;
+};
+
+TEST_F(MenuPanels, SearchFindsTitlesWhateverTheirCaseAndAccents) {
+    world.tab("search");
+    EXPECT_EQ(results().size(), 250u) << "an empty box matches every song";
+    search("SEÑ");
+    EXPECT_EQ(results(), std::vector<std::string>{"Señorita"});
+    search("señ");
+    EXPECT_EQ(results(), std::vector<std::string>{"Señorita"});
+    search("qqqq");
+    EXPECT_TRUE(results().empty());
+    EXPECT_TRUE(world.screen().search->emptyText->activeInHierarchy());
+    EXPECT_EQ(world.screen().searchList->totalCount(), 0);
+    search("snow");
+    EXPECT_FALSE(world.screen().search->emptyText->activeInHierarchy());
+    EXPECT_EQ(world.row(0).normalTitleText->text, "First Snow");
+    EXPECT_EQ(world.row(0).normalOrder->text, "1");
+}
+
+TEST_F(MenuPanels, ASongBoughtFromASearchRowIsUnlockedInTheMainList) {
+    world.tab("search");
+    search("señorita");
+    const catalog::SongInfoRef song = world.screen().search->newList.at(0);
+    GameStats::setTotalScore(song->scoreUnlock);
+    world.press(0, "buy");
+    EXPECT_TRUE(world.row(0).normalPanel->activeInHierarchy());
+    world.tab("home");
+    const auto& songs = *world.screen().canvas->songs;
+    const int index = static_cast<int>(
+        std::find_if(songs.begin(), songs.end(), [&](const auto& s) { return s->songId == song->songId; }) -
+        songs.begin());
+    ASSERT_LT(index, 250);
+    EXPECT_TRUE(world.row(index).normalPanel->activeInHierarchy());
+    EXPECT_EQ(world.row(index).normalTitleText->text, "Señorita");
+}
+
+TEST_F(MenuPanels, TheSoundSwitchTwiceLeavesSwitchAndPictureAsTheyWere) {
+    world.tab("settings");
+    menu::ButtonMenuController& settings = *world.screen().settings;
+    const bool before = GameStats::isSoundOn();
+    const ui::Sprite shown{settings.toggleSound->shape, settings.toggleSound->color};
+    world.click(world.screen().settingButtons.at("sound")->object());
+    EXPECT_NE(GameStats::isSoundOn(), before);
+    EXPECT_TRUE(ui::shows(*settings.toggleSound, before ? settings.soundOffTexture : settings.soundOnTexture));
+    world.click(world.screen().settingButtons.at("sound")->object());
+    EXPECT_EQ(GameStats::isSoundOn(), before);
+    EXPECT_TRUE(ui::shows(*settings.toggleSound, shown));
+}
+
+TEST_F(MenuPanels, BattleAndProfileSayWhatTheyHaveAndLeadBackToTheMenu) {
+    for (const char* which : {"battle", "profile"}) {
+        SCOPED_TRACE(which);
+        world.tab("settings");
+        world.click(world.screen().settingButtons.at(which)->object());
+        world.frames(3);
+        const std::string scene = std::string(which) == "battle" ? "BattleScene" : "ProfileScene";
+        ASSERT_EQ(world.engine().scenes().activeScene(), scene);
+        engine::Object* message = world.engine().scene().find(scene + "/Message");
+        ASSERT_NE(message, nullptr);
+        EXPECT_FALSE(message->getComponent<ui::Text>()->text.empty());
+        world.click(*world.engine().scene().find(scene + "/BackButton"));
+        world.runUntil([this] { return world.engine().scenes().activeScene() == "MenuScene"; }, 2);
+        world.frames(20);
+        EXPECT_EQ(world.screen().canvas->songs->size(), 250u);
+    }
+}
+
+TEST_F(MenuPanels, TheChangelogNamesTheSongsAnUpgradeAdded) {
+    world.screen().canvas->showChangelog({"Spring Time", "Be Fearless"});
+    EXPECT_TRUE(world.dialogOpen("changelog"));
+    EXPECT_EQ(world.screen().canvas->changelogText->text, "Spring Time\nBe Fearless");
+}
+
+}  // namespace
+}  // namespace keyfall::testing
