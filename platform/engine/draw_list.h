@@ -10,7 +10,28 @@
 
 namespace keyfall::engine {
 
-enum class Shape { Rect, RoundedRect, Ellipse, Image, Text };
+// The icons fill the largest square that fits their box, centred. A spinner is an open ring of
+// ring width pixels that its owner turns.
+enum class Shape {
+    Rect,
+    RoundedRect,
+    Ellipse,
+    Image,
+    Text,
+    Star,
+    Crown,
+    Diamond,
+    Note,
+    Play,
+    Pause,
+    Spinner,
+    Home,
+    Music,
+    Search,
+    Gear,
+    Back,
+    Close,
+};
 // How much of a shape is drawn when its fill amount is below 1: from the left, from the bottom, or
 // clockwise from the top.
 enum class FillMethod { Whole, Horizontal, Vertical, Radial };
@@ -24,7 +45,7 @@ struct DrawCommand {
     std::array<Vec2, 4> corners;
     Color color;
     float cornerRadius = 0;  // pixels, for rounded rectangles
-    float ringWidth = 0;     // pixels; an ellipse with a ring width is drawn as a ring
+    float ringWidth = 0;     // pixels; an ellipse with a ring width is drawn as a ring, and a spinner this wide
     FillMethod fill = FillMethod::Whole;
     float fillAmount = 1;
     std::string image;   // path under the asset folder, for images

@@ -47,7 +47,20 @@ void DrawListRenderer::draw(const engine::DrawList& list) {
                 break;
             case engine::Shape::Rect:
             case engine::Shape::RoundedRect:
-            case engine::Shape::Ellipse: drawMesh(tessellate(command), command.color, nullptr, height); break;
+            case engine::Shape::Ellipse:
+            case engine::Shape::Star:
+            case engine::Shape::Crown:
+            case engine::Shape::Diamond:
+            case engine::Shape::Note:
+            case engine::Shape::Play:
+            case engine::Shape::Pause:
+            case engine::Shape::Spinner:
+            case engine::Shape::Home:
+            case engine::Shape::Music:
+            case engine::Shape::Search:
+            case engine::Shape::Gear:
+            case engine::Shape::Back:
+            case engine::Shape::Close: drawMesh(tessellate(command), command.color, nullptr, height); break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
