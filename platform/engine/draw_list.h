@@ -38,6 +38,9 @@ enum class FillMethod { Whole, Horizontal, Vertical, Radial };
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+// The share of its size that a text too wide for its box shrinks to before it is cut short.
+inline constexpr float defaultMinFontShare = 0.6f;
+
 // One thing to draw, in screen pixels from the lower-left corner. The four corners are the
 // shape's own lower-left, lower-right, upper-right and upper-left, so rotated shapes stay exact.
 struct DrawCommand {
@@ -51,6 +54,9 @@ struct DrawCommand {
     std::string image;   // path under the asset folder, for images
     std::string text;    // UTF-8, for text
     float fontSize = 0;  // pixels, for text
+    // Pixels; above 0, a text that does not wrap shrinks to fit the box's width down to this size,
+    // and past it is cut short with "…".
+    float minFontSize = 0;
     bool bold = false;
     bool wrap = false;
     HorizontalAlign horizontalAlign = HorizontalAlign::Center;

@@ -94,12 +94,16 @@ TEST_F(DrawTest, TextLeavesLayoutToTheBackendInScreenPixels) {
     EXPECT_EQ(commands[0].shape, Shape::Text);
     EXPECT_EQ(commands[0].text, "Größte Punktzahl");
     EXPECT_FLOAT_EQ(commands[0].fontSize, 24);
+    EXPECT_FLOAT_EQ(commands[0].minFontSize, 24 * 0.6f) << "shrinks to 60% of its size unless told";
     EXPECT_TRUE(commands[0].bold);
     EXPECT_TRUE(commands[0].wrap);
     EXPECT_EQ(commands[0].horizontalAlign, engine::HorizontalAlign::Left);
     EXPECT_EQ(commands[0].verticalAlign, engine::VerticalAlign::Top);
     EXPECT_EQ(commands[0].color, engine::colors::black);
     EXPECT_THAT(commandRect(commands[0]), RectNear(Rect{120, 450, 300, 60}));
+
+    text.minFontSize = 30;
+    EXPECT_FLOAT_EQ(engine.draw().commands[0].minFontSize, 15);
 }
 
 TEST_F(DrawTest, ASmallUiDrawsAboveTheWorldInHierarchyOrderClippedByItsMasks) {
