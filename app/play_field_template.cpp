@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/continue_panel.h"
+#include "app/lane_key_hints.h"
 #include "app/panel_keys.h"
 #include "app/play_field_trigger.h"
 #include "app/result_panel.h"
@@ -40,11 +41,10 @@ engine::Template tileTemplate(const char* name, engine::Color color, int order, 
     };
 }
 
-// A small icon drawn as a star (a disc) or as a crown (a rounded square), tinted gold when lit.
+// A small gold star or crown.
 Object& icon(Object& parent, std::string name, Vec3 at, bool crown, float size) {
     Object& holder = child(parent, std::move(name), at);
-    sprite(holder, crown ? Shape::RoundedRect : Shape::Ellipse, {size, size}, palette::gold, 30).cornerRadius =
-        size * 0.2f;
+    sprite(holder, crown ? Shape::Crown : Shape::Star, {size, size}, palette::gold, 30);
     return holder;
 }
 
@@ -61,22 +61,29 @@ Object& iconGroup(Object& parent, const char* name, int count, bool crown) {
     return group;
 }
 
+// A grey icon with its gold lit self over it, hidden until it is lit.
+Object& litIcon(Object& parent, const char* name, Shape shape) {
+    constexpr Vec2 size{0.36f, 0.36f};
+    Object& icon = child(parent, name);
+    sprite(icon, shape, size, palette::dim, 25);
+    Object& lit = child(icon, "Lit");
+    sprite(lit, shape, size, {palette::gold.r, palette::gold.g, palette::gold.b, 0}, 26);
+    return icon;
+}
+
 // A footer icon: a star and a crown, shown and lit by the footer's triggers.
 engine::Animator& footerIcon(Object& footer, int index) {
     Object& holder = child(footer, "Star" + std::to_string(index), {0.55f * static_cast<float>(index - 1), -0.55f, 0});
-    Object& star = child(holder, "Star");
-    sprite(star, Shape::Ellipse, {0.32f, 0.32f}, palette::dim, 25);
-    Object& crown = child(holder, "Crown");
-    sprite(crown, Shape::RoundedRect, {0.32f, 0.32f}, palette::dim, 25).cornerRadius = 0.06f;
-    crown.setActive(false);
+    litIcon(holder, "Star", Shape::Star);
+    litIcon(holder, "Crown", Shape::Crown).setActive(false);
     using engine::AnimatedProperty;
-    engine::AnimationClip highlight = alphaClip("Highlight", "Star", 0.35f, 1, 0.15f);
+    engine::AnimationClip highlight = alphaClip("Highlight", "Star/Lit", 0, 1, 0.15f);
     highlight.tracks.push_back({"Star", AnimatedProperty::LocalScale, {{0, {1.4f, 1.4f, 1}}, {0.15f, {1, 1, 1}}}});
     engine::AnimationClip crownNormal{
         "CrownNormal",
         0.01f,
         {{"Star", AnimatedProperty::Active, {{0, {0, 0, 0}}}}, {"Crown", AnimatedProperty::Active, {{0, {1, 0, 0}}}}}};
-    engine::AnimationClip crownHighlight = alphaClip("CrownHighlight", "Crown", 0.35f, 1, 0.15f);
+    engine::AnimationClip crownHighlight = alphaClip("CrownHighlight", "Crown/Lit", 0, 1, 0.15f);
     crownHighlight.tracks.push_back({"Star", AnimatedProperty::Active, {{0, {0, 0, 0}}}});
     crownHighlight.tracks.push_back({"Crown", AnimatedProperty::Active, {{0, {1, 0, 0}}}});
     crownHighlight.tracks.push_back(
@@ -102,7 +109,7 @@ void buildEffects(Object& root, end_of_run::ParticleController& effects, float w
     for (int i = 0; i < 9; ++i) {
         const float x = -width * 0.45f + width * 0.1f * static_cast<float>(i);
         Object& star = child(stars, "Star" + std::to_string(i), {x, -6.5f - 0.4f * static_cast<float>(i % 3), 1});
-        effects.starSprites.push_back(&sprite(star, Shape::Ellipse, {0.18f, 0.18f}, {0.98f, 0.84f, 0.2f, 0.8f}, -3));
+        effects.starSprites.push_back(&sprite(star, Shape::Star, {0.26f, 0.26f}, {0.98f, 0.84f, 0.2f, 0.8f}, -3));
     }
 }
 
@@ -123,6 +130,20 @@ void buildFeedbackWords(Object& root, gameplay::RectangleControl& field) {
     Object& amaze = child(amazeMover, "Great");
     field.textAmaze = &worldText(amaze, "Great", 0.55f, {0.35f, 0.35f, 0.35f, 1}, {3, 0.8f}, true);
     field.animatedTextAmaze = &amazeMover;
+}
+
+// Key caps at the foot of the lanes, above the footer, until the run starts.
+void buildLaneKeyHints(Object& root, gameplay::RectangleControl& field, float width, float height) {
+    Object& holder = child(root, "LaneKeyHints");
+    auto& hints = holder.addComponent<LaneKeyHints>();
+    hints.field = &field;
+    hints.keys = &child(holder, "Keys");
+    for (int lane = 0; lane < 4; ++lane) {
+        const float x = width * (0.25f * static_cast<float>(lane) - 0.375f);
+        Object& cap = child(*hints.keys, "Key" + std::to_string(lane), {x, -height * 0.5f + 1.9f, 0});
+        sprite(cap, Shape::RoundedRect, {0.6f, 0.6f}, palette::keyCap, 19).cornerRadius = 0.12f;
+        worldText(cap, gameplay::LaneKeys::label(lane), 0.36f, palette::keyLabel, {0.6f, 0.6f}, true);
+    }
 }
 
 void buildFooter(Object& root, gameplay::RectangleControl& field) {
@@ -190,6 +211,7 @@ std::unique_ptr<Object> buildPlayField(float width, float height, const std::str
     field.crownsHighScore = &iconGroup(*root, "CrownsHighScore", 3, true);
     field.crownsHighScoreTwo = &iconGroup(*root, "CrownsHighScoreTwo", 2, true);
     buildFooter(*root, field);
+    buildLaneKeyHints(*root, field, width, height);
     buildFeedbackWords(*root, field);
 
     Object& banner = child(*root, "EndlessBanner", {0, 1, 0});

@@ -19,13 +19,11 @@ Object& revealGroup(Object& parent, const char* name, const char* trigger, bool 
     Object& group = element(parent, name, {.position = {0, 120}, .size = {600, 180}});
     for (int i = 0; i < 3; ++i) {
         ui::Image& one = image(group, "Icon" + std::to_string(i),
-                               {.position = {static_cast<float>(i - 1) * 180, 0}, .size = {130, 130}},
-                               crown ? ui::ImageShape::RoundedRect : ui::ImageShape::Ellipse, palette::dim);
-        one.cornerRadius = 26;
-        Object& lit = element(one.object(), "Lit", {.size = {130, 130}});
+                               {.position = {static_cast<float>(i - 1) * 180, 0}, .size = {150, 150}},
+                               crown ? ui::ImageShape::Crown : ui::ImageShape::Star, palette::dim);
+        Object& lit = element(one.object(), "Lit", {.size = {150, 150}});
         ui::Image& gold = lit.addComponent<ui::Image>();
         gold.shape = one.shape;
-        gold.cornerRadius = 26;
         gold.color = palette::gold;
         gold.raycastTarget = false;
         lit.transform().localScale = {0, 0, 1};
@@ -46,7 +44,7 @@ std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_ru
 
     Object& panel = fill(*root, "Panel");
     ui::Image& background = panel.addComponent<ui::Image>();
-    background.color = palette::panel;
+    background.color = engine::colors::white;
 
     result.songTitle =
         &text(panel, "SongTitle", "", {.anchor = {0.5f, 0.82f}, .size = {1000, 110}}, 64, engine::colors::black, true);
@@ -70,8 +68,14 @@ std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_ru
         &text(panel, "ScoreStats", "0", {.anchor = {0.3f, 0.36f}, .size = {400, 90}}, 56, {0.3f, 0.3f, 0.3f, 1});
     result.diamondStats =
         &text(panel, "DiamondStats", "0", {.anchor = {0.7f, 0.36f}, .size = {400, 90}}, 56, palette::diamond);
-    text(panel, "ScoreCaption", "points", {.anchor = {0.3f, 0.32f}, .size = {400, 60}}, 36, {0.5f, 0.5f, 0.5f, 1});
-    text(panel, "DiamondCaption", "diamonds", {.anchor = {0.7f, 0.32f}, .size = {400, 60}}, 36, {0.5f, 0.5f, 0.5f, 1});
+    text(panel, "ScoreCaption", "points", {.anchor = {0.3f, 0.32f}, .position = {24, 0}, .size = {300, 60}}, 36,
+         {0.5f, 0.5f, 0.5f, 1});
+    text(panel, "DiamondCaption", "diamonds", {.anchor = {0.7f, 0.32f}, .position = {24, 0}, .size = {300, 60}}, 36,
+         {0.5f, 0.5f, 0.5f, 1});
+    image(panel, "ScoreIcon", {.anchor = {0.3f, 0.32f}, .position = {-70, 0}, .size = {44, 44}}, ui::ImageShape::Note,
+          {0.3f, 0.3f, 0.3f, 1});
+    image(panel, "DiamondIcon", {.anchor = {0.7f, 0.32f}, .position = {-90, 0}, .size = {44, 44}},
+          ui::ImageShape::Diamond, palette::diamond);
 
     auto& r = result;
     button(panel, "ReplayButton", "Play again", {.anchor = {0.5f, 0.2f}, .size = {600, 150}}, palette::startBlue,

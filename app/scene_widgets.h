@@ -27,6 +27,9 @@ inline constexpr engine::Color dim{0.75f, 0.75f, 0.75f, 1};
 inline constexpr engine::Color shade{0, 0, 0, 0.55f};
 inline constexpr engine::Color panel{1, 1, 1, 0.97f};
 inline constexpr engine::Color diamond{0.22f, 0.72f, 0.95f, 1};
+inline constexpr engine::Color caption{0.45f, 0.45f, 0.45f, 1};
+inline constexpr engine::Color keyCap{0.93f, 0.93f, 0.93f, 1};
+inline constexpr engine::Color keyLabel{0.35f, 0.35f, 0.35f, 1};
 }  // namespace palette
 
 // Where a UI element sits in its parent's rect.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "gameplay/rectangle_control.h"
 #include "gameplay/rectangle_parent.h"
@@ -23,6 +24,11 @@ constexpr std::array<std::array<engine::Key, 2>, 4> laneKeys{{{engine::Key::D, e
                                                               {engine::Key::K, engine::Key::Num4}}};
 
 }  // namespace
+
+std::string LaneKeys::label(int lane) {
+    const auto key = static_cast<unsigned char>(laneKeys[static_cast<std::size_t>(std::clamp(lane, 0, 3))][0]);
+    return std::string(1, static_cast<char>(std::toupper(key)));
+}
 
 void LaneKeys::start() { field_ = object().getComponent<RectangleControl>(); }
 

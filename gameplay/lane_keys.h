@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/component.h"
 
 namespace keyfall::gameplay {
@@ -11,6 +13,9 @@ class RectangleControl;
 // tile. Sits on the field's object ahead of its controller, so the taps reach the same frame's judgment.
 class LaneKeys : public engine::Component {
 public:
+    // The letter of a lane's key (0 to 3), as the start screen shows it.
+    static std::string label(int lane);
+
     void start() override;
     void update() override;
 

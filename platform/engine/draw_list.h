@@ -10,12 +10,36 @@
 
 namespace keyfall::engine {
 
-enum class Shape { Rect, RoundedRect, Ellipse, Image, Text };
+// The icons fill the largest square that fits their box, centred. A spinner is an open ring of
+// ring width pixels that its owner turns.
+enum class Shape {
+    Rect,
+    RoundedRect,
+    Ellipse,
+    Image,
+    Text,
+    Star,
+    Crown,
+    Diamond,
+    Note,
+    Play,
+    Pause,
+    Spinner,
+    Home,
+    Music,
+    Search,
+    Gear,
+    Back,
+    Close,
+};
 // How much of a shape is drawn when its fill amount is below 1: from the left, from the bottom, or
 // clockwise from the top.
 enum class FillMethod { Whole, Horizontal, Vertical, Radial };
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
+
+// The share of its size that a text too wide for its box shrinks to before it is cut short.
+inline constexpr float defaultMinFontShare = 0.6f;
 
 // One thing to draw, in screen pixels from the lower-left corner. The four corners are the
 // shape's own lower-left, lower-right, upper-right and upper-left, so rotated shapes stay exact.
@@ -24,12 +48,15 @@ struct DrawCommand {
     std::array<Vec2, 4> corners;
     Color color;
     float cornerRadius = 0;  // pixels, for rounded rectangles
-    float ringWidth = 0;     // pixels; an ellipse with a ring width is drawn as a ring
+    float ringWidth = 0;     // pixels; an ellipse with a ring width is drawn as a ring, and a spinner this wide
     FillMethod fill = FillMethod::Whole;
     float fillAmount = 1;
     std::string image;   // path under the asset folder, for images
     std::string text;    // UTF-8, for text
     float fontSize = 0;  // pixels, for text
+    // Pixels; above 0, a text that does not wrap shrinks to fit the box's width down to this size,
+    // and past it is cut short with "…".
+    float minFontSize = 0;
     bool bold = false;
     bool wrap = false;
     HorizontalAlign horizontalAlign = HorizontalAlign::Center;

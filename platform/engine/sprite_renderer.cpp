@@ -66,6 +66,7 @@ void TextMesh::render(RenderContext& context) const {
     command.color = color;
     command.text = text;
     command.fontSize = fontSize * pixelScale(context, transform());
+    command.minFontSize = minFontSize.value_or(fontSize * defaultMinFontShare) * pixelScale(context, transform());
     command.bold = bold;
     command.horizontalAlign = horizontalAlign;
     command.verticalAlign = verticalAlign;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/color_target.h"
@@ -37,6 +38,9 @@ public:
     float fontSize = 0.5f;  // world units, the height of a line
     Vec2 boxSize{4, 1};     // world units before the object's scale
     bool bold = false;
+    // A text too wide for its box shrinks down to this size (world units; unset, to 60% of fontSize),
+    // and past it is cut short with "…".
+    std::optional<float> minFontSize;
     HorizontalAlign horizontalAlign = HorizontalAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     int sortingOrder = 0;

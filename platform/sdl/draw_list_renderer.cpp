@@ -47,7 +47,20 @@ void DrawListRenderer::draw(const engine::DrawList& list) {
                 break;
             case engine::Shape::Rect:
             case engine::Shape::RoundedRect:
-            case engine::Shape::Ellipse: drawMesh(tessellate(command), command.color, nullptr, height); break;
+            case engine::Shape::Ellipse:
+            case engine::Shape::Star:
+            case engine::Shape::Crown:
+            case engine::Shape::Diamond:
+            case engine::Shape::Note:
+            case engine::Shape::Play:
+            case engine::Shape::Pause:
+            case engine::Shape::Spinner:
+            case engine::Shape::Home:
+            case engine::Shape::Music:
+            case engine::Shape::Search:
+            case engine::Shape::Gear:
+            case engine::Shape::Back:
+            case engine::Shape::Close: drawMesh(tessellate(command), command.color, nullptr, height); break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -56,8 +69,14 @@ void DrawListRenderer::draw(const engine::DrawList& list) {
 void DrawListRenderer::drawText(const engine::DrawCommand& command, int screenHeight) {
     int pixelSize = static_cast<int>(std::lround(command.fontSize));
     if (command.text.empty() || pixelSize <= 0) return;
-    TextBlock block{command.text, pixelSize, command.bold,
-                    command.wrap ? static_cast<int>(std::lround(command.width())) : 0, command.horizontalAlign};
+    int boxWidth = static_cast<int>(std::lround(command.width()));
+    TextBlock block{command.text, pixelSize, command.bold, command.wrap ? boxWidth : 0, command.horizontalAlign};
+    if (!command.wrap && command.minFontSize > 0) {
+        const FittedText& fitted = texts_.fit(
+            {command.text, pixelSize, static_cast<int>(std::lround(command.minFontSize)), command.bold, boxWidth});
+        block.text = fitted.text;
+        block.pixelSize = fitted.pixelSize;
+    }
     const TextTextures::Entry& entry = texts_.get(block);
     drawMesh(textQuad(command, entry.size), command.color, entry.texture.get(), screenHeight);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/icon_shapes.h"
+
 namespace keyfall::sdl {
 
 namespace {
@@ -18,9 +20,6 @@ constexpr float pi = std::numbers::pi_v<float>;
 constexpr float segmentLength = 3;
 
 float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
-// A convex polygon, counter-clockwise, in the box's own pixels: x along its bottom edge, y up its left edge.
-using Polygon = std::vector<Vec2>;
 
 // Keeps the points p with dot(normal, p) <= offset.
 struct HalfPlane {
@@ -107,21 +106,34 @@ std::vector<Polygon> pieces(const DrawCommand& command, float w, float h) {
             return quads;
         }
         case Shape::Text: return {};
+        case Shape::Star:
+        case Shape::Crown:
+        case Shape::Diamond:
+        case Shape::Note:
+        case Shape::Play:
+        case Shape::Pause:
+        case Shape::Spinner:
+        case Shape::Home:
+        case Shape::Music:
+        case Shape::Search:
+        case Shape::Gear:
+        case Shape::Back:
+        case Shape::Close: return iconPieces(command.shape, w, h, command.ringWidth);
     }
     return {};
 }
 
-// The part of the box that a partial fill keeps, as convex regions that only touch at their edges.
-std::vector<Region> fillRegions(const DrawCommand& command, float w, float h) {
+// The part of an area of the box that a partial fill keeps, as convex regions that only touch at their edges.
+std::vector<Region> fillRegions(const DrawCommand& command, Vec2 origin, float w, float h) {
     float amount = command.fillAmount;
     if (command.fill == FillMethod::Whole || amount >= 1) return {Region{}};
     if (!(amount > 0)) return {};
     switch (command.fill) {
-        case FillMethod::Horizontal: return {{HalfPlane{{1, 0}, amount * w}}};
-        case FillMethod::Vertical: return {{HalfPlane{{0, 1}, amount * h}}};
+        case FillMethod::Horizontal: return {{HalfPlane{{1, 0}, origin.x + amount * w}}};
+        case FillMethod::Vertical: return {{HalfPlane{{0, 1}, origin.y + amount * h}}};
         case FillMethod::Radial: {
             // Clockwise from the top, in wedges of at most a quarter turn so that each is convex.
-            Vec2 centre{w * 0.5f, h * 0.5f};
+            Vec2 centre{origin.x + w * 0.5f, origin.y + h * 0.5f};
             float sweep = amount * 2 * pi;
             int wedges = static_cast<int>(std::ceil(sweep / (pi / 2)));
             std::vector<Region> regions;
@@ -174,7 +186,10 @@ Mesh tessellate(const DrawCommand& command) {
     BoxFrame frame(command);
     if (frame.empty()) return mesh;
     std::vector<Polygon> shape = pieces(command, frame.width, frame.height);
-    for (const Region& region : fillRegions(command, frame.width, frame.height)) {
+    // An icon fills from the edges of its own square rather than of its box.
+    IconFrame area{{0, 0}, frame.width, frame.height};
+    if (isIcon(command.shape)) area = iconFrame(command.shape, frame.width, frame.height);
+    for (const Region& region : fillRegions(command, area.origin, area.width, area.height)) {
         for (Polygon piece : shape) {
             for (HalfPlane plane : region) piece = clip(piece, plane);
             appendFan(mesh, frame, piece);

@@ -15,7 +15,7 @@ struct Mesh {
     std::vector<int> indices;  // three a triangle
 };
 
-// The triangles that cover a rectangle, rounded rectangle, ellipse, ring or image command, cut to
+// The triangles that cover a rectangle, rounded rectangle, ellipse, ring, icon or image command, cut to
 // its fill method and amount; empty for a text command or a box without area.
 Mesh tessellate(const engine::DrawCommand& command);
 

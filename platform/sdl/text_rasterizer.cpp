@@ -65,4 +65,12 @@ SurfacePtr TextRasterizer::render(const TextBlock& block) {
     return surface;
 }
 
+int TextRasterizer::lineWidth(const std::string& line, int pixelSize, bool bold) {
+    int width = 0;
+    if (TTF_SizeUTF8(font(std::max(1, pixelSize), bold), line.c_str(), &width, nullptr) != 0) {
+        throw sdlError("cannot measure the text \"" + line + "\"");
+    }
+    return width;
+}
+
 }  // namespace keyfall::sdl

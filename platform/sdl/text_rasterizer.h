@@ -34,6 +34,8 @@ public:
 
     // The text in white on a clear surface, its lines lined up by the block's alignment.
     SurfacePtr render(const TextBlock& block);
+    // The width in pixels of one line of the text.
+    int lineWidth(const std::string& line, int pixelSize, bool bold);
 
 private:
     // SDL_ttf stays open from before the first font opens until after the last one closes.

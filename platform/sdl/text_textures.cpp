@@ -16,4 +16,12 @@ const TextTextures::Entry& TextTextures::get(const TextBlock& block) {
     });
 }
 
+const FittedText& TextTextures::fit(const FitRequest& request) {
+    return fits_.get(request, [&] {
+        return fitText(request, [&](const std::string& line, int pixelSize) {
+            return rasterizer_.lineWidth(line, pixelSize, request.bold);
+        });
+    });
+}
+
 }  // namespace keyfall::sdl

@@ -5,6 +5,7 @@
 #include "platform/engine/math.h"
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/text_fit.h"
 #include "platform/sdl/text_rasterizer.h"
 
 namespace keyfall::sdl {
@@ -22,11 +23,14 @@ public:
 
     // The texture of a block of text, rendered the first time it is asked for.
     const Entry& get(const TextBlock& block);
+    // The size and text at which a line fits its width, worked out the first time it is asked for.
+    const FittedText& fit(const FitRequest& request);
 
 private:
     SDL_Renderer* renderer_;
     TextRasterizer rasterizer_;
     LruCache<TextBlock, Entry> textures_{256};
+    LruCache<FitRequest, FittedText> fits_{256};
 };
 
 }  // namespace keyfall::sdl

@@ -79,6 +79,10 @@ TEST_F(DrawTest, WorldTextCarriesItsSizeInPixels) {
     ASSERT_EQ(list.commands.size(), 1u);
     EXPECT_EQ(list.commands[0].shape, Shape::Text);
     EXPECT_NEAR(list.commands[0].fontSize, 96, 1e-3f);
+    EXPECT_NEAR(list.commands[0].minFontSize, 96 * 0.6f, 1e-3f) << "shrinks to 60% of its size unless told";
+
+    text.minFontSize = 0.4f;
+    EXPECT_NEAR(engine.draw().commands[0].minFontSize, 76.8f, 1e-3f);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/assets/asset_folder.h"
 #include "tests/support/temp_dir.h"
@@ -152,6 +156,48 @@ TEST_F(DrawListRendererTest, TextDrawsInItsColourInsideItsBox) {
     }
     EXPECT_GT(redInTop, 100);
     EXPECT_EQ(redInBottom, 0);
+}
+
+// The columns that hold any text ink (anything not white), or nothing.
+std::pair<int, int> inkColumns(const std::function<Pixel(int, int)>& pixelAt) {
+    int first = 100;
+    int last = -1;
+    for (int row = 0; row < 100; ++row) {
+        for (int x = 0; x < 100; ++x) {
+            if (pixelAt(x, row) == white) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(DrawListRendererTest, ATextTooWideForItsBoxShrinksOrIsCutToStayInIt) {
+    auto title = [&](const std::string& text, float minFontSize) {
+        DrawCommand c = command(Shape::Text, {20, 30, 60, 40}, red);
+        c.text = text;
+        c.fontSize = 20;
+        c.minFontSize = minFontSize;
+        return c;
+    };
+    auto columns = [&] { return inkColumns([&](int x, int row) { return pixel(x, row); }); };
+
+    draw({title("Go", 12)});
+    auto [shortFirst, shortLast] = columns();
+    draw({title("Go", 0)});
+    EXPECT_EQ(columns(), std::pair(shortFirst, shortLast)) << "a text that fits keeps its size";
+
+    const std::string longTitle = "Fly Me To The Moon (Endless Remix)";
+    draw({title(longTitle, 0)});
+    auto [overFirst, overLast] = columns();
+    EXPECT_LT(overFirst, 20) << "unfitted, the title runs past its box";
+    EXPECT_GT(overLast, 80);
+
+    draw({title(longTitle, 12)});
+    auto [first, last] = columns();
+    EXPECT_GE(first, 20);
+    EXPECT_LE(last, 80);
+    EXPECT_GT(last - first, 40) << "the box is used, not left empty";
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ TEST_F(DrawTest, ImagesDescribeTheirShapeAndFill) {
         {"emptied ring", ImageShape::Ring, FillMethod::Radial, 0, Shape::Ellipse, -1},
         {"ring stepped below empty", ImageShape::Ring, FillMethod::Radial, -0.01f, Shape::Ellipse, -1},
         {"image file", ImageShape::File, FillMethod::Horizontal, 0.5f, Shape::Image, 0.5f},
+        {"star filling up", ImageShape::Star, FillMethod::Vertical, 0.5f, Shape::Star, 0.5f},
+        {"crown", ImageShape::Crown, FillMethod::Whole, 1, Shape::Crown, 1},
+        {"spinner", ImageShape::Spinner, FillMethod::Whole, 1, Shape::Spinner, 1},
+        {"close", ImageShape::Close, FillMethod::Whole, 1, Shape::Close, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +61,8 @@ TEST_F(DrawTest, ImagesDescribeTheirShapeAndFill) {
             EXPECT_EQ(commands[0].fill, c.fill);
             EXPECT_FLOAT_EQ(commands[0].fillAmount, c.drawnAmount);
             EXPECT_FLOAT_EQ(commands[0].cornerRadius, c.shape == ImageShape::RoundedRect ? 15 : 0);
-            EXPECT_FLOAT_EQ(commands[0].ringWidth, c.shape == ImageShape::Ring ? 10 : 0);
+            EXPECT_FLOAT_EQ(commands[0].ringWidth,
+                            c.shape == ImageShape::Ring || c.shape == ImageShape::Spinner ? 10 : 0);
             EXPECT_EQ(commands[0].image, c.shape == ImageShape::File ? "ui/coin.png" : "");
             EXPECT_THAT(commandRect(commands[0]), RectNear(Rect{220, 430, 100, 100}));
         }
@@ -89,12 +94,16 @@ TEST_F(DrawTest, TextLeavesLayoutToTheBackendInScreenPixels) {
     EXPECT_EQ(commands[0].shape, Shape::Text);
     EXPECT_EQ(commands[0].text, "Größte Punktzahl");
     EXPECT_FLOAT_EQ(commands[0].fontSize, 24);
+    EXPECT_FLOAT_EQ(commands[0].minFontSize, 24 * 0.6f) << "shrinks to 60% of its size unless told";
     EXPECT_TRUE(commands[0].bold);
     EXPECT_TRUE(commands[0].wrap);
     EXPECT_EQ(commands[0].horizontalAlign, engine::HorizontalAlign::Left);
     EXPECT_EQ(commands[0].verticalAlign, engine::VerticalAlign::Top);
     EXPECT_EQ(commands[0].color, engine::colors::black);
     EXPECT_THAT(commandRect(commands[0]), RectNear(Rect{120, 450, 300, 60}));
+
+    text.minFontSize = 30;
+    EXPECT_FLOAT_EQ(engine.draw().commands[0].minFontSize, 15);
 }
 
 TEST_F(DrawTest, ASmallUiDrawsAboveTheWorldInHierarchyOrderClippedByItsMasks) {

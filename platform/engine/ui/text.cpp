@@ -9,6 +9,7 @@ bool Text::describe(engine::DrawCommand& command, float pixelScale) const {
     command.fontSize = fontSize * pixelScale;
     command.bold = bold;
     command.wrap = wrap;
+    command.minFontSize = minFontSize.value_or(fontSize * engine::defaultMinFontShare) * pixelScale;
     command.horizontalAlign = horizontalAlign;
     command.verticalAlign = verticalAlign;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/draw_list.h"
@@ -17,6 +18,9 @@ public:
     engine::VerticalAlign verticalAlign = engine::VerticalAlign::Middle;
     // Breaks lines at the rect's width instead of running past it.
     bool wrap = false;
+    // A text that does not wrap and is too wide for its rect shrinks down to this size (canvas
+    // units; unset, to 60% of fontSize), and past it is cut short with "…".
+    std::optional<float> minFontSize;
 
     Text() { color = engine::colors::black; }
 
