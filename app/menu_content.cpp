@@ -48,7 +48,7 @@ void buildStickyBar(Object& content, MenuScreen& screen) {
     ui::Image& playFace = image(sticky, "PlayButton", {.anchor = {1, 0.5f}, .position = {-100, 0}, .size = {120, 120}},
                                 ui::ImageShape::Ellipse, engine::colors::white);
     playFace.raycastTarget = true;
-    image(playFace.object(), "Icon", {.size = {56, 56}}, look::play.shape, look::accent);
+    image(playFace.object(), "Icon", {.size = {56, 56}}, ui::ImageShape::Play, look::accent);
     auto& play = playFace.object().addComponent<ui::Button>();
     menu::MenuController& header = *screen.header;
     play.onClick.addListener([&header] { header.playStickySong(); });

@@ -118,10 +118,8 @@ void buildVideoLoading(Object& canvas, MenuScreen& screen, menu::MenuWrapper& la
     Object& card = dialogCard(canvas, "DialogLoadingVideo", "Your reward video", {860, 700});
     Object& dialog = *card.parent();
     ui::Image& spinner =
-        image(card, "Spinner", {.position = {0, -20}, .size = {200, 200}}, ui::ImageShape::Ring, look::accent);
+        image(card, "Spinner", {.position = {0, -20}, .size = {200, 200}}, ui::ImageShape::Spinner, look::accent);
     spinner.ringWidth = 18;
-    spinner.fillMethod = engine::FillMethod::Radial;
-    spinner.fillAmount = 0.75f;
     spinner.object().addComponent<ui::Spin>();
     Object& error = fill(card, "ErrorContent");
     ui::Image& cover = error.addComponent<ui::Image>();

@@ -90,13 +90,13 @@ void buildFooter(Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher
             lightSearch();
         };
     };
-    c.toggleHome = &tab(footer, "home", "Home", 0.125f, ui::ImageShape::Ellipse, screen,
-                        show(c, &menu::CanvasController::showHome));
-    c.toggleMusic = &tab(footer, "music", "My songs", 0.375f, ui::ImageShape::Ellipse, screen,
+    c.toggleHome =
+        &tab(footer, "home", "Home", 0.125f, ui::ImageShape::Home, screen, show(c, &menu::CanvasController::showHome));
+    c.toggleMusic = &tab(footer, "music", "My songs", 0.375f, ui::ImageShape::Music, screen,
                          show(c, &menu::CanvasController::showMusic));
-    c.toggleSearch = &tab(footer, "search", "Search", 0.625f, ui::ImageShape::Ellipse, screen,
+    c.toggleSearch = &tab(footer, "search", "Search", 0.625f, ui::ImageShape::Search, screen,
                           show(c, &menu::CanvasController::showSearchBar));
-    c.toggleSetting = &tab(footer, "settings", "Settings", 0.875f, ui::ImageShape::Ellipse, screen,
+    c.toggleSetting = &tab(footer, "settings", "Settings", 0.875f, ui::ImageShape::Gear, screen,
                            show(c, &menu::CanvasController::showSetting));
     c.toggleHome->getComponent<ui::Image>()->color = engine::colors::white;
     launcher.toggleHome = c.toggleHome->getComponent<engine::Animator>();

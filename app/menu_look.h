@@ -22,15 +22,15 @@ inline constexpr engine::Color noteRed{0.93f, 0.3f, 0.36f, 1};
 inline constexpr engine::Color iconIdle{0.62f, 0.66f, 0.78f, 1};
 inline constexpr engine::Color shade{0, 0, 0, 0.55f};
 
-inline constexpr ui::Sprite starLit{ui::ImageShape::Ellipse, gold};
-inline constexpr ui::Sprite starUnlit{ui::ImageShape::Ellipse, unlit};
-inline constexpr ui::Sprite crownLit{ui::ImageShape::RoundedRect, gold};
-inline constexpr ui::Sprite crownUnlit{ui::ImageShape::RoundedRect, unlit};
-inline constexpr ui::Sprite diamond{ui::ImageShape::Ellipse, diamondBlue};
-inline constexpr ui::Sprite note{ui::ImageShape::Ellipse, noteRed};
-inline constexpr ui::Sprite play{ui::ImageShape::Ellipse, accent};
-inline constexpr ui::Sprite pause{ui::ImageShape::Rect, accent};
-inline constexpr ui::Sprite soundOn{ui::ImageShape::Ellipse, accent};
-inline constexpr ui::Sprite soundOff{ui::ImageShape::Ellipse, unlit};
+inline constexpr ui::Sprite starLit{ui::ImageShape::Star, gold};
+inline constexpr ui::Sprite starUnlit{ui::ImageShape::Star, unlit};
+inline constexpr ui::Sprite crownLit{ui::ImageShape::Crown, gold};
+inline constexpr ui::Sprite crownUnlit{ui::ImageShape::Crown, unlit};
+inline constexpr ui::Sprite diamond{ui::ImageShape::Diamond, diamondBlue};
+inline constexpr ui::Sprite note{ui::ImageShape::Note, noteRed};
+inline constexpr ui::Sprite play{ui::ImageShape::Play, accent};
+inline constexpr ui::Sprite pause{ui::ImageShape::Pause, accent};
+inline constexpr ui::Sprite soundOn{ui::ImageShape::Music, accent};
+inline constexpr ui::Sprite soundOff{ui::ImageShape::Music, unlit};
 
 }  // namespace keyfall::app::menu_look

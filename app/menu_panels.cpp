@@ -30,9 +30,8 @@ ui::InputField& searchBox(Object& panel) {
     back.shape = ui::ImageShape::RoundedRect;
     back.cornerRadius = 40;
     back.color = look::card;
-    image(box, "Magnifier", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {64, 64}}, ui::ImageShape::Ring,
-          look::quiet)
-        .ringWidth = 8;
+    image(box, "Magnifier", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {64, 64}}, ui::ImageShape::Search,
+          look::quiet);
     Layout field{.anchor = {0, 0.5f}, .position = {560, 0}, .size = {860, 100}};
     ui::Text& typed = text(box, "Text", "", field, 50, look::ink);
     typed.horizontalAlign = engine::HorizontalAlign::Left;
@@ -99,9 +98,9 @@ void buildSettingsPanel(Object& panel, MenuScreen& screen, menu::MenuWrapper& la
         {"videoDiamonds", "Watch a video: +6 diamonds", look::diamond, [&l] { l.requestDiamondByViewingVideoAds(); }},
         {"videoPoints", "Watch a video: +600 points", look::note, [&l] { l.requestPointByViewingVideoAds(); }},
         {"rate", "Rate us", look::starLit, [&b] { b.rateUs(); }},
-        {"feedback", "Send feedback", {ui::ImageShape::RoundedRect, look::quiet}, [&b] { b.feedback(); }},
-        {"battle", "Battle", {ui::ImageShape::Ellipse, look::noteRed}, [&b] { b.showBattleScene(); }},
-        {"profile", "Profile", {ui::ImageShape::Ellipse, look::accent}, [&b] { b.updateProfile(); }},
+        {"feedback", "Send feedback", {ui::ImageShape::Back, look::quiet}, [&b] { b.feedback(); }},
+        {"battle", "Battle", {ui::ImageShape::Crown, look::noteRed}, [&b] { b.showBattleScene(); }},
+        {"profile", "Profile", {ui::ImageShape::Home, look::accent}, [&b] { b.updateProfile(); }},
     };
     constexpr float rowHeight = 150;
     constexpr float gap = 20;

@@ -41,8 +41,8 @@ void buildNormalFace(Object& row, menu::SongCell& cell) {
     cell.normalPanel = &face;
     cell.normalOrder =
         &text(face, "Number", "", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {110, 80}}, 44, look::quiet, true);
-    Object& titlePanel = element(face, "TitlePanel", {.anchor = {0, 0.66f}, .position = {450, 0}, .size = {620, 80}});
-    cell.normalTitleText = &leftText(titlePanel, "TitleText", {.size = {620, 80}}, 50, look::ink, true);
+    Object& titlePanel = element(face, "TitlePanel", {.anchor = {0, 0.66f}, .position = {460, 0}, .size = {640, 80}});
+    cell.normalTitleText = &leftText(titlePanel, "TitleText", {.size = {640, 80}}, 50, look::ink, true);
     leftText(face, "BestCaption", {.anchor = {0, 0.3f}, .position = {190, 0}, .size = {100, 60}}, 32, look::quiet)
         .text = "BEST";
     cell.normalScore =
@@ -56,7 +56,7 @@ void buildNormalFace(Object& row, menu::SongCell& cell) {
     }
     Object& wrapper = element(face, "ButtonWrapper", {.anchor = {1, 0.5f}, .position = {-110, 0}, .size = {160, 160}});
     ui::Button& play = roundButton(wrapper, "PlayButton", {.size = {130, 130}}, look::accent,
-                                   {ui::ImageShape::Ellipse, engine::colors::white});
+                                   {ui::ImageShape::Play, engine::colors::white});
     auto& playController = play.object().addComponent<menu::ButtonController>();
     playController.parent = &row;
     cell.btnController = &playController;
@@ -73,30 +73,30 @@ void buildLockedFace(Object& row, menu::SongCell& cell) {
     cell.lockedPanel = &face;
     cell.lockedOrder =
         &text(face, "Number", "", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {110, 80}}, 44, look::quiet, true);
-    Object& titlePanel = element(face, "TitlePanel", {.anchor = {0, 0.66f}, .position = {400, 0}, .size = {520, 80}});
-    cell.lockedTitleText = &leftText(titlePanel, "TitleText", {.size = {520, 80}}, 50, look::ink, true);
+    // The title ends where the preview button begins.
+    Object& titlePanel = element(face, "TitlePanel", {.anchor = {0, 0.66f}, .position = {380, 0}, .size = {480, 80}});
+    cell.lockedTitleText = &leftText(titlePanel, "TitleText", {.size = {480, 80}}, 50, look::ink, true);
     cell.lockedImg = &image(face, "Currency", {.anchor = {0, 0.3f}, .position = {215, 0}, .size = {48, 48}},
                             look::note.shape, look::note.color);
     cell.lockedPointUnlocked =
         &leftText(face, "Price", {.anchor = {0, 0.3f}, .position = {360, 0}, .size = {240, 60}}, 40, look::ink, true);
 
     ui::Button& preview =
-        roundButton(face, "PreviewButton", {.anchor = {1, 0.5f}, .position = {-330, 0}, .size = {120, 120}},
+        roundButton(face, "PreviewButton", {.anchor = {1, 0.5f}, .position = {-300, 0}, .size = {110, 110}},
                     {0.9f, 0.93f, 0.98f, 1}, look::play);
     cell.trailerButtonCpn = &preview;
     auto& previewController = preview.object().addComponent<menu::ButtonController>();
     cell.trailerPlayButton = &previewController;
-    ui::Image& spinner = image(preview.object(), "Spinner", {.size = {140, 140}}, ui::ImageShape::Ring, look::accent);
+    ui::Image& spinner =
+        image(preview.object(), "Spinner", {.size = {140, 140}}, ui::ImageShape::Spinner, look::accent);
     spinner.ringWidth = 10;
-    spinner.fillMethod = engine::FillMethod::Radial;
-    spinner.fillAmount = 0.75f;
     spinner.object().addComponent<ui::Spin>();
     spinner.object().setActive(false);
     previewController.circleLoading = &spinner.object();
     preview.onClick.addListener([&previewController] { previewController.downloadSongTrailer(); });
 
     ui::Button& buy = button(face, "BuyButton", "Unlock",
-                             {.anchor = {1, 0.5f}, .position = {-130, 0}, .size = {220, 110}}, look::buy, {});
+                             {.anchor = {1, 0.5f}, .position = {-125, 0}, .size = {200, 100}}, look::buy, {});
     cell.lockedBtn = &buy;
     auto& buyController = buy.object().addComponent<menu::ButtonController>();
     cell.script = &buyController;

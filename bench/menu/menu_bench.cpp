@@ -49,7 +49,9 @@ BENCHMARK(BM_MenuFrameWhileTheListScrolls)->Unit(benchmark::kMicrosecond)->UseMa
 void startToFirstMenuFrame(benchmark::State& state, bool firstStart) {
     keyfall::testing::TempDir kept;
     if (!firstStart) {
-        MenuWorld seeding(MenuSetup{.dataFolder = kept / "data"});
+        MenuSetup seed;
+        seed.dataFolder = kept / "data";
+        MenuWorld seeding(seed);
         seeding.open();
     }
     for (auto _ : state) {
