@@ -21,16 +21,6 @@ namespace {
 constexpr float stickyHeight = 190;
 constexpr float margin = 24;
 
-// An element stretched over its parent, inset by its offsets from the parent's edges.
-Object& stretched(Object& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
-    Object& object = parent.createChild(std::move(name));
-    auto& rect = object.addComponent<ui::RectTransform>();
-    rect.setAnchors(anchorMin, anchorMax);
-    rect.setOffsetMin(offsetMin);
-    rect.setOffsetMax(offsetMax);
-    return object;
-}
-
 void buildStickyBar(Object& content, MenuScreen& screen) {
     Object& sticky = stretched(content, "StickySong", {0, 1}, {1, 1}, {margin, -stickyHeight}, {-margin, -margin});
     ui::Image& back = sticky.addComponent<ui::Image>();

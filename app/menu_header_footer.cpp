@@ -22,12 +22,9 @@ constexpr float footerHeight = 190;
 
 // A bar along the top or bottom edge of the canvas.
 Object& edgeBar(Object& canvas, std::string name, bool top, float height) {
-    Object& bar = canvas.createChild(std::move(name));
-    auto& rect = bar.addComponent<ui::RectTransform>();
-    rect.setAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
-    rect.setPivot({0.5f, top ? 1.0f : 0.0f});
-    rect.setSizeDelta({0, height});
-    rect.setAnchoredPosition({0, 0});
+    const float edge = top ? 1.0f : 0.0f;
+    Object& bar =
+        stretched(canvas, std::move(name), {0, edge}, {1, edge}, {0, top ? -height : 0}, {0, top ? 0 : height});
     ui::Image& background = bar.addComponent<ui::Image>();
     background.color = look::bar;
     return bar;

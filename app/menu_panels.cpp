@@ -21,11 +21,7 @@ namespace {
 constexpr float searchBoxHeight = 140;
 
 ui::InputField& searchBox(Object& panel) {
-    Object& box = panel.createChild("SearchBox");
-    auto& rect = box.addComponent<ui::RectTransform>();
-    rect.setAnchors({0, 1}, {1, 1});
-    rect.setOffsetMin({0, -searchBoxHeight});
-    rect.setOffsetMax({0, 0});
+    Object& box = stretched(panel, "SearchBox", {0, 1}, {1, 1}, {0, -searchBoxHeight}, {0, 0});
     ui::Image& back = box.addComponent<ui::Image>();
     back.shape = ui::ImageShape::RoundedRect;
     back.cornerRadius = 40;
@@ -52,16 +48,8 @@ void buildSearchPanel(Object& panel, MenuScreen& screen) {
     search.tmpInput = &searchBox(panel);
     screen.searchBox = search.tmpInput;
 
-    Object& results = panel.createChild("Results");
-    auto& rect = results.addComponent<ui::RectTransform>();
-    rect.setAnchors({0, 0}, {1, 1});
-    rect.setOffsetMin({0, 0});
-    rect.setOffsetMax({0, -searchBoxHeight - 24});
-    Object& viewport = results.createChild("SearchList");
-    auto& viewportRect = viewport.addComponent<ui::RectTransform>();
-    viewportRect.setAnchors({0, 0}, {1, 1});
-    viewportRect.setOffsetMin({0, 0});
-    viewportRect.setOffsetMax({-36, 0});
+    Object& results = stretched(panel, "Results", {0, 0}, {1, 1}, {0, 0}, {0, -searchBoxHeight - 24});
+    Object& viewport = stretched(results, "SearchList", {0, 0}, {1, 1}, {0, 0}, {-36, 0});
     auto& list = viewport.addComponent<ui::LoopVerticalList>();
     list.rowTemplate = songRowTemplate(true);
     list.rowHeight = songRowHeight;
@@ -106,11 +94,8 @@ void buildSettingsPanel(Object& panel, MenuScreen& screen, menu::MenuWrapper& la
     constexpr float gap = 20;
     float top = 0;
     for (const Entry& entry : entries) {
-        Object& row = panel.createChild(std::string(entry.name) + "Button");
-        auto& rect = row.addComponent<ui::RectTransform>();
-        rect.setAnchors({0, 1}, {1, 1});
-        rect.setOffsetMin({0, top - rowHeight});
-        rect.setOffsetMax({0, top});
+        Object& row =
+            stretched(panel, std::string(entry.name) + "Button", {0, 1}, {1, 1}, {0, top - rowHeight}, {0, top});
         top -= rowHeight + gap;
         ui::Image& back = row.addComponent<ui::Image>();
         back.shape = ui::ImageShape::RoundedRect;

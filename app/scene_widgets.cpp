@@ -58,6 +58,16 @@ engine::Object& fill(engine::Object& parent, std::string name) {
     return object;
 }
 
+engine::Object& stretched(engine::Object& parent, std::string name, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                          engine::Vec2 offsetMin, engine::Vec2 offsetMax) {
+    engine::Object& object = parent.createChild(std::move(name));
+    auto& rect = object.addComponent<ui::RectTransform>();
+    rect.setAnchors(anchorMin, anchorMax);
+    rect.setOffsetMin(offsetMin);
+    rect.setOffsetMax(offsetMax);
+    return object;
+}
+
 ui::Text& text(engine::Object& parent, std::string name, std::string content, const Layout& layout, float fontSize,
                engine::Color color, bool bold) {
     auto& label = element(parent, std::move(name), layout).addComponent<ui::Text>();

@@ -50,6 +50,9 @@ engine::Animator& animator(engine::Object& object, std::vector<engine::Animation
 engine::Object& element(engine::Object& parent, std::string name, const Layout& layout);
 // An element that fills its parent.
 engine::Object& fill(engine::Object& parent, std::string name);
+// An element stretched between two anchors of its parent, inset by its offsets from them.
+engine::Object& stretched(engine::Object& parent, std::string name, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                          engine::Vec2 offsetMin, engine::Vec2 offsetMax);
 ui::Text& text(engine::Object& parent, std::string name, std::string content, const Layout& layout, float fontSize,
                engine::Color color = engine::colors::black, bool bold = false);
 ui::Image& image(engine::Object& parent, std::string name, const Layout& layout, ui::ImageShape shape,
