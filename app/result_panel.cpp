@@ -74,7 +74,7 @@ std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_ru
          {0.5f, 0.5f, 0.5f, 1});
     image(panel, "ScoreIcon", {.anchor = {0.3f, 0.32f}, .position = {-70, 0}, .size = {44, 44}}, ui::ImageShape::Note,
           {0.3f, 0.3f, 0.3f, 1});
-    image(panel, "DiamondIcon", {.anchor = {0.7f, 0.32f}, .position = {-90, 0}, .size = {44, 44}},
+    image(panel, "DiamondIcon", {.anchor = {0.7f, 0.32f}, .position = {-102, 0}, .size = {44, 44}},
           ui::ImageShape::Diamond, palette::diamond);
 
     auto& r = result;
