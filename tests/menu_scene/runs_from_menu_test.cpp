@@ -11,6 +11,7 @@
 #include "menu/scroll_index_callback.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
 #include "tests/menu_scene/menu_world.h"
 
@@ -58,6 +59,17 @@ TEST_F(ScoringRun, HomeShowsThePlayedRowWithItsNewBestAndStars) {
     EXPECT_EQ(world.screen().header->stickSongText->text, "First Snow");
     EXPECT_EQ(world.screen().canvas->toggleHome->getComponent<engine::Animator>()->currentClip(), "Pressed");
     EXPECT_TRUE(world.screen().canvas->object().activeInHierarchy());
+}
+
+TEST_F(RunsFromMenu, ARunFromTheSearchTabComesBackToItWithTheMusicIconPressed) {
+    world.tab("search");
+    world.screen().searchBox->setText("summit");
+    world.frames(2);
+    playRow(0);
+    EXPECT_TRUE(world.screen().canvas->panelSearch->activeInHierarchy());
+    EXPECT_EQ(world.screen().canvas->toggleMusic->getComponent<engine::Animator>()->currentClip(), "Pressed");
+    EXPECT_EQ(world.screen().canvas->toggleHome->getComponent<engine::Animator>()->currentClip(), "Normal");
+    EXPECT_EQ(world.row(0).normalTitleText->text, "Summit");
 }
 
 TEST_F(RunsFromMenu, EverySixthFinishedRunOffersTheRatingPrompt) {
