@@ -26,8 +26,9 @@ void setText(ui::Text* text, const std::string& value) {
     if (text != nullptr) text->text = value;
 }
 
+// By the panel's own flag: a row may be bound while its list is hidden.
 void showPanel(engine::Object* panel, bool shown) {
-    if (panel != nullptr && panel->activeInHierarchy() != shown) panel->setActive(shown);
+    if (panel != nullptr && panel->activeSelf() != shown) panel->setActive(shown);
 }
 
 }  // namespace

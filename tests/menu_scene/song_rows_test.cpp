@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "catalog/database_helper.h"
 #include "menu/canvas_controller.h"
 #include "menu/scroll_index_callback.h"
@@ -82,6 +84,20 @@ TEST_F(SongRows, ASongThatCostsNothingIsPlayableWhateverItsRecordSays) {
         song.scoreUnlock = 0;
     });
     EXPECT_TRUE(world.row(2).normalPanel->activeInHierarchy());
+}
+
+TEST_F(SongRows, ARowBoundWhileItsListIsHiddenSwitchesItsFaces) {
+    const auto& songs = *canvas().songs;
+    const auto locked = std::find_if(songs.begin(), songs.end(), [](const auto& s) { return !s->isUnlock; });
+    ASSERT_NE(locked, songs.end());
+    const int index = static_cast<int>(locked - songs.begin());
+    menu::SongCell& row = world.row(index);
+    ASSERT_TRUE(row.lockedPanel->activeSelf());
+    world.tab("settings");
+    (*locked)->isUnlock = true;
+    row.ScrollCellIndex(index);
+    EXPECT_TRUE(row.normalPanel->activeSelf());
+    EXPECT_FALSE(row.lockedPanel->activeSelf());
 }
 
 TEST_F(SongRows, ScrollingThroughTheCatalogBindsEveryRowToItsSong) {
