@@ -24,7 +24,10 @@ std::string oneOf(int line, const std::string& verb, const std::string& word,
         if (word == a) return word;
     }
     std::string list;
-    for (const char* a : allowed) list += (list.empty() ? "" : "|") + std::string(a);
+    for (const char* a : allowed) {
+        if (!list.empty()) list += '|';
+        list += a;
+    }
     fail(line, verb + " takes " + list + ", not '" + word + "'");
 }
 

@@ -161,6 +161,22 @@ TEST_F(LayoutTest, ChildrenLayOutInTheirParentsRectAboutItsPivot) {
     EXPECT_THAT(screenRect(*fill.getComponent<RectTransform>()), RectNear(Rect{280, 490, 180, 180}));
 }
 
+TEST_F(LayoutTest, ARectMovedToAnotherParentOrCanvasLaysOutInIt) {
+    Object& left = element("Left", {.anchorMin = {0, 0}, .anchorMax = {0.5f, 1}, .pivot = {0, 0}, .sizeDelta = {0, 0}});
+    Object& right =
+        element("Right", {.anchorMin = {0.5f, 0}, .anchorMax = {1, 1}, .pivot = {0, 0}, .sizeDelta = {0, 0}});
+    Object& fill = element(left, "Fill", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    auto& rect = *fill.getComponent<RectTransform>();
+    EXPECT_THAT(screenRect(rect), RectNear(Rect{0, 0, 270, 960}));
+    fill.setParent(&right, false);
+    EXPECT_THAT(screenRect(rect), RectNear(Rect{270, 0, 270, 960}));
+
+    Object& other = engine.scene().createObject("OtherCanvas");
+    other.addComponent<Canvas>().sortingOrder = 3;
+    right.setParent(&other, false);
+    EXPECT_EQ(rect.canvas(), other.getComponent<Canvas>());
+}
+
 TEST_F(LayoutTest, ATreeLaidOutBeforeItJoinsTheCanvasKeepsItsAnchoredPositions) {
     auto row = std::make_unique<Object>("Row");
     topLeft(row->addComponent<RectTransform>());

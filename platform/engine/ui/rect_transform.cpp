@@ -114,11 +114,23 @@ Rect RectTransform::rect() const {
     return {-pivot_.x * width, -pivot_.y * height, width, height};
 }
 
-Rect RectTransform::parentRect() const {
+const RectTransform::ParentLayout& RectTransform::parentLayout() const {
     const Object* parent = object().parent();
-    if (parent == nullptr) return {};
-    if (const Canvas* canvas = parent->getComponent<Canvas>()) return parent->scene() ? canvas->rootRect() : Rect{};
-    if (const RectTransform* rect = parent->getComponent<RectTransform>()) return rect->rect();
+    ParentLayout& found = parentLayout_;
+    if (parent != found.parent || (found.canvas == nullptr && found.rect == nullptr)) {
+        found = {parent, nullptr, nullptr};
+        if (parent != nullptr) {
+            found.canvas = parent->getComponent<Canvas>();
+            if (found.canvas == nullptr) found.rect = parent->getComponent<RectTransform>();
+        }
+    }
+    return found;
+}
+
+Rect RectTransform::parentRect() const {
+    const ParentLayout& layout = parentLayout();
+    if (layout.canvas != nullptr) return layout.parent->scene() ? layout.canvas->rootRect() : Rect{};
+    if (layout.rect != nullptr) return layout.rect->rect();
     return {};
 }
 
@@ -136,7 +148,13 @@ Vec3 RectTransform::layoutPosition() const {
 
 Canvas* RectTransform::canvas() const {
     const Object* parent = object().parent();
-    return parent ? parent->findInParents<Canvas>() : nullptr;
+    if (canvas_ != nullptr) {
+        for (const Object* o = parent; o != nullptr; o = o->parent()) {
+            if (o == &canvas_->object()) return canvas_;
+        }
+    }
+    canvas_ = parent ? parent->findInParents<Canvas>() : nullptr;
+    return canvas_;
 }
 
 std::array<Vec2, 4> RectTransform::screenCorners() const {
@@ -147,9 +165,15 @@ std::array<Vec2, 4> RectTransform::screenCorners() const {
 Vec2 RectTransform::toScreen(Vec2 local) const {
     const Canvas& canvas = requireCanvas(*this);
     Vec3 p{local.x, local.y, 0};
-    for (const Object* o = &object(); o != &canvas.object(); o = o->parent()) {
+    // Up the chain of rect transforms as their parents were found, asking only objects without one.
+    const RectTransform* rect = this;
+    for (const Object* o = &object(); o != &canvas.object();) {
         const engine::Transform& t = o->transform();
-        p = engine::applyLocal(p, placement(*o), t.localScale, t.localRotation);
+        p = engine::applyLocal(p, rect != nullptr ? rect->layoutPosition() : t.localPosition, t.localScale,
+                               t.localRotation);
+        const RectTransform* next = rect != nullptr ? rect->parentLayout().rect : nullptr;
+        o = o->parent();
+        rect = next != nullptr || o == nullptr ? next : o->getComponent<RectTransform>();
     }
     return canvas.toScreen(p.xy());
 }

@@ -76,6 +76,14 @@ public:
     void awake() override;
 
 private:
+    // What lays out this rect's parent: its canvas or its rect transform. Found once for the parent it
+    // belongs to, since components are never taken off an object; a parent with neither is asked again.
+    struct ParentLayout {
+        const engine::Object* parent = nullptr;
+        const Canvas* canvas = nullptr;
+        const RectTransform* rect = nullptr;
+    };
+    const ParentLayout& parentLayout() const;
     engine::Vec2 anchorReference() const;
     // Catches up this rect and every rect below it, whose references may have moved.
     void catchUpSubtree();
@@ -86,6 +94,9 @@ private:
     engine::Vec2 sizeDelta_{100, 100};
     // The anchor reference that localPosition was last placed against.
     engine::Vec2 placedReference_;
+    mutable ParentLayout parentLayout_;
+    // The canvas found last, kept while it is still an ancestor.
+    mutable Canvas* canvas_ = nullptr;
 };
 
 // Whether a quad given corner by corner covers any area at all.
