@@ -43,6 +43,8 @@ void LaneKeys::start() {
 
 void LaneKeys::update() {
     if (field_ == nullptr) return;
+    // P pauses a run as the app going to the background does: frozen until the next touch.
+    if (input().keyDown(engine::Key::P) && RectangleParent::isGameStart) field_->onApplicationPause(true);
     for (int lane = 0; lane < 4; ++lane) {
         const auto& keys = keys_[static_cast<std::size_t>(lane)];
         if (input().keyDown(static_cast<engine::Key>(keys[0])) ||
