@@ -32,7 +32,6 @@ enum class Key : int {
     PageDown,
     Home,
     End,
-    F11,
 };
 
 // One thing that happened between two frames, as a backend reports it. Pointer positions are

@@ -100,6 +100,8 @@ void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             engine.quit();
+        } else if (switchesFullScreen(event)) {
+            window.switchFullScreen();
         } else if (auto input = translator.translate(event, size.width, size.height)) {
             events.push_back(std::move(*input));
         }

@@ -60,6 +60,11 @@ void Window::apply(const engine::ResolutionRequest& request) {
     SDL_SetWindowSize(window_.get(), request.width, request.height);
 }
 
+void Window::switchFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 RgbaImage Window::readPixels() const {
     PixelSize size = pixelSize();
     RgbaImage image{

@@ -30,6 +30,8 @@ public:
     int displayHeight() const;
     // Resizes the window, or fills the screen, as the game asked.
     void apply(const engine::ResolutionRequest& request);
+    // Full screen on the desktop's mode, or back to the window as it was.
+    void switchFullScreen();
     // The pixels drawn so far in this frame; call before present().
     RgbaImage readPixels() const;
     // Shows the frame that was drawn.
