@@ -58,13 +58,13 @@ void laneKeysRow(Object& panel, MenuScreen& screen, float& top) {
     for (int lane = 0; lane < 4; ++lane) {
         ui::Button& cap = menuButton(
             row.card, "Lane" + std::to_string(lane),
-            "", {.anchor = {1, 0.5f}, .position = {-700 + 118 * static_cast<float>(lane), 0}, .size = {100, 96}},
+            "", {.anchor = {1, 0.5f}, .position = {-620 + 112 * static_cast<float>(lane), 0}, .size = {100, 96}},
             look::bar, [&binder, lane] { binder.choose(lane); });
         binder.caps[static_cast<std::size_t>(lane)] = cap.object().find("Label")->getComponent<ui::Text>();
         screen.settingButtons["laneKey" + std::to_string(lane)] = &cap;
     }
     screen.settingButtons["resetKeys"] =
-        &menuButton(row.card, "Reset", "Reset", {.anchor = {1, 0.5f}, .position = {-130, 0}, .size = {200, 96}},
+        &menuButton(row.card, "Reset", "Reset", {.anchor = {1, 0.5f}, .position = {-110, 0}, .size = {180, 96}},
                     look::quiet, [&binder] { binder.reset(); });
     ui::Text& status = text(panel, "LaneKeyStatus", "",
                             {.anchor = {0.5f, 1}, .position = {0, top - 30}, .size = {980, 60}}, 38, look::quiet);
