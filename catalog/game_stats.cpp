@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/storage/credential_store.h"
@@ -159,6 +160,20 @@ void GameStats::resetLaneKeys() {
         for (std::size_t lane = 0; lane < DEFAULT_LANE_KEYS.size(); ++lane)
             preferences().setInt(laneKeyName(lane), DEFAULT_LANE_KEYS[lane]);
     });
+}
+
+std::optional<std::array<std::int32_t, 4>> GameStats::getWindowPlace() {
+    std::istringstream stored(preferences().getString(PREF_WINDOW_PLACE));
+    std::array<std::int32_t, 4> place{};
+    for (std::int32_t& value : place) stored >> value;
+    std::string rest;
+    if (stored.fail() || (stored >> rest) || place[2] <= 0 || place[3] <= 0) return std::nullopt;
+    return place;
+}
+
+void GameStats::setWindowPlace(const std::array<std::int32_t, 4>& place) {
+    preferences().setString(PREF_WINDOW_PLACE, std::to_string(place[0]) + ' ' + std::to_string(place[1]) + ' ' +
+                                                   std::to_string(place[2]) + ' ' + std::to_string(place[3]));
 }
 
 void GameStats::saveUser(const battle::UserInfo& user) {

@@ -46,6 +46,8 @@ public:
     // One key per lane, "PREF_LANE_KEY_0" to "PREF_LANE_KEY_3", each the key's code as the engine names keys.
     static constexpr const char* PREF_LANE_KEY_PREFIX = "PREF_LANE_KEY_";
 
+    static constexpr const char* PREF_WINDOW_PLACE = "PREF_WINDOW_PLACE";  // "x y width height"
+
     using LaneKeyCodes = std::array<std::int32_t, 4>;
     static constexpr LaneKeyCodes DEFAULT_LANE_KEYS{'d', 'f', 'j', 'k'};
 
@@ -113,6 +115,11 @@ public:
     // Binds `key` to `lane` (0 to 3). Refused (false, nothing stored) when another lane has the key.
     static bool bindLaneKey(int lane, std::int32_t key);
     static void resetLaneKeys();
+
+    // The desktop window's last place: x, y, width, height; nothing when none was stored or it is not
+    // four numbers with a positive size.
+    static std::optional<std::array<std::int32_t, 4>> getWindowPlace();
+    static void setWindowPlace(const std::array<std::int32_t, 4>& place);
 
     // The player's battle identity: the password to the credential store, the rest to preferences.
     static void saveUser(const battle::UserInfo& user);
