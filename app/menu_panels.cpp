@@ -110,8 +110,8 @@ SettingsRow settingsRow(Object& panel, std::string name, std::string label, ui::
     back.shape = ui::ImageShape::RoundedRect;
     back.cornerRadius = 30;
     back.color = look::card;
-    ui::Image& shown = image(row, "Icon", {.anchor = {0, 0.5f}, .position = {90, 0}, .size = {70, 70}}, icon.shape,
-                             icon.color);
+    ui::Image& shown =
+        image(row, "Icon", {.anchor = {0, 0.5f}, .position = {90, 0}, .size = {70, 70}}, icon.shape, icon.color);
     ui::Text& text = widgets::text(row, "Label", std::move(label), labelAt, 46, look::ink, true);
     text.horizontalAlign = engine::HorizontalAlign::Left;
     return {row, shown, text};

@@ -35,7 +35,9 @@ void volumeRow(Object& panel, MenuScreen& screen, menu::MenuWrapper& launcher, c
     SettingsRow row = settingsRow(panel, std::string(setting.name) + "Volume", "", setting.icon, top,
                                   {.anchor = {0, 0.5f}, .position = {400, 0}, .size = {440, 80}});
     ui::Text& label = row.label;
-    const auto show = [&label, setting] { label.text = std::string(setting.title) + " " + std::to_string(setting.get()) + "%"; };
+    const auto show = [&label, setting] {
+        label.text = std::string(setting.title) + " " + std::to_string(setting.get()) + "%";
+    };
     show();
     const auto step = [&launcher, setting, show](int by) {
         setting.set(setting.get() + by);
@@ -56,10 +58,10 @@ void laneKeysRow(Object& panel, MenuScreen& screen, float& top) {
     auto& binder = row.card.addComponent<LaneKeyBinder>();
     screen.laneKeys = &binder;
     for (int lane = 0; lane < 4; ++lane) {
-        ui::Button& cap = menuButton(
-            row.card, "Lane" + std::to_string(lane),
-            "", {.anchor = {1, 0.5f}, .position = {-620 + 112 * static_cast<float>(lane), 0}, .size = {100, 96}},
-            look::bar, [&binder, lane] { binder.choose(lane); });
+        ui::Button& cap =
+            menuButton(row.card, "Lane" + std::to_string(lane), "",
+                       {.anchor = {1, 0.5f}, .position = {-620 + 112 * static_cast<float>(lane), 0}, .size = {100, 96}},
+                       look::bar, [&binder, lane] { binder.choose(lane); });
         binder.caps[static_cast<std::size_t>(lane)] = cap.object().find("Label")->getComponent<ui::Text>();
         screen.settingButtons["laneKey" + std::to_string(lane)] = &cap;
     }

@@ -13,7 +13,8 @@ class RectangleControl;
 // The desktop's keyboard on the play field: the player's lane keys (D F J K unless bound otherwise; and
 // 1 2 3 4, where not bound to another lane) tap their lane at the height of the
 // lowest unhit tile, kept within the screen as a finger is, and before the run they press the start
-// tile; P pauses a run. Sits on the field's object ahead of its controller, so the taps reach the same frame's judgment.
+// tile; P pauses a run. Sits on the field's object ahead of its controller, so the taps reach the same frame's
+// judgment.
 class LaneKeys : public engine::Component {
 public:
     // The character of a lane's key (0 to 3) as the player bound it, upper case, as the start screen shows it.

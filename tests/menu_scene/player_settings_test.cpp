@@ -5,8 +5,8 @@
 
 #include "app/lane_key_binder.h"
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
 #include "gameplay/lane_keys.h"
+#include "menu/canvas_controller.h"
 #include "platform/engine/input_event.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/button.h"
@@ -94,8 +94,10 @@ TEST_F(PlayerSettings, ACapWaitsForItsKeyAndAKeyOfAnotherLaneIsRefusedWithItsLan
 
 TEST(PlayerSettingsRestart, VolumesAndLaneKeysComeBackAfterARestart) {
     TempDir data;
+    MenuSetup setup;
+    setup.dataFolder = data.path();
     {
-        MenuWorld first({.dataFolder = data.path()});
+        MenuWorld first(setup);
         first.open();
         first.tab("settings");
         first.click(first.screen().settingButtons.at("musicDown")->object());
@@ -105,7 +107,7 @@ TEST(PlayerSettingsRestart, VolumesAndLaneKeysComeBackAfterARestart) {
         first.engine().queueInput(InputEvent::keyDown(static_cast<Key>('s')));
         first.frames(2);
     }
-    MenuWorld second({.dataFolder = data.path()});
+    MenuWorld second(setup);
     second.open();
     second.tab("settings");
     EXPECT_EQ(GameStats::getMusicVolume(), 90);
