@@ -5,6 +5,7 @@
 #include "app/player_data.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
+#include "gameplay/lane_keys.h"
 #include "platform/engine/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/url_text.h"
@@ -53,6 +54,8 @@ void printStats(const Options& options, std::ostream& out) {
     PlayerData data(storage::resolveDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings),
                     log);
     using catalog::GameStats;
+    nlohmann::ordered_json laneKeys = nlohmann::ordered_json::array();
+    for (int lane = 0; lane < 4; ++lane) laneKeys.push_back(gameplay::LaneKeys::label(lane));
     nlohmann::ordered_json stats = {
         {"totalScore", GameStats::getTotalScore()},
         {"totalDiamonds", GameStats::getTotalDiamonds()},
@@ -62,6 +65,9 @@ void printStats(const Options& options, std::ostream& out) {
         {"lastestPlayingSongId", GameStats::getLastestPlayingSongId()},
         {"canAskRatingAgain", GameStats::canAskRatingAgain()},
         {"userId", data.preferences().getString(GameStats::PREF_USER_ID)},
+        {"musicVolume", GameStats::getMusicVolume()},
+        {"effectsVolume", GameStats::getEffectsVolume()},
+        {"laneKeys", laneKeys},
     };
     out << stats.dump(2) << '\n';
 }

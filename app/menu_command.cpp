@@ -6,6 +6,7 @@
 #include "app/game_program.h"
 #include "app/menu_script_runner.h"
 #include "app/menu_session.h"
+#include "app/window_memory.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/sdl/sdl_app.h"
 
@@ -35,11 +36,13 @@ int openMenu(const Options& options, std::ostream& out) {
         runner.runUntilQuit(headlessFrameLimit);
     } else {
         sdl::SdlApp window(program.assetFolder, &platform.mixer());
+        restoreWindowPlace(window);
         sdl::RunOptions run;
         run.frameLimit = options.frames;
         if (options.screenshot) run.screenshot = sdl::Screenshot{*run.frameLimit, *options.screenshot};
         if (script) run.screenshotWanted = [&script] { return script->takeScreenshot(); };
         window.run(engine, run);
+        rememberWindowPlace(window);
     }
     if (script && options.report) writeReport(script->report(), *options.report, out);
     if (script && script->failure()) {

@@ -90,28 +90,31 @@ void buildSettingsPanel(Object& panel, MenuScreen& screen, menu::MenuWrapper& la
         {"battle", "Battle", {ui::ImageShape::Crown, look::noteRed}, [&b] { b.showBattleScene(); }},
         {"profile", "Profile", {ui::ImageShape::Home, look::accent}, [&b] { b.updateProfile(); }},
     };
-    constexpr float rowHeight = 150;
-    constexpr float gap = 20;
     float top = 0;
     for (const Entry& entry : entries) {
-        Object& row =
-            stretched(panel, std::string(entry.name) + "Button", {0, 1}, {1, 1}, {0, top - rowHeight}, {0, top});
-        top -= rowHeight + gap;
-        ui::Image& back = row.addComponent<ui::Image>();
-        back.shape = ui::ImageShape::RoundedRect;
-        back.cornerRadius = 30;
-        back.color = look::card;
-        ui::Image& icon = image(row, "Icon", {.anchor = {0, 0.5f}, .position = {90, 0}, .size = {70, 70}},
-                                entry.icon.shape, entry.icon.color);
-        ui::Text& label = text(row, "Label", entry.label,
-                               {.anchor = {0, 0.5f}, .position = {560, 0}, .size = {760, 80}}, 46, look::ink, true);
-        label.horizontalAlign = engine::HorizontalAlign::Left;
-        auto& pressable = row.addComponent<ui::Button>();
+        SettingsRow row = settingsRow(panel, std::string(entry.name) + "Button", entry.label, entry.icon, top);
+        auto& pressable = row.card.addComponent<ui::Button>();
         pressable.onClick.addListener([&b] { b.playNotesClick(); });
         pressable.onClick.addListener(entry.action);
         screen.settingButtons[entry.name] = &pressable;
-        if (std::string_view(entry.name) == "sound") buttons.toggleSound = &icon;
+        if (std::string_view(entry.name) == "sound") buttons.toggleSound = &row.icon;
     }
+    buildPlayerSettings(panel, screen, launcher, top);
+}
+
+SettingsRow settingsRow(Object& panel, std::string name, std::string label, ui::Sprite icon, float& top,
+                        const Layout& labelAt) {
+    Object& row = stretched(panel, std::move(name), {0, 1}, {1, 1}, {0, top - settingsRowHeight}, {0, top});
+    top -= settingsRowHeight + settingsRowGap;
+    ui::Image& back = row.addComponent<ui::Image>();
+    back.shape = ui::ImageShape::RoundedRect;
+    back.cornerRadius = 30;
+    back.color = look::card;
+    ui::Image& shown =
+        image(row, "Icon", {.anchor = {0, 0.5f}, .position = {90, 0}, .size = {70, 70}}, icon.shape, icon.color);
+    ui::Text& text = widgets::text(row, "Label", std::move(label), labelAt, 46, look::ink, true);
+    text.horizontalAlign = engine::HorizontalAlign::Left;
+    return {row, shown, text};
 }
 
 }  // namespace keyfall::app::menu_parts

@@ -24,6 +24,20 @@ void buildContent(engine::Object& canvas, MenuScreen& screen, menu::MenuWrapper&
 ui::Scrollbar& scrollbarBeside(engine::Object& panel);
 void buildSearchPanel(engine::Object& panel, MenuScreen& screen);
 void buildSettingsPanel(engine::Object& panel, MenuScreen& screen, menu::MenuWrapper& launcher);
+
+// A card of the settings column: an icon and a label, placed at `top` (moved down past it).
+struct SettingsRow {
+    engine::Object& card;
+    ui::Image& icon;
+    ui::Text& label;
+};
+inline constexpr float settingsRowHeight = 122;
+inline constexpr float settingsRowGap = 14;
+inline const widgets::Layout settingsLabel{.anchor = {0, 0.5f}, .position = {560, 0}, .size = {760, 80}};
+SettingsRow settingsRow(engine::Object& panel, std::string name, std::string label, ui::Sprite icon, float& top,
+                        const widgets::Layout& labelAt = settingsLabel);
+// The player's own settings below the column's buttons from `top`: volumes and lane keys.
+void buildPlayerSettings(engine::Object& panel, MenuScreen& screen, menu::MenuWrapper& launcher, float top);
 void buildDialogs(engine::Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher);
 
 }  // namespace keyfall::app::menu_parts

@@ -26,6 +26,8 @@ class LoopVerticalList;
 
 namespace keyfall::app {
 
+class LaneKeyBinder;
+
 // The parts of the main menu that a player reaches: what the scene wires, and what tests and the
 // menu's script press and read.
 struct MenuScreen {
@@ -34,6 +36,7 @@ struct MenuScreen {
     menu::SongTrailerController* preview = nullptr;
     menu::SongSearching* search = nullptr;
     menu::ButtonMenuController* settings = nullptr;
+    LaneKeyBinder* laneKeys = nullptr;
     menu::DialogErrorController* errorDialog = nullptr;
     ui::LoopVerticalList* songList = nullptr;
     ui::LoopVerticalList* searchList = nullptr;

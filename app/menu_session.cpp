@@ -3,6 +3,7 @@
 #include "app/game_scenes.h"
 #include "app/platform_services.h"
 #include "app/player_data.h"
+#include "app/player_volumes.h"
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"
 #include "gameplay/encryption.h"
@@ -19,6 +20,7 @@ MenuSession::MenuSession(const Options& options, const services::DeploymentSetti
                          PlatformServices& platform)
     : engine_(engine) {
     data_ = std::make_unique<PlayerData>(platform.dataFolder(), settings, engine.log());
+    applyPlayerVolumes(platform.mixer());
     if (!settings.archivePassPhrase.empty())
         gameplay::Encryption::configure(settings.archivePassPhrase, settings.archiveSalt());
     if (options.seed) gameplay::seedGameRandom(*options.seed);

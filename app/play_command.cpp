@@ -4,6 +4,7 @@
 
 #include "app/game_program.h"
 #include "app/play_session.h"
+#include "app/window_memory.h"
 #include "menu/screen_resolution_utils.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/sdl/sdl_app.h"
@@ -41,10 +42,12 @@ int playSong(const Options& options, std::ostream& out) {
         engine.scene().createObject("ScreenResolution").addComponent<menu::ScreenResolutionUtils>().fullScreen =
             options.fullscreen;
         sdl::SdlApp window(program.assetFolder, &platform.mixer());
+        restoreWindowPlace(window);
         sdl::RunOptions run;
         run.frameLimit = options.maxFrames ? options.maxFrames : options.frames;
         if (options.screenshot) run.screenshot = sdl::Screenshot{*run.frameLimit, *options.screenshot};
         window.run(engine, run);
+        rememberWindowPlace(window);
     }
     // A run asked for on the command line succeeds only once it is booked.
     if (options.command == Command::Play) session.stopUnfinished(unfinishedReason(options, engine));

@@ -5,6 +5,7 @@
 #include "app/menu_root.h"
 #include "app/platform_services.h"
 #include "app/player_data.h"
+#include "app/player_volumes.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"
@@ -26,6 +27,7 @@ PlaySession::PlaySession(const Options& options, const services::DeploymentSetti
                          PlatformServices& platform)
     : engine_(engine), pauses_(options.pauseAt) {
     data_ = std::make_unique<PlayerData>(platform.dataFolder(), settings, engine.log());
+    applyPlayerVolumes(platform.mixer());
     services::DesktopDeviceInfo device;
     data_->startCatalog(device, [&engine](const auto&) { engine.log().info("The changelog dialog is shown"); });
     if (!settings.archivePassPhrase.empty())

@@ -1,7 +1,9 @@
 #include "catalog/game_stats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/storage/credential_store.h"
@@ -12,6 +14,9 @@ namespace keyfall::catalog {
 namespace {
 constexpr std::int64_t startingDiamonds = 15;
 constexpr std::int64_t firstSongId = 1;
+constexpr std::int32_t fullVolume = 100;
+
+std::string laneKeyName(std::size_t lane) { return GameStats::PREF_LANE_KEY_PREFIX + std::to_string(lane); }
 
 // Floats are read back truncated toward zero (the last song id; the totals of a store from before).
 std::int64_t truncated(float stored) { return static_cast<std::int64_t>(stored); }
@@ -109,6 +114,67 @@ void GameStats::toggleSound(std::int32_t val) { preferences().setInt(PREF_SOUND_
 void GameStats::setFlagDontAskRatingAgain() { preferences().setInt(PREF_FLAG_DONT_ASK_AGAIN, 1); }
 
 bool GameStats::canAskRatingAgain() { return preferences().getInt(PREF_FLAG_DONT_ASK_AGAIN, 0) == 0; }
+
+std::int32_t GameStats::getMusicVolume() {
+    return std::clamp(preferences().getInt(PREF_MUSIC_VOLUME, fullVolume), 0, fullVolume);
+}
+
+void GameStats::setMusicVolume(std::int32_t percent) {
+    preferences().setInt(PREF_MUSIC_VOLUME, std::clamp(percent, 0, fullVolume));
+}
+
+std::int32_t GameStats::getEffectsVolume() {
+    return std::clamp(preferences().getInt(PREF_EFFECTS_VOLUME, fullVolume), 0, fullVolume);
+}
+
+void GameStats::setEffectsVolume(std::int32_t percent) {
+    preferences().setInt(PREF_EFFECTS_VOLUME, std::clamp(percent, 0, fullVolume));
+}
+
+GameStats::LaneKeyCodes GameStats::getLaneKeys() {
+    LaneKeyCodes keys;
+    for (std::size_t lane = 0; lane < keys.size(); ++lane)
+        keys[lane] = preferences().getInt(laneKeyName(lane), DEFAULT_LANE_KEYS[lane]);
+    for (std::size_t lane = 0; lane < keys.size(); ++lane) {
+        if (keys[lane] <= 0 || std::count(keys.begin(), keys.end(), keys[lane]) > 1) return DEFAULT_LANE_KEYS;
+    }
+    return keys;
+}
+
+bool GameStats::bindLaneKey(int lane, std::int32_t key) {
+    if (lane < 0 || lane >= static_cast<int>(DEFAULT_LANE_KEYS.size()) || key <= 0) return false;
+    const LaneKeyCodes keys = getLaneKeys();
+    for (std::size_t other = 0; other < keys.size(); ++other) {
+        if (static_cast<int>(other) != lane && keys[other] == key) return false;
+    }
+    // All four, in one commit: a store that held the defaults only gets a full, consistent binding.
+    preferences().inOneCommit([&] {
+        for (std::size_t each = 0; each < keys.size(); ++each)
+            preferences().setInt(laneKeyName(each), static_cast<int>(each) == lane ? key : keys[each]);
+    });
+    return true;
+}
+
+void GameStats::resetLaneKeys() {
+    preferences().inOneCommit([] {
+        for (std::size_t lane = 0; lane < DEFAULT_LANE_KEYS.size(); ++lane)
+            preferences().setInt(laneKeyName(lane), DEFAULT_LANE_KEYS[lane]);
+    });
+}
+
+std::optional<std::array<std::int32_t, 4>> GameStats::getWindowPlace() {
+    std::istringstream stored(preferences().getString(PREF_WINDOW_PLACE));
+    std::array<std::int32_t, 4> place{};
+    for (std::int32_t& value : place) stored >> value;
+    std::string rest;
+    if (stored.fail() || (stored >> rest) || place[2] <= 0 || place[3] <= 0) return std::nullopt;
+    return place;
+}
+
+void GameStats::setWindowPlace(const std::array<std::int32_t, 4>& place) {
+    preferences().setString(PREF_WINDOW_PLACE, std::to_string(place[0]) + ' ' + std::to_string(place[1]) + ' ' +
+                                                   std::to_string(place[2]) + ' ' + std::to_string(place[3]));
+}
 
 void GameStats::saveUser(const battle::UserInfo& user) {
     preferences().setString(PREF_USER_ID, user.userId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +41,15 @@ public:
     static constexpr const char* PREF_USER_LOSE = "PREF_USER_LOSE";
     static constexpr const char* PREF_USER_WIN = "PREF_USER_WIN";
     static constexpr const char* PREF_USER_AVATAR_URL = "PREF_USER_AVATAR_URL";
+    static constexpr const char* PREF_MUSIC_VOLUME = "PREF_MUSIC_VOLUME";
+    static constexpr const char* PREF_EFFECTS_VOLUME = "PREF_EFFECTS_VOLUME";
+    // One key per lane, "PREF_LANE_KEY_0" to "PREF_LANE_KEY_3", each the key's code as the engine names keys.
+    static constexpr const char* PREF_LANE_KEY_PREFIX = "PREF_LANE_KEY_";
+
+    static constexpr const char* PREF_WINDOW_PLACE = "PREF_WINDOW_PLACE";  // "x y width height"
+
+    using LaneKeyCodes = std::array<std::int32_t, 4>;
+    static constexpr LaneKeyCodes DEFAULT_LANE_KEYS{'d', 'f', 'j', 'k'};
 
     static constexpr std::int32_t HOME_STATE = 1;
     static constexpr std::int32_t MUSIC_STATE = 2;
@@ -93,6 +103,23 @@ public:
     static void toggleSound(std::int32_t val);
     static void setFlagDontAskRatingAgain();
     static bool canAskRatingAgain();
+
+    // Volumes in percent, 0 to 100; a value outside is stored clamped.
+    static std::int32_t getMusicVolume();
+    static void setMusicVolume(std::int32_t percent);
+    static std::int32_t getEffectsVolume();
+    static void setEffectsVolume(std::int32_t percent);
+
+    // The lane keys as stored; a store with a key on two lanes (edited by hand) gives the defaults.
+    static LaneKeyCodes getLaneKeys();
+    // Binds `key` to `lane` (0 to 3). Refused (false, nothing stored) when another lane has the key.
+    static bool bindLaneKey(int lane, std::int32_t key);
+    static void resetLaneKeys();
+
+    // The desktop window's last place: x, y, width, height; nothing when none was stored or it is not
+    // four numbers with a positive size.
+    static std::optional<std::array<std::int32_t, 4>> getWindowPlace();
+    static void setWindowPlace(const std::array<std::int32_t, 4>& place);
 
     // The player's battle identity: the password to the credential store, the rest to preferences.
     static void saveUser(const battle::UserInfo& user);

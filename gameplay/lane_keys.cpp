@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "catalog/game_stats.h"
 #include "gameplay/rectangle_control.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/engine/camera.h"
@@ -18,26 +19,37 @@ namespace {
 // Finger ids of key taps, clear of the ids real fingers get.
 constexpr int keyFingerBase = 100;
 
-constexpr std::array<std::array<engine::Key, 2>, 4> laneKeys{{{engine::Key::D, engine::Key::Num1},
-                                                              {engine::Key::F, engine::Key::Num2},
-                                                              {engine::Key::J, engine::Key::Num3},
-                                                              {engine::Key::K, engine::Key::Num4}}};
+// The second key of each lane, unless the player bound it to a lane.
+constexpr std::array<std::int32_t, 4> numberKeys{'1', '2', '3', '4'};
 
 }  // namespace
 
-std::string LaneKeys::label(int lane) {
-    const auto key = static_cast<unsigned char>(laneKeys[static_cast<std::size_t>(std::clamp(lane, 0, 3))][0]);
-    return std::string(1, static_cast<char>(std::toupper(key)));
+std::string LaneKeys::keyName(std::int32_t key) {
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key))));
 }
 
-void LaneKeys::start() { field_ = object().getComponent<RectangleControl>(); }
+std::string LaneKeys::label(int lane) {
+    return keyName(catalog::GameStats::getLaneKeys()[static_cast<std::size_t>(std::clamp(lane, 0, 3))]);
+}
+
+void LaneKeys::start() {
+    field_ = object().getComponent<RectangleControl>();
+    const catalog::GameStats::LaneKeyCodes bound = catalog::GameStats::getLaneKeys();
+    for (std::size_t lane = 0; lane < keys_.size(); ++lane) {
+        const bool numberTaken = std::find(bound.begin(), bound.end(), numberKeys[lane]) != bound.end();
+        keys_[lane] = {bound[lane], numberTaken ? bound[lane] : numberKeys[lane]};
+    }
+}
 
 void LaneKeys::update() {
     if (field_ == nullptr) return;
+    // P pauses a run as the app going to the background does: frozen until the next touch.
+    if (input().keyDown(engine::Key::P) && RectangleParent::isGameStart) field_->onApplicationPause(true);
     for (int lane = 0; lane < 4; ++lane) {
-        for (engine::Key key : laneKeys[static_cast<std::size_t>(lane)]) {
-            if (input().keyDown(key)) tapLane(lane);
-        }
+        const auto& keys = keys_[static_cast<std::size_t>(lane)];
+        if (input().keyDown(static_cast<engine::Key>(keys[0])) ||
+            (keys[1] != keys[0] && input().keyDown(static_cast<engine::Key>(keys[1]))))
+            tapLane(lane);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/component.h"
@@ -8,13 +10,17 @@ namespace keyfall::gameplay {
 
 class RectangleControl;
 
-// The desktop's keyboard on the play field: D F J K (and 1 2 3 4) tap their lane at the height of the
+// The desktop's keyboard on the play field: the player's lane keys (D F J K unless bound otherwise; and
+// 1 2 3 4, where not bound to another lane) tap their lane at the height of the
 // lowest unhit tile, kept within the screen as a finger is, and before the run they press the start
-// tile. Sits on the field's object ahead of its controller, so the taps reach the same frame's judgment.
+// tile; P pauses a run. Sits on the field's object ahead of its controller, so the taps reach the same frame's
+// judgment.
 class LaneKeys : public engine::Component {
 public:
-    // The letter of a lane's key (0 to 3), as the start screen shows it.
+    // The character of a lane's key (0 to 3) as the player bound it, upper case, as the start screen shows it.
     static std::string label(int lane);
+    // The character of a key's code, upper case.
+    static std::string keyName(std::int32_t key);
 
     void start() override;
     void update() override;
@@ -22,6 +28,7 @@ public:
 private:
     void tapLane(int lane);
     RectangleControl* field_ = nullptr;
+    std::array<std::array<std::int32_t, 2>, 4> keys_{};  // read from the player's binding at start
 };
 
 }  // namespace keyfall::gameplay

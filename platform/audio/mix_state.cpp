@@ -6,12 +6,12 @@
 
 namespace keyfall::audio::detail {
 
-void VoiceState::mixInto(float* out, std::size_t frames) {
+void VoiceState::mixInto(float* out, std::size_t frames, float groupVolume) {
     const std::shared_ptr<const std::vector<float>> held = clip ? clip->samples() : nullptr;
     const float* samples = held ? held->data() : nullptr;
     const auto clipFrames = static_cast<std::int64_t>(held ? held->size() / mixChannels : 0);
     const auto end = static_cast<double>(clipFrames);
-    const float gain = muted ? 0.0f : volume;
+    const float gain = muted ? 0.0f : volume * groupVolume;
     // Locals, so that writes to `out` cannot be taken for writes to this voice.
     const double step = pitch;
     double at = position;
@@ -40,10 +40,11 @@ double VoiceState::heardPosition(double elapsed, double sinceAnchor) const {
     return std::min(blockStart + std::max(elapsed, 0.0) * mixRate * blockPitch, blockEnd);
 }
 
-void OneShotState::mixInto(float* out, std::size_t frames) {
+void OneShotState::mixInto(float* out, std::size_t frames, float groupVolume) {
     const float* from = samples->data() + frame * mixChannels;
     const std::size_t count = std::min(frames, samples->size() / mixChannels - frame);
-    for (std::size_t i = 0; i < count * mixChannels; ++i) out[i] += volume * from[i];
+    const float gain = volume * groupVolume;
+    for (std::size_t i = 0; i < count * mixChannels; ++i) out[i] += gain * from[i];
     frame += count;
     if (frame * mixChannels >= samples->size()) playing = false;
 }
@@ -51,10 +52,10 @@ void OneShotState::mixInto(float* out, std::size_t frames) {
 void MixState::mix(float* out, std::size_t frames) {
     std::fill(out, out + frames * mixChannels, 0.0f);
     for (auto& voice : voices) {
-        if (voice->playing) voice->mixInto(out, frames);
+        if (voice->playing) voice->mixInto(out, frames, musicVolume);
     }
     for (auto& oneShot : oneShots) {
-        if (oneShot.playing) oneShot.mixInto(out, frames);
+        if (oneShot.playing) oneShot.mixInto(out, frames, effectsVolume);
     }
 }
 

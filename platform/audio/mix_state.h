@@ -34,8 +34,9 @@ struct VoiceState {
     double blockEnd = 0;
     float blockPitch = 1;
 
-    // Adds the next `frames` frames to `out` and advances; a clip that ends leaves the voice stopped at 0.
-    void mixInto(float* out, std::size_t frames);
+    // Adds the next `frames` frames to `out`, scaled by `groupVolume` as well, and advances; a clip that
+    // ends leaves the voice stopped at 0.
+    void mixInto(float* out, std::size_t frames, float groupVolume);
     // The position as heard `elapsed` seconds after the last device block was handed over, and
     // `sinceAnchor` seconds after the voice was anchored.
     double heardPosition(double elapsed, double sinceAnchor) const;
@@ -48,8 +49,8 @@ struct OneShotState {
     bool playing = false;
     std::uint64_t started = 0;  // order of starting, to find the oldest
 
-    // Adds the next `frames` frames to `out`; stops at the end of the samples.
-    void mixInto(float* out, std::size_t frames);
+    // Adds the next `frames` frames to `out`, scaled by `groupVolume` as well; stops at the end of the samples.
+    void mixInto(float* out, std::size_t frames, float groupVolume);
 };
 
 struct MixState {
@@ -74,6 +75,9 @@ struct MixState {
     std::vector<std::unique_ptr<VoiceState>> voices;
     std::array<OneShotState, maxOneShots> oneShots;
     std::uint64_t oneShotsStarted = 0;
+    // The player's volumes over all song voices and over all one-shots.
+    float musicVolume = 1;
+    float effectsVolume = 1;
     std::chrono::steady_clock::time_point blockHandedOver;
     // Frames handed to the device before the last block, and in it.
     std::uint64_t framesBeforeBlock = 0;

@@ -42,6 +42,12 @@ void Mixer::playOneShot(std::shared_ptr<const Clip> clip, float volume) {
     slot->started = ++state_->oneShotsStarted;
 }
 
+void Mixer::setVolumes(float music, float effects) {
+    std::lock_guard lock(state_->mutex);
+    state_->musicVolume = std::clamp(music, 0.0f, 1.0f);
+    state_->effectsVolume = std::clamp(effects, 0.0f, 1.0f);
+}
+
 void Mixer::render(float* out, std::size_t frames) {
     std::lock_guard lock(state_->mutex);
     state_->mix(out, frames);

@@ -29,6 +29,10 @@ public:
     // Plays a clip once from its start, fire and forget.
     void playOneShot(std::shared_ptr<const Clip> clip, float volume = 1);
 
+    // The player's volumes (0 to 1, clamped) over all song voices and over all one-shots, heard from the
+    // next block on, whatever each voice's own volume.
+    void setVolumes(float music, float effects);
+
     // Renders `frames` frames into `out` (2 × frames floats) and advances the voices. No I/O, no allocation.
     void render(float* out, std::size_t frames);
     // The same for the device callback; it also notes when the block was handed over, so that a position

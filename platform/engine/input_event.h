@@ -6,7 +6,8 @@
 
 namespace keyfall::engine {
 
-// Keys the game reads. Printable keys carry their lower-case character code.
+// Keys the game reads. Printable keys carry their lower-case character code; every letter and digit
+// arrives so (a key the player binds need not have a name here).
 enum class Key : int {
     Unknown = 0,
     Backspace = 8,
@@ -22,6 +23,7 @@ enum class Key : int {
     F = 'f',
     J = 'j',
     K = 'k',
+    P = 'p',
     Left = 256,
     Right,
     Up,

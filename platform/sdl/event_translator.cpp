@@ -22,6 +22,12 @@ Vec2 mousePosition(int x, int y, int screenHeight) {
 
 }  // namespace
 
+bool switchesFullScreen(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
+
 Key toKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
@@ -39,15 +45,10 @@ Key toKey(SDL_Keycode key) {
         case SDLK_PAGEDOWN: return Key::PageDown;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
-        case SDLK_d: return Key::D;
-        case SDLK_f: return Key::F;
-        case SDLK_j: return Key::J;
-        case SDLK_k: return Key::K;
-        case SDLK_1: return Key::Num1;
-        case SDLK_2: return Key::Num2;
-        case SDLK_3: return Key::Num3;
-        case SDLK_4: return Key::Num4;
-        default: return Key::Unknown;
+        default:
+            // SDL's codes of letters and digits are their lower-case characters, as ours are.
+            if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return static_cast<Key>(key);
+            return Key::Unknown;
     }
 }
 

@@ -10,6 +10,9 @@
 
 namespace keyfall::sdl {
 
+// F11 or Alt+Return, first press only: the window's own key to switch full screen, kept from the game.
+bool switchesFullScreen(const SDL_Event& event);
+
 // Turns SDL events into the engine's input events. The left mouse button and real fingers share
 // one set of small finger ids, each taking the lowest free one, so the mouse or the first finger
 // down is finger 0. Pause and resume are reported once for each change of state.

@@ -56,6 +56,10 @@ SdlApp::SdlApp(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
 
 SdlApp::~SdlApp() = default;
 
+std::optional<WindowPlace> SdlApp::windowPlace() const { return parts_->window.place(); }
+
+void SdlApp::placeWindow(const WindowPlace& place) { parts_->window.moveTo(place); }
+
 void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     const std::optional<AudioDevice>& audioDevice = parts_->audioDevice;
     Window& window = parts_->window;
@@ -100,6 +104,8 @@ void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             engine.quit();
+        } else if (switchesFullScreen(event)) {
+            window.switchFullScreen();
         } else if (auto input = translator.translate(event, size.width, size.height)) {
             events.push_back(std::move(*input));
         }

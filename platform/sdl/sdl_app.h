@@ -7,6 +7,7 @@
 
 #include "platform/assets/asset_folder.h"
 #include "platform/engine/engine.h"
+#include "platform/sdl/window_place.h"
 
 namespace keyfall::audio {
 class Mixer;
@@ -44,6 +45,11 @@ public:
     // Runs frames until the engine quits, the window closes or the frame limit is reached; the engine's
     // screen service (system::Screen) is the window meanwhile.
     void run(engine::Engine& engine, const RunOptions& options = {});
+
+    // The window's place on the desktop, to remember; nothing while full screen.
+    std::optional<WindowPlace> windowPlace() const;
+    // Puts the window back where it was remembered, if that is still on a display.
+    void placeWindow(const WindowPlace& place);
 
 private:
     // The SDL parts, kept out of this header so that its users do not see SDL's.

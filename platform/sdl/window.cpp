@@ -1,5 +1,6 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace keyfall::sdl {
@@ -58,6 +59,32 @@ void Window::apply(const engine::ResolutionRequest& request) {
     }
     SDL_SetWindowFullscreen(window_.get(), 0);
     SDL_SetWindowSize(window_.get(), request.width, request.height);
+}
+
+void Window::switchFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::optional<WindowPlace> Window::place() const {
+    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) != 0)
+        return std::nullopt;
+    WindowPlace at;
+    SDL_GetWindowPosition(window_.get(), &at.x, &at.y);
+    SDL_GetWindowSize(window_.get(), &at.width, &at.height);
+    return at;
+}
+
+void Window::moveTo(const WindowPlace& place) {
+    if (place.width <= 0 || place.height <= 0) return;
+    const SDL_Point middle{place.x + place.width / 2, place.y + place.height / 2};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(display, &bounds) != 0 || !SDL_PointInRect(&middle, &bounds)) continue;
+        SDL_SetWindowSize(window_.get(), std::min(place.width, bounds.w), std::min(place.height, bounds.h));
+        SDL_SetWindowPosition(window_.get(), place.x, place.y);
+        return;
+    }
 }
 
 RgbaImage Window::readPixels() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/rgba_image.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_place.h"
 
 namespace keyfall::sdl {
 
@@ -30,6 +32,12 @@ public:
     int displayHeight() const;
     // Resizes the window, or fills the screen, as the game asked.
     void apply(const engine::ResolutionRequest& request);
+    // Full screen on the desktop's mode, or back to the window as it was.
+    void switchFullScreen();
+    // The window's place; nothing while it is full screen, where it has no place of its own.
+    std::optional<WindowPlace> place() const;
+    // Moves and sizes the window; a place off every display (one unplugged since) leaves it where it is.
+    void moveTo(const WindowPlace& place);
     // The pixels drawn so far in this frame; call before present().
     RgbaImage readPixels() const;
     // Shows the frame that was drawn.

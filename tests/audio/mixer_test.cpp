@@ -94,6 +94,32 @@ TEST(SongVoice, VoicesAndOneShotsSum) {
     EXPECT_FLOAT_EQ(out[511], 0.625f);
 }
 
+TEST(SongVoice, ThePlayersVolumesScaleSongVoicesAndOneShotsApartAndAtOnce) {
+    struct Case {
+        float music, effects;
+        float expectedLevel;  // song 0.25 at its own volume 0.5, one-shot 0.5
+    };
+    const Case cases[] = {
+        {1, 1, 0.625f}, {0, 1, 0.5f}, {1, 0, 0.125f}, {0.5f, 0.2f, 0.1625f}, {3, -1, 0.125f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "music " << c.music << " effects " << c.effects);
+        Mixer mixer;
+        std::unique_ptr<Voice> song = mixer.createVoice();
+        song->setClip(constantClip(0.25f, 4096));
+        song->setVolume(0.5f);
+        song->play();
+        mixer.playOneShot(constantClip(0.5f, 4096));
+        renderFrames(mixer, 64);
+        // Changed while both play: the next block is heard at the new volumes.
+        mixer.setVolumes(c.music, c.effects);
+        std::vector<float> out = renderFrames(mixer, 256);
+        EXPECT_FLOAT_EQ(out[0], c.expectedLevel);
+        EXPECT_FLOAT_EQ(out[511], c.expectedLevel);
+        EXPECT_FLOAT_EQ(song->volume(), 0.5f) << "the voice keeps its own volume";
+    }
+}
+
 TEST(SongVoice, AClipThatPlaysToItsEndLeavesTheVoiceStoppedAtZero) {
     Mixer mixer;
     std::unique_ptr<Voice> voice = mixer.createVoice();

@@ -147,6 +147,36 @@ TEST_F(GameStatsTest, MenuTabIsRememberedInMemory) {
     EXPECT_TRUE(GameStats::isShowHome());
 }
 
+TEST_F(GameStatsTest, VolumesAreStoredClampedToTheirRange) {
+    EXPECT_EQ(GameStats::getMusicVolume(), 100);
+    EXPECT_EQ(GameStats::getEffectsVolume(), 100);
+    GameStats::setMusicVolume(130);
+    GameStats::setEffectsVolume(-10);
+    EXPECT_EQ(GameStats::getMusicVolume(), 100);
+    EXPECT_EQ(GameStats::getEffectsVolume(), 0);
+    preferences.setInt(GameStats::PREF_MUSIC_VOLUME, 900);  // a store edited by hand
+    EXPECT_EQ(GameStats::getMusicVolume(), 100);
+}
+
+TEST_F(GameStatsTest, AStoreWithAKeyOnTwoLanesGivesTheDefaultKeys) {
+    EXPECT_FALSE(GameStats::bindLaneKey(4, 'a'));
+    EXPECT_FALSE(GameStats::bindLaneKey(0, 0));
+    ASSERT_TRUE(GameStats::bindLaneKey(2, 'a'));
+    EXPECT_EQ(GameStats::getLaneKeys(), (GameStats::LaneKeyCodes{'d', 'f', 'a', 'k'}));
+    preferences.setInt(std::string(GameStats::PREF_LANE_KEY_PREFIX) + "0", 'a');
+    EXPECT_EQ(GameStats::getLaneKeys(), GameStats::DEFAULT_LANE_KEYS);
+}
+
+TEST_F(GameStatsTest, TheWindowsPlaceIsKeptAndAMangledOneIsNone) {
+    EXPECT_FALSE(GameStats::getWindowPlace().has_value());
+    GameStats::setWindowPlace({-40, 120, 540, 960});
+    EXPECT_EQ(GameStats::getWindowPlace(), (std::array<std::int32_t, 4>{-40, 120, 540, 960}));
+    for (const char* stored : {"", "1 2 3", "1 2 3 4 5", "1 2 0 960", "a b c d", "1 2 540 -3"}) {
+        preferences.setString(GameStats::PREF_WINDOW_PLACE, stored);
+        EXPECT_FALSE(GameStats::getWindowPlace().has_value()) << '"' << stored << '"';
+    }
+}
+
 TEST_F(GameStatsTest, UserPasswordStaysOutOfThePreferenceStore) {
     GameStats::saveUser(battle::UserInfo("user-4242", "Ana", "s3cret-pass", 2, 5, "http://avatars/ana.png"));
     std::optional<battle::UserInfo> user = GameStats::getUserInfo();

@@ -154,9 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
               InputEvent::pointerMove(1, {0, 700})}},
         Case{"KeysWithoutRepeats",
              {key(SDL_KEYDOWN, SDLK_d), key(SDL_KEYDOWN, SDLK_d, 1), key(SDL_KEYUP, SDLK_d), key(SDL_KEYDOWN, SDLK_F5),
-              key(SDL_KEYDOWN, SDLK_3), key(SDL_KEYDOWN, SDLK_k)},
+              key(SDL_KEYDOWN, SDLK_3), key(SDL_KEYDOWN, SDLK_k), key(SDL_KEYDOWN, SDLK_l), key(SDL_KEYDOWN, SDLK_0),
+              key(SDL_KEYDOWN, SDLK_p), key(SDL_KEYDOWN, SDLK_SEMICOLON)},
              {InputEvent::keyDown(Key::D), InputEvent::keyUp(Key::D), InputEvent::keyDown(Key::Num3),
-              InputEvent::keyDown(Key::K)}},
+              InputEvent::keyDown(Key::K), InputEvent::keyDown(static_cast<Key>('l')),
+              InputEvent::keyDown(static_cast<Key>('0')), InputEvent::keyDown(Key::P)}},
         Case{"EscapeAndAndroidBackAreTheBackKey",
              {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_AC_BACK), key(SDL_KEYDOWN, SDLK_KP_ENTER)},
              {InputEvent::keyDown(Key::Escape), InputEvent::keyDown(Key::Escape), InputEvent::keyDown(Key::Return)}},
@@ -173,6 +175,29 @@ INSTANTIATE_TEST_SUITE_P(
              {ofType(SDL_APP_WILLENTERBACKGROUND), ofType(SDL_APP_DIDENTERFOREGROUND)},
              {InputEvent::pause(), InputEvent::resume()}}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(FullScreenKey, IsF11OrAltReturnOnTheirFirstPressOnly) {
+    const auto withMod = [](SDL_Event e, Uint16 mod) {
+        e.key.keysym.mod = mod;
+        return e;
+    };
+    struct Switch {
+        const char* what;
+        SDL_Event event;
+        bool switches;
+    };
+    const Switch cases[] = {
+        {"F11", key(SDL_KEYDOWN, SDLK_F11), true},
+        {"F11 held", key(SDL_KEYDOWN, SDLK_F11, 1), false},
+        {"F11 let go", key(SDL_KEYUP, SDLK_F11), false},
+        {"Alt+Return", withMod(key(SDL_KEYDOWN, SDLK_RETURN), KMOD_LALT), true},
+        {"Alt+Enter of the keypad", withMod(key(SDL_KEYDOWN, SDLK_KP_ENTER), KMOD_RALT), true},
+        {"Return alone", key(SDL_KEYDOWN, SDLK_RETURN), false},
+        {"Ctrl+Return", withMod(key(SDL_KEYDOWN, SDLK_RETURN), KMOD_LCTRL), false},
+        {"Alt+D", withMod(key(SDL_KEYDOWN, SDLK_d), KMOD_LALT), false},
+    };
+    for (const Switch& c : cases) EXPECT_EQ(switchesFullScreen(c.event), c.switches) << c.what;
+}
 
 }  // namespace
 }  // namespace keyfall::sdl

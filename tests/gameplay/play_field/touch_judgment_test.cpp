@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/game_stats.h"
+#include "gameplay/lane_keys.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
@@ -419,6 +420,40 @@ TEST(LaneKeys, PressTheStartTileThenTapTheirLanesOnTheLowestRow) {
     EXPECT_FALSE(tile.rec->isHit);
     EXPECT_TRUE(lost());
     EXPECT_EQ(world.sounds().count("gameover"), 1);
+}
+
+TEST(LaneKeys, FollowThePlayersBindingAndLeaveANumberKeyToTheLaneThatHasIt) {
+    PlayFieldWorld world({evenNotes(20, 1.2, 0.5)});
+    ASSERT_TRUE(catalog::GameStats::bindLaneKey(0, 'a'));
+    ASSERT_TRUE(catalog::GameStats::bindLaneKey(3, '1'));
+    world.open();
+    RectangleControl& field = world.field();
+    EXPECT_EQ(gameplay::LaneKeys::label(0), "A");
+    EXPECT_EQ(gameplay::LaneKeys::label(3), "1");
+    const auto press = [&](engine::Key key) {
+        world.runner().pressKey(key);
+        world.frames(1);
+        world.runner().releaseKey(key);
+        world.frames(1);
+    };
+    press(engine::Key::D);
+    EXPECT_FALSE(field.isBtnStartPressed) << "D no longer taps a lane";
+    press(static_cast<engine::Key>('a'));
+    EXPECT_TRUE(field.isBtnStartPressed);
+    world.runUntil([] { return RectangleParent::isGameStart; }, 1);
+
+    using engine::Key;
+    const std::pair<Key, int> keys[] = {{Key::Num1, 3}, {Key::F, 1}, {static_cast<Key>('a'), 0}};
+    int score = 0;
+    for (auto [key, lane] : keys) {
+        SCOPED_TRACE("lane " + std::to_string(lane));
+        placeLowestAt(world, -2);
+        const MyRectObj tile = lowestUnhit(world);
+        tile.obj->transform().setPosition({world.laneCentre(lane) - field.defaultWidth / 2, at(tile).y, at(tile).z});
+        press(key);
+        EXPECT_TRUE(tile.rec->isHit);
+        EXPECT_EQ(field.score, ++score);
+    }
 }
 
 TEST(LaneKeys, TapOnlyWhatAFingerCouldTouchOnTheScreen) {

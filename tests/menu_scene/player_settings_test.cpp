@@ -1,0 +1,122 @@
+// The player's own settings on the settings tab: volumes and lane keys, as pressed, as stored and
+// as they come back after a restart.
+
+#include <gtest/gtest.h>
+
+#include "app/lane_key_binder.h"
+#include "catalog/game_stats.h"
+#include "gameplay/lane_keys.h"
+#include "menu/canvas_controller.h"
+#include "platform/engine/input_event.h"
+#include "platform/engine/object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/text.h"
+#include "tests/menu_scene/menu_world.h"
+#include "tests/support/temp_dir.h"
+
+namespace keyfall::testing {
+namespace {
+
+using catalog::GameStats;
+using engine::InputEvent;
+using engine::Key;
+
+class PlayerSettings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.open();
+        world.tab("settings");
+    }
+    void press(const std::string& button) { world.click(world.screen().settingButtons.at(button)->object()); }
+    void key(char which) {
+        world.engine().queueInput(InputEvent::keyDown(static_cast<Key>(which)));
+        world.frames(1);
+        world.engine().queueInput(InputEvent::keyUp(static_cast<Key>(which)));
+        world.frames(1);
+    }
+    std::string label(const std::string& row) {
+        return world.screen().canvas->panelSetting->find(row + "/Label")->getComponent<ui::Text>()->text;
+    }
+    std::string caps() {
+        std::string all;
+        for (const ui::Text* cap : world.screen().laneKeys->caps) all += cap->text;
+        return all;
+    }
+    std::string status() { return world.screen().laneKeys->status->text; }
+    MenuWorld world;
+};
+
+TEST_F(PlayerSettings, VolumesStepByTenWithinTheirRangeAndEachStaysApart) {
+    EXPECT_EQ(label("musicVolume"), "Music 100%");
+    press("musicUp");
+    EXPECT_EQ(GameStats::getMusicVolume(), 100) << "no more than full";
+    for (int i = 0; i < 3; ++i) press("musicDown");
+    EXPECT_EQ(GameStats::getMusicVolume(), 70);
+    EXPECT_EQ(label("musicVolume"), "Music 70%");
+    EXPECT_EQ(GameStats::getEffectsVolume(), 100);
+    for (int i = 0; i < 12; ++i) press("effectsDown");
+    EXPECT_EQ(GameStats::getEffectsVolume(), 0) << "no less than silent";
+    press("effectsUp");
+    EXPECT_EQ(GameStats::getEffectsVolume(), 10);
+    EXPECT_EQ(label("effectsVolume"), "Effects 10%");
+}
+
+TEST_F(PlayerSettings, ACapWaitsForItsKeyAndAKeyOfAnotherLaneIsRefusedWithItsLane) {
+    EXPECT_EQ(caps(), "DFJK");
+    press("laneKey1");
+    EXPECT_EQ(caps(), "D?JK");
+    EXPECT_EQ(status(), "Press the key for lane 2");
+    key('l');
+    EXPECT_EQ(caps(), "DLJK");
+    EXPECT_EQ(status(), "L now taps lane 2");
+
+    press("laneKey0");
+    key('k');
+    EXPECT_EQ(caps(), "DLJK") << "K is lane 4's: nothing changes";
+    EXPECT_EQ(status(), "K is already the key of lane 4");
+    EXPECT_EQ(GameStats::getLaneKeys(), (GameStats::LaneKeyCodes{'d', 'l', 'j', 'k'}));
+    key('a');
+    EXPECT_EQ(caps(), "DLJK") << "after a refusal no cap waits";
+
+    press("laneKey2");
+    press("laneKey2");
+    EXPECT_EQ(world.screen().laneKeys->waitingLane(), -1) << "the same cap again stops waiting";
+    key('a');
+    EXPECT_EQ(caps(), "DLJK");
+
+    press("laneKey3");
+    key('k');
+    EXPECT_EQ(caps(), "DLJK") << "a lane may keep its own key";
+    press("resetKeys");
+    EXPECT_EQ(caps(), "DFJK");
+    EXPECT_EQ(GameStats::getLaneKeys(), GameStats::DEFAULT_LANE_KEYS);
+}
+
+TEST(PlayerSettingsRestart, VolumesAndLaneKeysComeBackAfterARestart) {
+    TempDir data;
+    MenuSetup setup;
+    setup.dataFolder = data.path();
+    {
+        MenuWorld first(setup);
+        first.open();
+        first.tab("settings");
+        first.click(first.screen().settingButtons.at("musicDown")->object());
+        first.click(first.screen().settingButtons.at("effectsDown")->object());
+        first.click(first.screen().settingButtons.at("effectsDown")->object());
+        first.click(first.screen().settingButtons.at("laneKey0")->object());
+        first.engine().queueInput(InputEvent::keyDown(static_cast<Key>('s')));
+        first.frames(2);
+    }
+    MenuWorld second(setup);
+    second.open();
+    second.tab("settings");
+    EXPECT_EQ(GameStats::getMusicVolume(), 90);
+    EXPECT_EQ(GameStats::getEffectsVolume(), 80);
+    EXPECT_EQ(gameplay::LaneKeys::label(0), "S");
+    EXPECT_EQ(second.screen().laneKeys->caps[0]->text, "S");
+    EXPECT_EQ(second.screen().canvas->panelSetting->find("musicVolume/Label")->getComponent<ui::Text>()->text,
+              "Music 90%");
+}
+
+}  // namespace
+}  // namespace keyfall::testing
