@@ -40,6 +40,7 @@ public:
     static constexpr const char* PREF_USER_LOSE = "PREF_USER_LOSE";
     static constexpr const char* PREF_USER_WIN = "PREF_USER_WIN";
     static constexpr const char* PREF_USER_AVATAR_URL = "PREF_USER_AVATAR_URL";
+    static constexpr const char* PREF_AUDIO_OFFSET_MS = "PREF_AUDIO_OFFSET_MS";
 
     static constexpr std::int32_t HOME_STATE = 1;
     static constexpr std::int32_t MUSIC_STATE = 2;
@@ -90,6 +91,9 @@ public:
     static std::int32_t getCurrentVersionCode();
     static void setCurrentVersionCode(std::int32_t currentVersion);
     static bool isSoundOn();
+    // How much later than the sound card reports the player hears the music, in milliseconds.
+    static std::int32_t getAudioOffsetMs();
+    static void setAudioOffsetMs(std::int32_t offsetMs);
     static void toggleSound(std::int32_t val);
     static void setFlagDontAskRatingAgain();
     static bool canAskRatingAgain();
