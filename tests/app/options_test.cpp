@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TooBig", {"--frames", "99999999999"}, "not '99999999999'"},
         ErrorCase{"SwitchWithValue", {"--help=yes"}, "--help takes no value"},
         ErrorCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"},
-        ErrorCase{"LatencyWithoutHeadless", {"play", "1", "--audio-latency-ms", "40"},
-                  "--audio-latency-ms needs --headless"},
+        ErrorCase{
+            "LatencyWithoutHeadless", {"play", "1", "--audio-latency-ms", "40"}, "--audio-latency-ms needs --headless"},
         ErrorCase{"OffsetBeyondASecond", {"play", "1", "--audio-offset-ms", "-1001"}, "not '-1001'"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
@@ -214,11 +214,23 @@ TEST(Usage, HasOneLineForEachOption) {
     for (std::string line; std::getline(text, line);) {
         if (line.starts_with("  --")) optionLines.push_back(line);
     }
-    const std::vector<std::string> expected = {"--help ",         "--frames N ",         "--screenshot FILE ",
-                                               "--script FILE ",  "--headless ",         "--autoplay ",
-                                               "--miss-after N ", "--laps N ",           "--at-offer CHOICE ",
-                                               "--fullscreen ",   "--pause-at SECONDS ", "--seed N ",
-                                               "--max-frames N ", "--audio-latency-ms L ", "--audio-offset-ms N ", "--report FILE ",      "--data-dir DIR ",
+    const std::vector<std::string> expected = {"--help ",
+                                               "--frames N ",
+                                               "--screenshot FILE ",
+                                               "--script FILE ",
+                                               "--headless ",
+                                               "--autoplay ",
+                                               "--miss-after N ",
+                                               "--laps N ",
+                                               "--at-offer CHOICE ",
+                                               "--fullscreen ",
+                                               "--pause-at SECONDS ",
+                                               "--seed N ",
+                                               "--max-frames N ",
+                                               "--audio-latency-ms L ",
+                                               "--audio-offset-ms N ",
+                                               "--report FILE ",
+                                               "--data-dir DIR ",
                                                "--settings FILE "};
     ASSERT_EQ(optionLines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

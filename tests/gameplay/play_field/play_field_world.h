@@ -57,8 +57,8 @@ struct WorldSetup {
 
 // A whole play field, headless: the real menu root and play field templates, a song built into a
 // temporary asset folder, the stores in a temporary data folder, local ad networks, recorded sounds,
-// and a runner stepping 1/60 s frames with the mixer pulled, the stored audio offset followed. `open` launches the song through the
-// launcher and waits for the field.
+// a runner stepping 1/60 s frames with the mixer pulled, and the stored audio offset followed. `open`
+// launches the song through the launcher and waits for the field.
 class PlayFieldWorld {
 public:
     explicit PlayFieldWorld(WorldSetup setup);
