@@ -51,7 +51,7 @@ struct WorldSetup {
     double mobileAdsFill = 1;
     double secondNetworkFill = 1;
     std::uint32_t seed = 7;
-    bool mp3 = false;  // the clip as MP3, as the content builder makes it; WAV otherwise
+    bool mp3 = false;        // the clip as MP3, as the content builder makes it; WAV otherwise
     int audioLatencyMs = 0;  // what the mixer renders is heard this much later, unreported
 };
 
