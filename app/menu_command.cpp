@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/audio_offset.h"
 #include "app/game_program.h"
 #include "app/menu_script_runner.h"
 #include "app/menu_session.h"
@@ -31,8 +32,11 @@ int openMenu(const Options& options, std::ostream& out) {
     std::optional<MenuScriptRunner> script;
     if (options.script) script.emplace(engine, session, std::move(steps));
 
+    followAudioOffset(engine, platform.mixer(), options.audioOffsetMs);
     if (options.headless) {
-        headless::HeadlessRunner runner(engine, &platform.mixer());
+        headless::HeadlessOptions device;
+        device.audioLatencyMs = options.audioLatencyMs.value_or(0);
+        headless::HeadlessRunner runner(engine, &platform.mixer(), device);
         runner.runUntilQuit(headlessFrameLimit);
     } else {
         sdl::SdlApp window(program.assetFolder, &platform.mixer());

@@ -80,7 +80,7 @@ OfferChoice offerChoice(std::string_view text) {
     throw UsageError("--at-offer takes diamonds, video, give-up or wait, not '" + std::string(text) + "'");
 }
 
-constexpr std::array<OptionRule, 16> rules{{
+constexpr std::array<OptionRule, 18> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
      [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, window | menu},
@@ -109,6 +109,12 @@ constexpr std::array<OptionRule, 16> rules{{
      [](Options& o, std::string_view value) { o.seed = wholeNumber<std::uint32_t>("--seed", value, 0); }, play | menu},
     {"--max-frames", "N", "play: end after N frames",
      [](Options& o, std::string_view value) { o.maxFrames = positiveNumber("--max-frames", value); }, play},
+    {"--audio-latency-ms", "L", "play, menu: with --headless, what is rendered is heard L ms later, as on a sound card",
+     [](Options& o, std::string_view value) { o.audioLatencyMs = wholeNumber<int>("--audio-latency-ms", value, 0); },
+     play | menu},
+    {"--audio-offset-ms", "N", "play, menu: the player's audio offset for this run, instead of the stored one",
+     [](Options& o, std::string_view value) { o.audioOffsetMs = wholeNumber<int>("--audio-offset-ms", value, -1000); },
+     play | menu},
     {"--report", "FILE", "play, menu: write the report as JSON to FILE, or to the output with -",
      [](Options& o, std::string_view value) { o.report = std::string(value); }, play | menu},
     {"--data-dir", "DIR", "keep the game's data in DIR instead of the user's data folder",
@@ -179,6 +185,8 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     if (options.screenshot && options.headless) throw UsageError("--screenshot needs the window, not --headless");
     if (options.command == Command::Menu && !options.script && !options.help)
         throw UsageError("menu needs the steps to perform: keyfall menu --script FILE");
+    if (options.audioLatencyMs && !options.headless)
+        throw UsageError("--audio-latency-ms needs --headless: a sound card has its own");
     if (options.fullscreen && options.headless) throw UsageError("--fullscreen needs the window, not --headless");
     // Nobody can touch a headless run: without the automatic player it would only wait out the frame limit.
     if (options.command == Command::Play && options.headless && !options.autoplay && !options.maxFrames &&

@@ -39,6 +39,8 @@ struct Options {
     std::optional<std::uint32_t> seed;  // the game's chance, for a run that can be replayed
     std::optional<int> maxFrames;       // end after this many frames
     std::optional<std::string> report;  // where the run's report goes: a file, or "-" for the output
+    std::optional<int> audioLatencyMs;  // headless: how late what is rendered is heard
+    std::optional<int> audioOffsetMs;   // the player's audio offset, instead of the stored one
 
     // Driving the menu.
     std::optional<std::filesystem::path> script;  // the steps, one a line

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/audio_offset.h"
 #include "app/game_program.h"
 #include "app/play_session.h"
 #include "app/window_memory.h"
@@ -33,8 +34,11 @@ int playSong(const Options& options, std::ostream& out) {
     PlatformServices& platform = program.platform;
     PlaySession session(options, program.settings, engine, platform);
 
+    followAudioOffset(engine, platform.mixer(), options.audioOffsetMs);
     if (options.headless) {
-        headless::HeadlessRunner runner(engine, &platform.mixer());
+        headless::HeadlessOptions device;
+        device.audioLatencyMs = options.audioLatencyMs.value_or(0);
+        headless::HeadlessRunner runner(engine, &platform.mixer(), device);
         runner.runUntil([&] { return session.finished() || engine.quitRequested(); },
                         options.maxFrames.value_or(headlessFrameLimit));
     } else {

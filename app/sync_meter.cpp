@@ -19,7 +19,7 @@ void SyncMeter::observe(const gameplay::RectangleControl& field, const gameplay:
         lastSeen_.clear();
         return;
     }
-    const double clock = static_cast<double>(song.audioCom->time()) * song.timeline()->sampleRate();
+    const double clock = song.audioCom->reallyHeardTime() * song.timeline()->sampleRate();
     const float hitLine = (field.defaultRecY - 0.5f) * field.worldHeight;
     const double samplesPerMs = song.timeline()->sampleRate() * static_cast<double>(song.speedFactor()) / 1000;
 

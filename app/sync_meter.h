@@ -13,7 +13,7 @@ class RectangleControl;
 
 namespace keyfall::app {
 
-// How well the tiles arrive on the music. For every tile it takes the song clock at the moment the
+// How well the tiles arrive on the music. For every tile it takes the song as really heard at the moment the
 // tile's bottom edge crosses the hit line, interpolated within the frame, and compares it with the
 // note's own time; the difference is in milliseconds of real time (song time over its pitch).
 // Crossings while the field is not moving with the song (before the start, paused, backing up after

@@ -111,6 +111,10 @@ bool GameStats::isSoundOn() { return preferences().getInt(PREF_SOUND_STATE, 1) =
 
 void GameStats::toggleSound(std::int32_t val) { preferences().setInt(PREF_SOUND_STATE, val); }
 
+std::int32_t GameStats::getAudioOffsetMs() { return preferences().getInt(PREF_AUDIO_OFFSET_MS, 0); }
+
+void GameStats::setAudioOffsetMs(std::int32_t offsetMs) { preferences().setInt(PREF_AUDIO_OFFSET_MS, offsetMs); }
+
 void GameStats::setFlagDontAskRatingAgain() { preferences().setInt(PREF_FLAG_DONT_ASK_AGAIN, 1); }
 
 bool GameStats::canAskRatingAgain() { return preferences().getInt(PREF_FLAG_DONT_ASK_AGAIN, 0) == 0; }

@@ -50,6 +50,7 @@ public:
 
     using LaneKeyCodes = std::array<std::int32_t, 4>;
     static constexpr LaneKeyCodes DEFAULT_LANE_KEYS{'d', 'f', 'j', 'k'};
+    static constexpr const char* PREF_AUDIO_OFFSET_MS = "PREF_AUDIO_OFFSET_MS";
 
     static constexpr std::int32_t HOME_STATE = 1;
     static constexpr std::int32_t MUSIC_STATE = 2;
@@ -100,6 +101,9 @@ public:
     static std::int32_t getCurrentVersionCode();
     static void setCurrentVersionCode(std::int32_t currentVersion);
     static bool isSoundOn();
+    // How much later than the sound card reports the player hears the music, in milliseconds.
+    static std::int32_t getAudioOffsetMs();
+    static void setAudioOffsetMs(std::int32_t offsetMs);
     static void toggleSound(std::int32_t val);
     static void setFlagDontAskRatingAgain();
     static bool canAskRatingAgain();

@@ -1,5 +1,6 @@
 #include "gameplay/music_game_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "gameplay/rectangle_control.h"
@@ -35,7 +36,7 @@ std::shared_ptr<audio::Clip> MusicGameController::GetSourceClip() const { return
 
 void MusicGameController::startPlaying() {
     audio().setTime(-leadInTime);
-    audio().play();
+    playAndFollow();
 }
 
 void MusicGameController::CheckSpawnNext(float noteSpeed) {
@@ -72,7 +73,7 @@ void MusicGameController::InitializeLeadIn() {
         leadInTimeLeft = leadInTime;
     } else if (RectangleParent::isGameStart) {
         audio().setTime(-leadInTime);
-        audio().play();
+        playAndFollow();
     }
 }
 
@@ -92,7 +93,7 @@ int MusicGameController::getStarsReach(int currScore) const {
     return 3 * currScore / (score - 10);
 }
 
-void MusicGameController::play() { audio().play(); }
+void MusicGameController::play() { playAndFollow(); }
 
 void MusicGameController::reset(float constSpeed) {
     speed *= constSpeed;
@@ -103,6 +104,31 @@ void MusicGameController::reset(float constSpeed) {
 void MusicGameController::resetToOrginalSpeed() {
     speed = defaultSpeed;
     audio().setPitch(defaultSpeed);
+}
+
+float MusicGameController::heardAdvance(float frameSeconds) {
+    const float pitch = audio().pitch();
+    if (!audio().isPlaying() || pitch <= 0) {
+        heardPlaying_ = false;
+        return frameSeconds;
+    }
+    const double now = audio().time();
+    // Started behind this controller's back, or gone back: the field moves a frame, as it always did.
+    if (!heardPlaying_ || now < fieldSongTime_) {
+        heardPlaying_ = true;
+        fieldSongTime_ = now;
+        return frameSeconds;
+    }
+    // While the clock holds for the output's delay, so does the field.
+    const double moved = now - fieldSongTime_;
+    fieldSongTime_ = now;
+    return static_cast<float>(moved / pitch);
+}
+
+void MusicGameController::playAndFollow() {
+    audio().play();
+    heardPlaying_ = audio().isPlaying();
+    fieldSongTime_ = audio().time();
 }
 
 bool MusicGameController::isEnd() const { return !audio().isPlaying() && audio().time() == 0.0f; }
@@ -120,7 +146,7 @@ void MusicGameController::forcePause() { audio().pause(); }
 
 void MusicGameController::resume() {
     // A song that has played to its end waits for the next lap; playing it would start it over.
-    if (!audio().isPlaying() && !RectangleParent::isGameOver && !isEnd()) audio().play();
+    if (!audio().isPlaying() && !RectangleParent::isGameOver && !isEnd()) playAndFollow();
     restoreToCurrVolume();
 }
 

@@ -75,9 +75,15 @@ public:
     const std::shared_ptr<audio::Timeline>& timeline() const { return playingTimeline; }
     int pendingEvent() const { return pendingEventIdx; }
     float speedFactor() const { return speed; }
+    // How far the field moves in this frame, in seconds of real time: a frame while the song does not
+    // play, else as far as the heard song moved on, so that the field holds while the output's delay
+    // keeps a starting song from the ear.
+    float heardAdvance(float frameSeconds);
 
 private:
     void InitializeLeadIn();
+    // Plays the song, and the field follows it as heard from where it starts.
+    void playAndFollow();
     void LoadSong(SetupComplete callback, SetupFailed onFailure);
     engine::Routine loadRoutine(catalog::SongInfoRef song, SetupComplete callback, SetupFailed onFailure);
     std::shared_ptr<audio::Timeline> loadSongArchive(const catalog::SongInfo& songInfo);
@@ -95,6 +101,9 @@ private:
     int score = 0;
     audio::MusicPlayer* player = nullptr;
     float currVolume = -1.0f;
+    // The song as heard where the field has got to, in song seconds.
+    double fieldSongTime_ = 0;
+    bool heardPlaying_ = false;
 };
 
 }  // namespace keyfall::gameplay

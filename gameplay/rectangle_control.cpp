@@ -143,7 +143,7 @@ void RectangleControl::update() {
 
 void RectangleControl::moveField() {
     engine::Vec3 position = transform().position();
-    position.y -= speed * time().smoothDeltaTime();
+    position.y -= speed * mAudio->heardAdvance(time().smoothDeltaTime());
     transform().setPosition(position);
 }
 

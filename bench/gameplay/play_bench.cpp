@@ -1,5 +1,6 @@
 // The play field's costs: one frame of a run with the field full, two touches judged and tweens
-// running; the tiles' arrival on the music over a whole song and two faster laps; and the time a
+// running; the tiles' arrival on the music as heard over a whole song and two faster laps, through a
+// device heard late with and without the matching offset; and the time a
 // song takes from `setup` to its completion callback beyond the second of priming; and the memory a
 // three-minute song holds while loaded and after going home.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "app/autoplay_player.h"
 #include "app/sync_meter.h"
+#include "catalog/game_stats.h"
 #include "gameplay/encryption.h"
 #include "gameplay/rectangle_control.h"
 #include "gameplay/rectangle_parent.h"
@@ -55,9 +57,14 @@ void BM_PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
 
+// Arguments: the device's unreported latency and the player's stored offset, in milliseconds; the
+// error is against the song as heard.
 void BM_SyncErrorOverASongAndTwoLaps(benchmark::State& state) {
     for (auto _ : state) {
-        PlayFieldWorld world({notesEvery(0.3, 60)});
+        keyfall::testing::WorldSetup setup{notesEvery(0.3, 60)};
+        setup.audioLatencyMs = static_cast<int>(state.range(0));
+        PlayFieldWorld world(setup);
+        keyfall::catalog::GameStats::setAudioOffsetMs(static_cast<std::int32_t>(state.range(1)));
         world.open();
         keyfall::app::AutoplayPlayer player(world.engine(), {});
         keyfall::app::SyncMeter meter;
@@ -72,7 +79,13 @@ void BM_SyncErrorOverASongAndTwoLaps(benchmark::State& state) {
         state.counters["max_ms"] = sync.max;
     }
 }
-BENCHMARK(BM_SyncErrorOverASongAndTwoLaps)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SyncErrorOverASongAndTwoLaps)
+    ->ArgNames({"latency_ms", "offset_ms"})
+    ->Args({0, 0})
+    ->Args({40, 0})
+    ->Args({40, 40})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_SetupToCallbackBeyondPriming(benchmark::State& state) {
     keyfall::gameplay::Encryption::configure("abcd1234", keyfall::Bytes(13, 7));

@@ -33,6 +33,8 @@ bool AudioSource::isPlaying() const { return voice().isPlaying(); }
 
 float AudioSource::time() const { return voice().position(); }
 
+double AudioSource::reallyHeardTime() const { return voice().reallyHeardPosition(); }
+
 void AudioSource::setTime(float seconds) { voice().setPosition(seconds); }
 
 int AudioSource::timeSamples() const { return voice().positionSamples(); }

@@ -31,7 +31,10 @@ public:
     void stop();
     bool isPlaying() const;
 
+    // Where the song is heard, as far as the game knows; the clock everything on the field follows.
     float time() const;
+    // Where the player really hears it, in seconds: see Voice::reallyHeardPosition.
+    double reallyHeardTime() const;
     // A negative time is a lead-in of silence before the clip.
     void setTime(float seconds);
     int timeSamples() const;

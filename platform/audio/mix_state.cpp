@@ -76,6 +76,24 @@ double MixState::heardPosition(const VoiceState& voice, std::chrono::steady_cloc
     return voice.heardPosition(secondsSinceBlock(now), std::chrono::duration<double>(now - voice.anchor).count());
 }
 
+double MixState::heardAfterDelay(VoiceState& voice, std::chrono::steady_clock::time_point now) const {
+    const double rendered = heardPosition(voice, now);
+    if (!voice.playing) {
+        voice.heardFloor = rendered;
+        return rendered;
+    }
+    // Nothing is heard before it is rendered, so a negative offset cannot bring the sound forward.
+    const double delay = std::max(outputLatency + playerOffset, 0.0);
+    voice.heardFloor = std::max(rendered - delay * mixRate * voice.pitch, voice.heardFloor);
+    return voice.heardFloor;
+}
+
+double MixState::reallyHeard(const VoiceState& voice, std::chrono::steady_clock::time_point now) const {
+    const double rendered = heardPosition(voice, now);
+    if (!voice.playing) return rendered;
+    return std::max(rendered - (outputLatency + unreportedLatency) * mixRate * voice.pitch, voice.playedFrom);
+}
+
 void MixState::anchor(VoiceState& voice) {
     voice.anchored = deviceDriven && voice.playing;
     if (voice.anchored) voice.anchor = clock();

@@ -34,6 +34,12 @@ struct VoiceState {
     double blockEnd = 0;
     float blockPitch = 1;
 
+    // The last position reported as heard while playing, so that a growing delay holds it instead of
+    // running it backwards.
+    double heardFloor = 0;
+    // Where it was last started or moved to: nothing before it is heard once it plays.
+    double playedFrom = 0;
+
     // Adds the next `frames` frames to `out`, scaled by `groupVolume` as well, and advances; a clip that
     // ends leaves the voice stopped at 0.
     void mixInto(float* out, std::size_t frames, float groupVolume);
@@ -67,6 +73,11 @@ struct MixState {
     double secondsSinceBlock(std::chrono::steady_clock::time_point now) const;
     // Where a voice is heard now; call under the lock.
     double heardPosition(const VoiceState& voice, std::chrono::steady_clock::time_point now) const;
+    // Where the game takes a voice to be heard now, the reported latency and the player's offset taken
+    // off: never before what it last answered, and at rest the voice's own position; call under the lock.
+    double heardAfterDelay(VoiceState& voice, std::chrono::steady_clock::time_point now) const;
+    // Where a voice is really heard now, all of the output's latency taken off; call under the lock.
+    double reallyHeard(const VoiceState& voice, std::chrono::steady_clock::time_point now) const;
     // Anchors a voice that starts or moves now, when a device plays; call under the lock.
     void anchor(VoiceState& voice);
 
@@ -84,6 +95,12 @@ struct MixState {
     std::size_t blockFrames = 0;
     // A device has taken blocks: positions read between callbacks move with time.
     bool deviceDriven = false;
+    // Seconds from a frame being handed over to its being heard: the output's own buffer, which the
+    // device reports; what lies beyond it (the sound server, the speakers), which it does not; and
+    // the player's offset, which stands for the latter in the position the game follows.
+    double outputLatency = 0;
+    double unreportedLatency = 0;
+    double playerOffset = 0;
 };
 
 }  // namespace keyfall::audio::detail

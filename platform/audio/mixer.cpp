@@ -86,4 +86,24 @@ double Mixer::deviceSeconds() const {
     return (static_cast<double>(state_->framesBeforeBlock) + intoBlock) / mixRate;
 }
 
+void Mixer::setOutputLatency(double seconds) {
+    std::lock_guard lock(state_->mutex);
+    state_->outputLatency = std::max(seconds, 0.0);
+}
+
+double Mixer::outputLatency() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->outputLatency;
+}
+
+void Mixer::setUnreportedLatency(double seconds) {
+    std::lock_guard lock(state_->mutex);
+    state_->unreportedLatency = std::max(seconds, 0.0);
+}
+
+void Mixer::setPlayerOffset(double seconds) {
+    std::lock_guard lock(state_->mutex);
+    state_->playerOffset = seconds;
+}
+
 }  // namespace keyfall::audio

@@ -42,6 +42,15 @@ public:
     // positions do: the clock that keeps a song and what follows it in step. 0 before the first block.
     double deviceSeconds() const;
 
+    // How long a rendered frame takes to be heard, as the device reports it.
+    void setOutputLatency(double seconds);
+    double outputLatency() const;
+    // The delay beyond it that nobody reports, which only a stand-in for a device knows; voices
+    // answer it in their really heard position.
+    void setUnreportedLatency(double seconds);
+    // The player's own correction for that delay, taken off the position the game follows.
+    void setPlayerOffset(double seconds);
+
 private:
     std::shared_ptr<detail::MixState> state_;
 };

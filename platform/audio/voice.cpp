@@ -34,6 +34,8 @@ void Voice::play() {
     if (!state_.clip || state_.playing) return;
     state_.playing = true;
     state_.blockValid = false;
+    state_.heardFloor = state_.position;
+    state_.playedFrom = state_.position;
     mix_->anchor(state_);
 }
 
@@ -42,7 +44,7 @@ void Voice::pause() {
     std::lock_guard lock(mix_->mutex);
     // What was rendered but not yet heard plays again on resuming, so the song goes on from where it
     // was heard to stop.
-    if (state_.playing && mix_->deviceDriven) state_.position = mix_->heardPosition(state_, now);
+    if (state_.playing) state_.position = mix_->heardAfterDelay(state_, now);
     state_.playing = false;
     state_.anchored = false;
     state_.blockValid = false;
@@ -64,12 +66,20 @@ bool Voice::isPlaying() const {
 double Voice::heardFrames() const {
     const auto now = mix_->clock();
     std::lock_guard lock(mix_->mutex);
-    return mix_->heardPosition(state_, now);
+    return mix_->heardAfterDelay(state_, now);
+}
+
+double Voice::reallyHeardPosition() const {
+    const auto now = mix_->clock();
+    std::lock_guard lock(mix_->mutex);
+    return mix_->reallyHeard(state_, now) / mixRate;
 }
 
 void Voice::moveTo(double frames) {
     std::lock_guard lock(mix_->mutex);
     state_.position = frames;
+    state_.heardFloor = frames;
+    state_.playedFrom = frames;
     state_.blockValid = false;
     mix_->anchor(state_);
 }

@@ -34,8 +34,12 @@ public:
     // False again once the clip has played to its end.
     bool isPlaying() const;
 
-    // The position as heard: between device callbacks it moves with real time, never backwards.
+    // The position as heard, as far as the game knows: the output's reported latency and the player's
+    // offset taken off what was rendered. Between device callbacks it moves with real time, never backwards.
     float position() const;
+    // The position the player really hears, with the latency that nobody reports taken off as well:
+    // the measure of how well the game follows the music, in seconds.
+    double reallyHeardPosition() const;
     // A negative position is a lead-in: silence that counts up to 0 at the voice's pitch.
     void setPosition(float seconds);
     int positionSamples() const;

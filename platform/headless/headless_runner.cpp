@@ -10,7 +10,10 @@ namespace keyfall::headless {
 HeadlessRunner::HeadlessRunner(engine::Engine& engine, audio::Mixer* mixer, HeadlessOptions options)
     : engine_(engine), mixer_(mixer), options_(options) {
     engine_.setScreenSize(options_.screenWidth, options_.screenHeight);
-    if (mixer_) engine_.services().provide<audio::Mixer>(*mixer_);
+    if (mixer_) {
+        mixer_->setUnreportedLatency(options_.audioLatencyMs / 1000.0);
+        engine_.services().provide<audio::Mixer>(*mixer_);
+    }
     engine_.services().provide<system::Screen>(screen_);
 }
 

@@ -20,6 +20,8 @@ struct HeadlessOptions {
     // The display the window sits on.
     int displayWidth = 1080;
     int displayHeight = 1920;
+    // What the mixer renders is heard this much later, as through a sound card's buffer.
+    int audioLatencyMs = 0;
 };
 
 // Drives an engine without a window: every frame lasts exactly the fixed frame time, input comes

@@ -12,7 +12,11 @@ namespace {
 
 void renderMixer(void* mixer, Uint8* stream, int bytes) {
     const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * audio::mixChannels);
-    static_cast<audio::Mixer*>(mixer)->renderForDevice(reinterpret_cast<float*>(stream), frames);
+    auto& to = *static_cast<audio::Mixer*>(mixer);
+    // SDL asks for blocks of the buffer it obtained, and plays one while it holds the next: a block is
+    // heard one buffer after it is handed over.
+    to.setOutputLatency(static_cast<double>(frames) / audio::mixRate);
+    to.renderForDevice(reinterpret_cast<float*>(stream), frames);
 }
 
 }  // namespace

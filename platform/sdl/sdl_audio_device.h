@@ -14,8 +14,8 @@ namespace keyfall::sdl {
 // audio subsystem already started elsewhere it cannot switch to the dummy driver.
 class AudioDevice {
 public:
-    // The buffer the device asks for at each callback.
-    static constexpr int bufferFrames = 1024;
+    // The buffer the device asks for at each callback: small, since what it holds is heard late.
+    static constexpr int bufferFrames = 512;
 
     explicit AudioDevice(audio::Mixer& mixer);
     ~AudioDevice();

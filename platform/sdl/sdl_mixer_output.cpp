@@ -26,8 +26,10 @@ std::string openOn(const char* driver, int bufferFrames) {
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    // No changes allowed: SDL converts to exactly the mix format, which the clips and the mixer assume.
-    if (Mix_OpenAudioDevice(mixRate, AUDIO_F32SYS, mixChannels, bufferFrames, nullptr, 0) != 0) {
+    // SDL converts to exactly the mix format, which the clips and the mixer assume; the buffer may be the
+    // device's own size, as the mixer takes its latency from the blocks it is asked for.
+    if (Mix_OpenAudioDevice(mixRate, AUDIO_F32SYS, mixChannels, bufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_SAMPLES_CHANGE) != 0) {
         std::string problem = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return problem;

@@ -47,6 +47,8 @@ TEST_P(Parsing, RecordsWhatWasAsked) {
     EXPECT_EQ(got.pauseAt, expected.pauseAt);
     EXPECT_EQ(got.script, expected.script);
     EXPECT_EQ(got.fullscreen, expected.fullscreen);
+    EXPECT_EQ(got.audioLatencyMs, expected.audioLatencyMs);
+    EXPECT_EQ(got.audioOffsetMs, expected.audioOffsetMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                  o.command = Command::Play;
                  o.songId = 3;
                  o.pauseAt = {20, 0.5, 10};
+             })},
+        Case{"ALatencyDeviceAndAnEarlyOffset",
+             {"play", "3", "--headless", "--autoplay", "--audio-latency-ms", "40", "--audio-offset-ms=-15"},
+             with([](Options& o) {
+                 o.command = Command::Play;
+                 o.songId = 3;
+                 o.headless = true;
+                 o.autoplay = true;
+                 o.audioLatencyMs = 40;
+                 o.audioOffsetMs = -15;
              })}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
@@ -190,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"Negative", {"--frames", "-3"}, "not '-3'"},
         ErrorCase{"TooBig", {"--frames", "99999999999"}, "not '99999999999'"},
         ErrorCase{"SwitchWithValue", {"--help=yes"}, "--help takes no value"},
-        ErrorCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"}),
+        ErrorCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"},
+        ErrorCase{
+            "LatencyWithoutHeadless", {"play", "1", "--audio-latency-ms", "40"}, "--audio-latency-ms needs --headless"},
+        ErrorCase{"OffsetBeyondASecond", {"play", "1", "--audio-offset-ms", "-1001"}, "not '-1001'"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 TEST(Usage, HasOneLineForEachOption) {
@@ -199,11 +214,23 @@ TEST(Usage, HasOneLineForEachOption) {
     for (std::string line; std::getline(text, line);) {
         if (line.starts_with("  --")) optionLines.push_back(line);
     }
-    const std::vector<std::string> expected = {"--help ",         "--frames N ",         "--screenshot FILE ",
-                                               "--script FILE ",  "--headless ",         "--autoplay ",
-                                               "--miss-after N ", "--laps N ",           "--at-offer CHOICE ",
-                                               "--fullscreen ",   "--pause-at SECONDS ", "--seed N ",
-                                               "--max-frames N ", "--report FILE ",      "--data-dir DIR ",
+    const std::vector<std::string> expected = {"--help ",
+                                               "--frames N ",
+                                               "--screenshot FILE ",
+                                               "--script FILE ",
+                                               "--headless ",
+                                               "--autoplay ",
+                                               "--miss-after N ",
+                                               "--laps N ",
+                                               "--at-offer CHOICE ",
+                                               "--fullscreen ",
+                                               "--pause-at SECONDS ",
+                                               "--seed N ",
+                                               "--max-frames N ",
+                                               "--audio-latency-ms L ",
+                                               "--audio-offset-ms N ",
+                                               "--report FILE ",
+                                               "--data-dir DIR ",
                                                "--settings FILE "};
     ASSERT_EQ(optionLines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -58,6 +58,27 @@ TEST_F(DeviceClock, MovesAtTheVoicesPitch) {
     EXPECT_EQ(voice_->positionSamples(), static_cast<int>(1024 * 1.15f));
 }
 
+// The device's buffer and the player's offset are heard late: the position trails what was handed over
+// by both, at the voice's pitch, holds at the start until the first sound is heard, and a pause keeps
+// what was heard.
+TEST_F(DeviceClock, TrailsTheHandedOverSoundByTheReportedLatencyAndTheOffset) {
+    mixer_.setOutputLatency(512.0 / 44100);
+    mixer_.setPlayerOffset(0.010);
+    voice_->setPitch(1.15f);
+    callback(512);
+    wait(10ms);
+    EXPECT_EQ(voice_->position(), 0.0f) << "nothing is heard yet";
+    callback(512);
+    callback(512);
+    wait(5ms);
+    const double handedOver = 1024 * 1.15 + framesIn(5ms) * 1.15;
+    const double delay = (512 + framesIn(10ms)) * 1.15;
+    EXPECT_NEAR(voice_->position() * 44100.0, handedOver - delay, 0.5);
+    const float heard = voice_->position();
+    voice_->pause();
+    EXPECT_EQ(voice_->position(), heard);
+}
+
 TEST_F(DeviceClock, NeverRunsBackwardsWhenCallbacksJitter) {
     // Callbacks late, early and doubled up, read every frame of a 60 Hz game.
     const std::vector<Clock::duration> callbackGaps = {23ms, 30ms, 15ms, 1ms, 40ms, 23ms, 5ms, 23ms, 46ms, 0ms, 23ms};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/audio_offset.h"
 #include "app/menu_root.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
@@ -83,7 +84,10 @@ PlayFieldWorld::PlayFieldWorld(WorldSetup setup) : setup_(std::move(setup)) {
     record_ = catalog::DatabaseHelper::getInstance().getAllSongs().front();
     catalog::GameStats::setCurrentPlayingSong(record_);
 
-    runner_ = std::make_unique<headless::HeadlessRunner>(*engine_, &platform_->mixer());
+    headless::HeadlessOptions device;
+    device.audioLatencyMs = setup_.audioLatencyMs;
+    runner_ = std::make_unique<headless::HeadlessRunner>(*engine_, &platform_->mixer(), device);
+    app::followAudioOffset(*engine_, platform_->mixer(), std::nullopt);
     launcher_ = &app::buildMenuRoot(*engine_, data, "https://store.example/details?id=com.example.keyfall");
 }
 

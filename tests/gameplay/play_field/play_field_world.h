@@ -51,13 +51,14 @@ struct WorldSetup {
     double mobileAdsFill = 1;
     double secondNetworkFill = 1;
     std::uint32_t seed = 7;
-    bool mp3 = false;  // the clip as MP3, as the content builder makes it; WAV otherwise
+    bool mp3 = false;        // the clip as MP3, as the content builder makes it; WAV otherwise
+    int audioLatencyMs = 0;  // what the mixer renders is heard this much later, unreported
 };
 
 // A whole play field, headless: the real menu root and play field templates, a song built into a
 // temporary asset folder, the stores in a temporary data folder, local ad networks, recorded sounds,
-// and a runner stepping 1/60 s frames with the mixer pulled. `open` launches the song through the
-// launcher and waits for the field.
+// a runner stepping 1/60 s frames with the mixer pulled, and the stored audio offset followed. `open`
+// launches the song through the launcher and waits for the field.
 class PlayFieldWorld {
 public:
     explicit PlayFieldWorld(WorldSetup setup);
