@@ -43,6 +43,7 @@ void GameStats::attach(storage::PreferenceStore& prefs, storage::CredentialStore
                        const GameStatsSettings& settings) {
     preferenceStore = &prefs;
     credentialStore = &creds;
+    audioOffsetMs.reset();
     packageName = settings.packageName;
     feedbackEmail = settings.feedbackEmail;
     defaultPassword = settings.defaultUserPassword;
@@ -111,9 +112,16 @@ bool GameStats::isSoundOn() { return preferences().getInt(PREF_SOUND_STATE, 1) =
 
 void GameStats::toggleSound(std::int32_t val) { preferences().setInt(PREF_SOUND_STATE, val); }
 
-std::int32_t GameStats::getAudioOffsetMs() { return preferences().getInt(PREF_AUDIO_OFFSET_MS, 0); }
+std::int32_t GameStats::getAudioOffsetMs() {
+    // Read every frame: the store is asked once per attached store, as only this class writes the key.
+    if (!audioOffsetMs) audioOffsetMs = preferences().getInt(PREF_AUDIO_OFFSET_MS, 0);
+    return *audioOffsetMs;
+}
 
-void GameStats::setAudioOffsetMs(std::int32_t offsetMs) { preferences().setInt(PREF_AUDIO_OFFSET_MS, offsetMs); }
+void GameStats::setAudioOffsetMs(std::int32_t offsetMs) {
+    preferences().setInt(PREF_AUDIO_OFFSET_MS, offsetMs);
+    audioOffsetMs = offsetMs;
+}
 
 void GameStats::setFlagDontAskRatingAgain() { preferences().setInt(PREF_FLAG_DONT_ASK_AGAIN, 1); }
 

@@ -141,6 +141,7 @@ private:
     static inline storage::PreferenceStore* preferenceStore = nullptr;
     static inline storage::CredentialStore* credentialStore = nullptr;
     static inline std::string defaultPassword;
+    static inline std::optional<std::int32_t> audioOffsetMs;
 };
 
 }  // namespace keyfall::catalog
