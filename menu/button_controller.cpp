@@ -7,6 +7,7 @@
 #include "menu/canvas_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_wrapper.h"
+#include "menu/row_rules.h"
 #include "menu/song_trailer_controller.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/button.h"
@@ -50,10 +51,7 @@ void ButtonController::buy() {
     const std::int64_t score = GameStats::getTotalScore();
     const std::int64_t diamonds = GameStats::getTotalDiamonds();
     if (!songInfo || songInfo->isUnlock) return;
-    const std::int64_t price = songInfo->scoreUnlock;
-    const bool affordable = (songInfo->typeUnlock == SongInfo::TYPE_SCORE && score >= price) ||
-                            (songInfo->typeUnlock == SongInfo::TYPE_DIAMOND && diamonds >= price);
-    if (!affordable) {
+    if (!canPay(*songInfo, score, diamonds)) {
         if (script != nullptr) script->showDialog();
         return;
     }

@@ -5,6 +5,7 @@
 #include "menu/button_controller.h"
 #include "menu/canvas_controller.h"
 #include "menu/menu_wrapper.h"
+#include "menu/row_rules.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/image.h"
@@ -73,16 +74,11 @@ void MenuWrapper::instantiateNormalItem(int index, const catalog::SongInfoRef& i
         custom.songInfo = info;
     }
     engine::Object& stars = rowPart(normal, "Stars");
-    const int level = info->numberStarsReach;
+    const LevelSprites sprites{starHighLight, starNormal, crownHighlight, crownNormal};
     for (std::size_t slot = 0; slot < 3 && slot < stars.childCount(); ++slot) {
         auto* image = stars.child(slot).getComponent<ui::Image>();
         if (image == nullptr) throw std::logic_error("a star slot of a song row is no image");
-        const int i = static_cast<int>(slot);
-        if (level < 4) {
-            ui::show(*image, i < level ? starHighLight : starNormal);
-        } else {
-            ui::show(*image, i < level - 3 ? crownHighlight : crownNormal);
-        }
+        ui::show(*image, levelSlot(static_cast<int>(slot), info->numberStarsReach, sprites));
     }
 }
 

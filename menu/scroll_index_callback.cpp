@@ -8,6 +8,7 @@
 #include "menu/button_controller.h"
 #include "menu/canvas_controller.h"
 #include "menu/menu_controller.h"
+#include "menu/row_rules.h"
 #include "menu/song_searching.h"
 #include "menu/song_trailer_controller.h"
 #include "platform/engine/object.h"
@@ -53,8 +54,7 @@ void SongCell::ScrollCellIndex(int idx) {
 }
 
 ui::Sprite SongCell::slotSprite(int slot, int level) const {
-    if (level <= 3) return slot < level ? starHighLight : starNormal;
-    return slot < level - 3 ? crownHighlight : crownNormal;
+    return levelSlot(slot, level, {starHighLight, starNormal, crownHighlight, crownNormal});
 }
 
 void SongCell::instantiateNormalItem(int index, const SongInfoRef& info) {
@@ -103,11 +103,8 @@ void SongCell::buy() {
     const std::int64_t diamonds = catalog::GameStats::getTotalDiamonds();
     if (!songInfo || songInfo->isUnlock) return;
     const SongInfoRef song = songInfo;
-    const std::int64_t price = song->scoreUnlock;
-    const bool affordable = (song->typeUnlock == SongInfo::TYPE_SCORE && score >= price) ||
-                            (song->typeUnlock == SongInfo::TYPE_DIAMOND && diamonds >= price);
     auto* menu = object().findInParents<MenuController>();
-    if (!affordable) {
+    if (!canPay(*song, score, diamonds)) {
         if (menu != nullptr) menu->showDialog();
         return;
     }
