@@ -43,8 +43,11 @@ ui::LoopVerticalList* MenuKeys::shownList() const {
 void MenuKeys::update() {
     ui::LoopVerticalList* list = shownList();
     if (list != list_) {
-        list_ = list;
+        // The list left behind loses its highlight.
         highlighted_ = -1;
+        if (list_ != nullptr && painted_) showHighlight(*list_);
+        painted_ = false;
+        list_ = list;
     }
     if (list == nullptr) return;
     const engine::Input& in = input();
@@ -64,7 +67,10 @@ void MenuKeys::update() {
     if (in.keyDown(Key::End)) move(*list, count - 1);
     if (highlighted_ >= count) highlighted_ = count - 1;
     if (in.keyDown(Key::Return) && !box.isFocused() && highlighted_ >= 0) activate(*list);
-    showHighlight(*list);
+    // Rows are painted while a highlight stands (they move under it as the list scrolls), and once more
+    // when it goes.
+    if (highlighted_ >= 0 || painted_) showHighlight(*list);
+    painted_ = highlighted_ >= 0;
 }
 
 void MenuKeys::move(ui::LoopVerticalList& list, int to) {

@@ -30,6 +30,8 @@ private:
     MenuScreen screen_;
     ui::LoopVerticalList* list_ = nullptr;
     int highlighted_ = -1;
+    // Whether rows of the shown list carry the highlight's colour.
+    bool painted_ = false;
 };
 
 }  // namespace keyfall::app
