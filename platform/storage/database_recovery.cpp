@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <system_error>
 
 #include "platform/storage/files.h"
@@ -134,8 +135,9 @@ std::filesystem::path setAside(const std::filesystem::path& path, const std::fun
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     std::filesystem::path aside;
     for (int attempt = 1; aside.empty() || storage::exists(aside); ++attempt) {
-        aside = withSuffix(
-            path, ".damaged-" + std::to_string(seconds.count()) + (attempt > 1 ? "-" + std::to_string(attempt) : ""));
+        std::string suffix = ".damaged-" + std::to_string(seconds.count());
+        if (attempt > 1) suffix.append("-").append(std::to_string(attempt));
+        aside = withSuffix(path, suffix);
     }
     for (const char* companion : companions) {
         std::error_code absent;
