@@ -31,8 +31,8 @@ struct SettingsRow {
     ui::Image& icon;
     ui::Text& label;
 };
-inline constexpr float settingsRowHeight = 122;
-inline constexpr float settingsRowGap = 14;
+inline constexpr float settingsRowHeight = 110;
+inline constexpr float settingsRowGap = 10;
 inline const widgets::Layout settingsLabel{.anchor = {0, 0.5f}, .position = {560, 0}, .size = {760, 80}};
 SettingsRow settingsRow(engine::Object& panel, std::string name, std::string label, ui::Sprite icon, float& top,
                         const widgets::Layout& labelAt = settingsLabel);

@@ -72,7 +72,7 @@ void laneKeysRow(Object& panel, MenuScreen& screen, float& top) {
     ui::Text& status = text(panel, "LaneKeyStatus", "",
                             {.anchor = {0.5f, 1}, .position = {0, top - 30}, .size = {980, 60}}, 38, look::quiet);
     binder.status = &status;
-    top -= 70;
+    top -= 60;
 }
 
 void timingRow(Object& panel, MenuScreen& screen, float& top) {

@@ -58,8 +58,8 @@ void buildTimingScreen(Object& canvas, TimingScreen& timing) {
 
     text(panel, "Title", "Timing", {.anchor = {0.5f, 1}, .position = {0, -150}, .size = {900, 110}}, 72, look::ink,
          true);
-    ui::Text& hint = text(panel, "Hint", "Tap on each click: a lane key, Space or the circle",
-                          {.anchor = {0.5f, 1}, .position = {0, -270}, .size = {940, 110}}, 42, look::quiet);
+    ui::Text& hint = text(panel, "Hint", "Tap each click: a lane key, Space or the circle",
+                          {.anchor = {0.5f, 1}, .position = {0, -260}, .size = {1000, 70}}, 38, look::quiet);
     hint.wrap = true;
     menuButton(panel, "BackButton", "Back", {.anchor = {0, 1}, .position = {150, -150}, .size = {220, 110}},
                look::quiet, [&timing] { timing.close(); });

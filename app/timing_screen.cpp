@@ -127,7 +127,8 @@ void TimingScreen::show() {
         } else if (!taps.medianMs) {
             status->text = std::to_string(taps.missing) + " more taps needed";
         } else {
-            status->text = "Proposed " + signedMs(*proposedMs()) + ", spread " + signedMs(taps.spreadMs).substr(1) +
+            status->text = "Proposed " + signedMs(*proposedMs()) + ", spread " +
+                           std::to_string(std::lround(taps.spreadMs)) + " ms" +
                            (taps.dropped > 0 ? ", " + std::to_string(taps.dropped) + " slips left out" : "");
         }
     }
