@@ -29,6 +29,8 @@ constexpr int mostOffsetMs = 500;
 // The scale reaches half a beat each way: every tap is nearer one beat than the next.
 constexpr double scaleReachMs = timing::beatSeconds * 500;
 
+std::string tapCount(int count) { return std::to_string(count) + (count == 1 ? " tap" : " taps"); }
+
 std::string signedMs(double ms) {
     const long rounded = std::lround(ms);
     return (rounded > 0 ? "+" : "") + std::to_string(rounded) + " ms";
@@ -121,15 +123,16 @@ void TimingScreen::show() {
     const timing::TapSummary taps = summary();
     if (status != nullptr) {
         if (round_.warmUpLeft() > 0) {
-            status->text =
-                saved_ ? "Saved. Tap along again to check it."
-                       : "Tap along with the click: " + std::to_string(round_.warmUpLeft()) + " taps to find the beat";
+            status->text = saved_ ? "Saved. Tap along again to check it."
+                                  : "Tap along with the click: " + tapCount(round_.warmUpLeft()) + " to find the beat";
         } else if (!taps.medianMs) {
-            status->text = std::to_string(taps.missing) + " more taps needed";
+            status->text = tapCount(taps.missing) + " more needed";
         } else {
             status->text = "Proposed " + signedMs(*proposedMs()) + ", spread " +
                            std::to_string(std::lround(taps.spreadMs)) + " ms" +
-                           (taps.dropped > 0 ? ", " + std::to_string(taps.dropped) + " slips left out" : "");
+                           (taps.dropped > 0 ? ", " + std::to_string(taps.dropped) +
+                                                   (taps.dropped == 1 ? " slip" : " slips") + " left out"
+                                             : "");
         }
     }
     if (offsetLine != nullptr) {

@@ -33,7 +33,9 @@ TEST_P(TapSummaries, GiveTheMedianWithoutSlipsOrSayHowManyTapsAreMissing) {
     const SummaryCase& c = GetParam();
     const TapSummary got = summarizeTaps(c.tapsMs);
     ASSERT_EQ(got.medianMs.has_value(), c.medianMs.has_value());
-    if (c.medianMs) EXPECT_NEAR(*got.medianMs, *c.medianMs, 1e-9);
+    if (c.medianMs) {
+        EXPECT_NEAR(*got.medianMs, *c.medianMs, 1e-9);
+    }
     EXPECT_EQ(got.missing, c.missing);
     EXPECT_EQ(got.dropped, c.dropped);
     EXPECT_EQ(got.kept + got.dropped, c.medianMs ? static_cast<int>(c.tapsMs.size()) : 0);
