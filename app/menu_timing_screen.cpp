@@ -66,6 +66,7 @@ void buildTimingScreen(Object& canvas, TimingScreen& timing) {
 
     ui::Image& flash = image(panel, "Flash", {.anchor = {0.5f, 0.68f}, .size = {420, 420}}, ui::ImageShape::Ellipse,
                              look::accent.withAlpha(0.25f));
+    flash.raycastTarget = true;
     flash.object().addComponent<TimingTapPad>().screen = &timing;
     text(flash.object(), "Label", "TAP", {.size = {300, 100}}, 64, look::barText, true);
     timing.flash = &flash;

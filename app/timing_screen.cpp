@@ -31,6 +31,10 @@ constexpr double scaleReachMs = timing::beatSeconds * 500;
 
 std::string tapCount(int count) { return std::to_string(count) + (count == 1 ? " tap" : " taps"); }
 
+std::string moreTapsNeeded(int count) {
+    return std::to_string(count) + (count == 1 ? " more tap" : " more taps") + " needed";
+}
+
 std::string signedMs(double ms) {
     const long rounded = std::lround(ms);
     return (rounded > 0 ? "+" : "") + std::to_string(rounded) + " ms";
@@ -126,7 +130,7 @@ void TimingScreen::show() {
             status->text = saved_ ? "Saved. Tap along again to check it."
                                   : "Tap along with the click: " + tapCount(round_.warmUpLeft()) + " to find the beat";
         } else if (!taps.medianMs) {
-            status->text = tapCount(taps.missing) + " more needed";
+            status->text = moreTapsNeeded(taps.missing);
         } else {
             status->text = "Proposed " + signedMs(*proposedMs()) + ", spread " +
                            std::to_string(std::lround(taps.spreadMs)) + " ms" +

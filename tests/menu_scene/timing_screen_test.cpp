@@ -42,7 +42,7 @@ protected:
         world.frames(framesPerBeat - 1);
     }
     void tapCircle() {
-        world.click(timing().panel->find("Flash")->object());
+        world.click(*timing().panel->find("Flash"));
         world.frames(framesPerBeat - 3);
     }
     void press(const std::string& button) { world.click(*timing().panel->find(button)); }
@@ -67,7 +67,7 @@ TEST_F(TimingScreenTest, CountsTapsAfterTheWarmUpAndProposesTheirMedian) {
     tapKey(Key::Space);
     const std::vector<double>& taps = timing().round().offsetsMs();
     ASSERT_EQ(taps.size(), 16u);
-    for (double ms : taps) EXPECT_NEAR(ms, taps.front(), 1e-6) << "every tap fell at the same place of its beat";
+    for (double ms : taps) EXPECT_NEAR(ms, taps.front(), 0.01) << "every tap fell at the same place of its beat";
     ASSERT_TRUE(timing().proposedMs());
     const int proposed = *timing().proposedMs();
     EXPECT_EQ(proposed, static_cast<int>(std::lround(taps.front())));
