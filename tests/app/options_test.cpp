@@ -250,6 +250,8 @@ TEST(Usage, HasOneLineForEachOption) {
                                                "--max-frames N ",
                                                "--audio-latency-ms L ",
                                                "--audio-offset-ms N ",
+                                               "--autotap-late-ms L ",
+                                               "--save ",
                                                "--report FILE ",
                                                "--data-dir DIR ",
                                                "--settings FILE "};
