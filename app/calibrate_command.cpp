@@ -60,7 +60,7 @@ private:
         if (!opened_) {
             timing.open();
             if (options_.autotapLateMs) timing.autotap(*options_.autotapLateMs);
-            previousOffsetMs_ = timing.inEffectMs();
+            previousOffsetMs_ = timing.chosenMs();
             opened_ = true;
             return;
         }

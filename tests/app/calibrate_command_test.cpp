@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Headless, Calibration,
                                            CalibrationCase{"AfterAnotherDevice", 30, 0, 80, std::nullopt, 30},
                                            CalibrationCase{"WithARunOffset", 30, 0, std::nullopt, 12, 30},
                                            CalibrationCase{"LateTapper", 10, 20, std::nullopt, std::nullopt, 30},
+                                           // Nothing is heard before it is rendered: an offset below 0 takes
+                                           // off nothing on a device that reports no latency.
+                                           CalibrationCase{"EarlyRunOffset", 30, 0, std::nullopt, -20, 30},
                                            CalibrationCase{"NoLatency", 0, 0, std::nullopt, std::nullopt, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
