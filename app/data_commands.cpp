@@ -68,6 +68,7 @@ void printStats(const Options& options, std::ostream& out) {
         {"musicVolume", GameStats::getMusicVolume()},
         {"effectsVolume", GameStats::getEffectsVolume()},
         {"laneKeys", laneKeys},
+        {"audioOffsetMs", GameStats::getAudioOffsetMs()},
     };
     out << stats.dump(2) << '\n';
 }

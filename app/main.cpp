@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/calibrate_command.h"
 #include "app/data_commands.h"
 #include "app/menu_command.h"
 #include "app/menu_script.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
             case keyfall::app::Command::Window:
             case keyfall::app::Command::Menu: return keyfall::app::openMenu(options, std::cout);
             case keyfall::app::Command::Play: return keyfall::app::playSong(options, std::cout);
+            case keyfall::app::Command::Calibrate: return keyfall::app::calibrateTiming(options, std::cout);
             case keyfall::app::Command::Catalog: keyfall::app::printCatalog(options, std::cout); break;
             case keyfall::app::Command::Stats: keyfall::app::printStats(options, std::cout); break;
         }

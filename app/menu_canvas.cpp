@@ -1,6 +1,7 @@
 #include "app/menu_keys.h"
 #include "app/menu_look.h"
 #include "app/menu_parts.h"
+#include "app/timing_screen.h"
 #include "menu/canvas_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_wrapper.h"
@@ -23,7 +24,10 @@ MenuScreen buildMenuCanvas(menu::MenuWrapper& launcher, const std::filesystem::p
     auto tree = std::make_unique<Object>("MenuCanvas");
     Object& canvasObject = *tree;
     canvasObject.addComponent<ui::Canvas>().sortingOrder = 2;
-    canvasObject.addComponent<menu::HandleBackButtonUtils>();
+    auto& quitOnBack = canvasObject.addComponent<menu::HandleBackButtonUtils>();
+    auto& timing = canvasObject.addComponent<TimingScreen>();
+    timing.menuBack = &quitOnBack;
+    screen.timing = &timing;
     canvasObject.addComponent<audio::AudioSource>();
     auto& preview = canvasObject.addComponent<menu::SongTrailerController>();
     preview.pause = look::pause;
@@ -44,6 +48,7 @@ MenuScreen buildMenuCanvas(menu::MenuWrapper& launcher, const std::filesystem::p
     menu_parts::buildHeader(canvasObject, screen, launcher);
     menu_parts::buildFooter(canvasObject, screen, launcher);
     menu_parts::buildDialogs(canvasObject, screen, launcher);
+    menu_parts::buildTimingScreen(canvasObject, timing);
     canvasObject.addComponent<MenuKeys>(screen);
     launcher.menuContent->addChild(std::move(tree));
     return screen;

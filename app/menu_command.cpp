@@ -20,6 +20,26 @@ constexpr int headlessFrameLimit = 4 * 60 * 60 * 60;
 
 }  // namespace
 
+void runGameFrames(const Options& options, GameProgram& program, int headlessFrameLimit,
+                   std::function<std::optional<std::filesystem::path>()> screenshotWanted) {
+    PlatformServices& platform = program.platform;
+    if (options.headless) {
+        headless::HeadlessOptions device;
+        device.audioLatencyMs = options.audioLatencyMs.value_or(0);
+        headless::HeadlessRunner runner(program.engine, &platform.mixer(), device);
+        runner.runUntilQuit(headlessFrameLimit);
+    } else {
+        sdl::SdlApp window(program.assetFolder, &platform.mixer());
+        restoreWindowPlace(window);
+        sdl::RunOptions run;
+        run.frameLimit = options.frames;
+        if (options.screenshot) run.screenshot = sdl::Screenshot{*run.frameLimit, *options.screenshot};
+        run.screenshotWanted = std::move(screenshotWanted);
+        window.run(program.engine, run);
+        rememberWindowPlace(window);
+    }
+}
+
 int openMenu(const Options& options, std::ostream& out) {
     // A script that cannot be read or followed is refused before anything opens.
     std::vector<MenuStep> steps;
@@ -33,21 +53,9 @@ int openMenu(const Options& options, std::ostream& out) {
     if (options.script) script.emplace(engine, session, std::move(steps));
 
     followAudioOffset(engine, platform.mixer(), options.audioOffsetMs);
-    if (options.headless) {
-        headless::HeadlessOptions device;
-        device.audioLatencyMs = options.audioLatencyMs.value_or(0);
-        headless::HeadlessRunner runner(engine, &platform.mixer(), device);
-        runner.runUntilQuit(headlessFrameLimit);
-    } else {
-        sdl::SdlApp window(program.assetFolder, &platform.mixer());
-        restoreWindowPlace(window);
-        sdl::RunOptions run;
-        run.frameLimit = options.frames;
-        if (options.screenshot) run.screenshot = sdl::Screenshot{*run.frameLimit, *options.screenshot};
-        if (script) run.screenshotWanted = [&script] { return script->takeScreenshot(); };
-        window.run(engine, run);
-        rememberWindowPlace(window);
-    }
+    std::function<std::optional<std::filesystem::path>()> screenshots;
+    if (script) screenshots = [&script] { return script->takeScreenshot(); };
+    runGameFrames(options, program, headlessFrameLimit, std::move(screenshots));
     if (script && options.report) writeReport(script->report(), *options.report, out);
     if (script && script->failure()) {
         std::cerr << "keyfall: " << *script->failure() << '\n';

@@ -31,13 +31,15 @@ struct SettingsRow {
     ui::Image& icon;
     ui::Text& label;
 };
-inline constexpr float settingsRowHeight = 122;
-inline constexpr float settingsRowGap = 14;
+inline constexpr float settingsRowHeight = 110;
+inline constexpr float settingsRowGap = 10;
 inline const widgets::Layout settingsLabel{.anchor = {0, 0.5f}, .position = {560, 0}, .size = {760, 80}};
 SettingsRow settingsRow(engine::Object& panel, std::string name, std::string label, ui::Sprite icon, float& top,
                         const widgets::Layout& labelAt = settingsLabel);
-// The player's own settings below the column's buttons from `top`: volumes and lane keys.
+// The player's own settings below the column's buttons from `top`: volumes, lane keys and timing.
 void buildPlayerSettings(engine::Object& panel, MenuScreen& screen, menu::MenuWrapper& launcher, float top);
 void buildDialogs(engine::Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher);
+// The Timing screen over the whole menu, closed.
+void buildTimingScreen(engine::Object& canvas, TimingScreen& timing);
 
 }  // namespace keyfall::app::menu_parts

@@ -5,6 +5,7 @@
 #include "app/menu_look.h"
 #include "app/menu_parts.h"
 #include "app/player_volumes.h"
+#include "app/timing_screen.h"
 #include "catalog/game_stats.h"
 #include "menu/menu_wrapper.h"
 #include "platform/audio/mixer.h"
@@ -71,6 +72,18 @@ void laneKeysRow(Object& panel, MenuScreen& screen, float& top) {
     ui::Text& status = text(panel, "LaneKeyStatus", "",
                             {.anchor = {0.5f, 1}, .position = {0, top - 30}, .size = {980, 60}}, 38, look::quiet);
     binder.status = &status;
+    top -= 60;
+}
+
+void timingRow(Object& panel, MenuScreen& screen, float& top) {
+    SettingsRow row = settingsRow(panel, "Timing", "", {ui::ImageShape::Play, look::accent}, top,
+                                  {.anchor = {0, 0.5f}, .position = {400, 0}, .size = {440, 80}});
+    TimingScreen& timing = *screen.timing;
+    timing.settingsLabel = &row.label;
+    row.label.text = timingRowText(GameStats::getAudioOffsetMs());
+    screen.settingButtons["timing"] =
+        &menuButton(row.card, "Open", "Timing", {.anchor = {1, 0.5f}, .position = {-170, 0}, .size = {290, 96}},
+                    look::accent, [&timing] { timing.open(); });
 }
 
 }  // namespace
@@ -82,6 +95,7 @@ void buildPlayerSettings(Object& panel, MenuScreen& screen, menu::MenuWrapper& l
     };
     for (const VolumeSetting& volume : volumes) volumeRow(panel, screen, launcher, volume, top);
     laneKeysRow(panel, screen, top);
+    timingRow(panel, screen, top);
 }
 
 }  // namespace keyfall::app::menu_parts

@@ -27,6 +27,7 @@ class LoopVerticalList;
 namespace keyfall::app {
 
 class LaneKeyBinder;
+class TimingScreen;
 
 // The parts of the main menu that a player reaches: what the scene wires, and what tests and the
 // menu's script press and read.
@@ -37,6 +38,7 @@ struct MenuScreen {
     menu::SongSearching* search = nullptr;
     menu::ButtonMenuController* settings = nullptr;
     LaneKeyBinder* laneKeys = nullptr;
+    TimingScreen* timing = nullptr;
     menu::DialogErrorController* errorDialog = nullptr;
     ui::LoopVerticalList* songList = nullptr;
     ui::LoopVerticalList* searchList = nullptr;

@@ -83,6 +83,16 @@ MenuStep parseLine(int line, const std::string& text, bool windowed) {
         expectWords(line, verb, w, 2, "rating close|dont-ask|rate|thank-you");
         step.kind = Kind::Rating;
         step.word = oneOf(line, verb, w[1], {"close", "dont-ask", "rate", "thank-you"});
+    } else if (verb == "timing") {
+        expectWords(line, verb, w, 1, "timing");
+        step.kind = Kind::Timing;
+    } else if (verb == "autotap") {
+        expectWords(line, verb, w, 2, "autotap LATE_MS");
+        step.kind = Kind::Autotap;
+        const std::string& value = w[1];
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), step.index);
+        if (error != std::errc() || end != value.data() + value.size() || step.index < 0 || step.index > 250)
+            fail(line, "autotap needs a number of milliseconds from 0 to 250, not '" + value + "'");
     } else if (verb == "wait") {
         expectWords(line, verb, w, 2, "wait SECONDS");
         step.kind = Kind::Wait;

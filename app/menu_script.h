@@ -9,14 +9,14 @@ namespace keyfall::app {
 
 // One step of a menu script, as a player would take it.
 struct MenuStep {
-    enum class Kind { Tab, Type, Scroll, Press, Sticky, Video, Rating, Sound, Back, Wait, Screenshot };
+    enum class Kind { Tab, Type, Scroll, Press, Sticky, Video, Rating, Sound, Timing, Autotap, Back, Wait, Screenshot };
 
     Kind kind;
     int line;
     // The tab, the typed text, the pressed button (play, buy, preview), the video's reward, the
     // rating answer, or the screenshot's file.
     std::string word;
-    int index = 0;       // scroll and press: the item index of the current list
+    int index = 0;       // scroll and press: the item index of the current list; autotap: how late, in ms
     double seconds = 0;  // wait
 };
 

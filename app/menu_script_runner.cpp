@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/menu_session.h"
+#include "app/timing_screen.h"
 #include "catalog/game_stats.h"
 #include "menu/button_controller.h"
 #include "menu/canvas_controller.h"
@@ -185,6 +186,16 @@ void MenuScriptRunner::perform(const MenuStep& step) {
             requireTab(step, "settings");
             click(*menu(step).settingButtons.at("sound"), step);
             break;
+        case Kind::Timing:
+            requireTab(step, "settings");
+            click(*menu(step).settingButtons.at("timing"), step);
+            break;
+        case Kind::Autotap: {
+            TimingScreen& timing = *menu(step).timing;
+            if (!timing.isOpen()) fail(step, "the Timing screen is not open");
+            timing.autotap(step.index);
+            break;
+        }
         case Kind::Back:
             engine_.queueInput(engine::InputEvent::keyDown(engine::Key::Escape));
             releaseBack_ = true;

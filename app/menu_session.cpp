@@ -4,6 +4,7 @@
 #include "app/platform_services.h"
 #include "app/player_data.h"
 #include "app/player_volumes.h"
+#include "app/timing_screen.h"
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"
 #include "gameplay/encryption.h"
@@ -27,11 +28,13 @@ MenuSession::MenuSession(const Options& options, const services::DeploymentSetti
     gameplay::RectangleParent::reset();
     if (options.autoplay) autoplayChoices_ = AutoplayPlayer::Choices{options.missAfter, options.laps, options.atOffer};
 
-    addGameScenes(engine, {*data_, platform.dataFolder(), settings.storeLinkPrefix + settings.packageName,
-                           options.fullscreen, [this](MenuScreen& screen, menu::MenuWrapper& launcher) {
-                               screen_ = screen;
-                               launcher_ = &launcher;
-                           }});
+    addGameScenes(engine,
+                  {*data_, platform.dataFolder(), settings.storeLinkPrefix + settings.packageName, options.fullscreen,
+                   [this, runOffsetMs = options.audioOffsetMs](MenuScreen& screen, menu::MenuWrapper& launcher) {
+                       if (screen.timing != nullptr) screen.timing->runOffsetMs = runOffsetMs;
+                       screen_ = screen;
+                       launcher_ = &launcher;
+                   }});
     engine.scenes().loadAsync("SplashScreen");
     engine.addSystem(engine::FramePhase::BeforeUpdate, [this] { everyFrameBeforeUpdates(); });
     engine.addSystem(engine::FramePhase::Late, [this] { everyFrameAfterwards(); });

@@ -12,7 +12,7 @@ namespace keyfall::app {
 namespace {
 
 // Which commands an option goes with.
-enum Scope : unsigned { window = 1, play = 2, data = 4, menu = 8, everywhere = 15 };
+enum Scope : unsigned { window = 1, play = 2, data = 4, menu = 8, calibrate = 16, everywhere = 31 };
 
 // One option: its name, the name of its value (none for a switch), what it does, how it is recorded,
 // and the commands it goes with.
@@ -29,6 +29,7 @@ unsigned scopeOf(Command command) {
         case Command::Window: return window;
         case Command::Play: return play;
         case Command::Menu: return menu;
+        case Command::Calibrate: return calibrate;
         case Command::Catalog:
         case Command::Stats: return data;
     }
@@ -42,9 +43,11 @@ struct CommandRule {
     std::string_view help;
 };
 
-constexpr std::array<CommandRule, 4> commands{{
+constexpr std::array<CommandRule, 5> commands{{
     {"play", Command::Play, "play the catalog song SONG_ID: keyfall play SONG_ID [options]"},
     {"menu", Command::Menu, "open the menu and perform the steps of a script: keyfall menu --script FILE [options]"},
+    {"calibrate", Command::Calibrate,
+     "open the Timing screen: tap along to a click to find the audio offset: keyfall calibrate [options]"},
     {"catalog", Command::Catalog, "bring the song store up to date, then print each song as a line of JSON"},
     {"stats", Command::Stats, "print the player's stored totals and settings as JSON"},
 }};
@@ -80,16 +83,18 @@ OfferChoice offerChoice(std::string_view text) {
     throw UsageError("--at-offer takes diamonds, video, give-up or wait, not '" + std::string(text) + "'");
 }
 
-constexpr std::array<OptionRule, 18> rules{{
+constexpr std::array<OptionRule, 20> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
-     [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); }, window | menu},
+     [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); },
+     window | menu | calibrate},
     {"--screenshot", "FILE", "write the last frame as a PNG image (needs --frames, or --max-frames with play)",
-     [](Options& o, std::string_view value) { o.screenshot = std::filesystem::path(value); }, window | play | menu},
+     [](Options& o, std::string_view value) { o.screenshot = std::filesystem::path(value); },
+     window | play | menu | calibrate},
     {"--script", "FILE", "menu: the steps to perform, one a line",
      [](Options& o, std::string_view value) { o.script = std::filesystem::path(value); }, menu},
-    {"--headless", "", "play, menu: no window and no sound device, fixed frames, as fast as it runs",
-     [](Options& o, std::string_view) { o.headless = true; }, play | menu},
+    {"--headless", "", "play, menu, calibrate: no window and no sound device, fixed frames, as fast as it runs",
+     [](Options& o, std::string_view) { o.headless = true; }, play | menu | calibrate},
     {"--autoplay", "", "play, menu: an automatic player presses start and taps every tile on the hit line",
      [](Options& o, std::string_view) { o.autoplay = true; }, play | menu},
     {"--miss-after", "N", "play, menu: the automatic player lets every tile pass after its N-th hit",
@@ -100,7 +105,7 @@ constexpr std::array<OptionRule, 18> rules{{
      "play, menu: what the automatic player does at the continue offer: diamonds|video|give-up|wait",
      [](Options& o, std::string_view value) { o.atOffer = offerChoice(value); }, play | menu},
     {"--fullscreen", "", "fill the screen instead of opening a window of the screen's height",
-     [](Options& o, std::string_view) { o.fullscreen = true; }, window | play | menu},
+     [](Options& o, std::string_view) { o.fullscreen = true; }, window | play | menu | calibrate},
     {"--pause-at", "SECONDS",
      "play: the app is paused when the song reaches SECONDS (repeatable); the automatic "
      "player touches to resume 1 s later",
@@ -109,14 +114,23 @@ constexpr std::array<OptionRule, 18> rules{{
      [](Options& o, std::string_view value) { o.seed = wholeNumber<std::uint32_t>("--seed", value, 0); }, play | menu},
     {"--max-frames", "N", "play: end after N frames",
      [](Options& o, std::string_view value) { o.maxFrames = positiveNumber("--max-frames", value); }, play},
-    {"--audio-latency-ms", "L", "play, menu: with --headless, what is rendered is heard L ms later, as on a sound card",
+    {"--audio-latency-ms", "L",
+     "play, menu, calibrate: with --headless, what is rendered is heard L ms later, as on a sound card",
      [](Options& o, std::string_view value) { o.audioLatencyMs = wholeNumber<int>("--audio-latency-ms", value, 0); },
-     play | menu},
-    {"--audio-offset-ms", "N", "play, menu: the player's audio offset for this run, instead of the stored one",
+     play | menu | calibrate},
+    {"--audio-offset-ms", "N",
+     "play, menu, calibrate: the player's audio offset for this run, instead of the stored one",
      [](Options& o, std::string_view value) { o.audioOffsetMs = wholeNumber<int>("--audio-offset-ms", value, -1000); },
-     play | menu},
-    {"--report", "FILE", "play, menu: write the report as JSON to FILE, or to the output with -",
-     [](Options& o, std::string_view value) { o.report = std::string(value); }, play | menu},
+     play | menu | calibrate},
+    {"--autotap-late-ms", "L",
+     "calibrate: an automatic tapper taps L ms after each click as it is really heard, and the program ends "
+     "once the taps propose an offset",
+     [](Options& o, std::string_view value) { o.autotapLateMs = wholeNumber<int>("--autotap-late-ms", value, 0); },
+     calibrate},
+    {"--save", "", "calibrate: store the automatic tapper's proposal as the player's audio offset",
+     [](Options& o, std::string_view) { o.save = true; }, calibrate},
+    {"--report", "FILE", "play, menu, calibrate: write the report as JSON to FILE, or to the output with -",
+     [](Options& o, std::string_view value) { o.report = std::string(value); }, play | menu | calibrate},
     {"--data-dir", "DIR", "keep the game's data in DIR instead of the user's data folder",
      [](Options& o, std::string_view value) { o.dataDir = std::filesystem::path(value); }},
     {"--settings", "FILE", "read the deployment settings from FILE (default: settings.json beside the program)",
@@ -187,6 +201,10 @@ Options parseOptions(std::span<const std::string_view> arguments) {
         throw UsageError("menu needs the steps to perform: keyfall menu --script FILE");
     if (options.audioLatencyMs && !options.headless)
         throw UsageError("--audio-latency-ms needs --headless: a sound card has its own");
+    if (options.command == Command::Calibrate && options.headless && !options.autotapLateMs && !options.help)
+        throw UsageError("--headless needs --autotap-late-ms: nobody taps a headless calibration");
+    if (options.save && !options.autotapLateMs)
+        throw UsageError("--save needs --autotap-late-ms: a player saves with the screen's Save button");
     if (options.fullscreen && options.headless) throw UsageError("--fullscreen needs the window, not --headless");
     // Nobody can touch a headless run: without the automatic player it would only wait out the frame limit.
     if (options.command == Command::Play && options.headless && !options.autoplay && !options.maxFrames &&

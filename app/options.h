@@ -13,7 +13,7 @@ namespace keyfall::app {
 
 // What the program is asked to do: open the game's window, play one song, or print part of the
 // player's data.
-enum class Command { Window, Play, Menu, Catalog, Stats };
+enum class Command { Window, Play, Menu, Calibrate, Catalog, Stats };
 
 // What the automatic player does when the continue offer opens.
 enum class OfferChoice { Diamonds, Video, GiveUp, Wait };
@@ -44,6 +44,10 @@ struct Options {
 
     // Driving the menu.
     std::optional<std::filesystem::path> script;  // the steps, one a line
+
+    // Calibrating the audio offset.
+    std::optional<int> autotapLateMs;  // an automatic tapper taps this late after each heard click
+    bool save = false;                 // the automatic tapper's proposal is stored
 };
 
 // A command line the game cannot follow; the message says what is wrong with it.

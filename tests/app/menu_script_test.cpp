@@ -13,9 +13,9 @@ using Kind = MenuStep::Kind;
 TEST(MenuScript, ReadsEveryStepWithItsLine) {
     const std::vector<MenuStep> steps = parseMenuScript(
         "# a visit\n\ntab search\ntype Señorita 2\nscroll 12\npress 3 preview\nsticky\nvideo points\n"
-        "rating dont-ask\nsound\nback\nwait 1.5\nscreenshot shot.png\n  tab home\r\ntype\n",
+        "rating dont-ask\nsound\nback\nwait 1.5\nscreenshot shot.png\n  tab home\r\ntype\ntiming\nautotap 20\n",
         true);
-    ASSERT_EQ(steps.size(), 13u);
+    ASSERT_EQ(steps.size(), 15u);
     EXPECT_EQ(steps[0].kind, Kind::Tab);
     EXPECT_EQ(steps[0].word, "search");
     EXPECT_EQ(steps[0].line, 3);
@@ -34,6 +34,9 @@ TEST(MenuScript, ReadsEveryStepWithItsLine) {
     EXPECT_EQ(steps[11].line, 14);
     EXPECT_EQ(steps[12].kind, Kind::Type);
     EXPECT_EQ(steps[12].word, "");
+    EXPECT_EQ(steps[13].kind, Kind::Timing);
+    EXPECT_EQ(steps[14].kind, Kind::Autotap);
+    EXPECT_EQ(steps[14].index, 20);
 }
 
 struct Mistake {
@@ -66,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Mistake{"wait soon", "line 1: wait needs a number of seconds"},
                       Mistake{"wait nan", "line 1: wait needs a number of seconds"},
                       Mistake{"wait 9999", "line 1: wait needs a number of seconds from 0 to 3600"},
+                      Mistake{"timing now", "line 1: timing is written 'timing'"},
+                      Mistake{"autotap", "line 1: autotap is written 'autotap LATE_MS'"},
+                      Mistake{"autotap -5", "line 1: autotap needs a number of milliseconds from 0 to 250"},
                       Mistake{"sticky now", "line 1: sticky is written 'sticky'"},
                       Mistake{"screenshot a.png", "line 1: screenshot needs the window"}));
 

@@ -49,6 +49,8 @@ TEST_P(Parsing, RecordsWhatWasAsked) {
     EXPECT_EQ(got.fullscreen, expected.fullscreen);
     EXPECT_EQ(got.audioLatencyMs, expected.audioLatencyMs);
     EXPECT_EQ(got.audioOffsetMs, expected.audioOffsetMs);
+    EXPECT_EQ(got.autotapLateMs, expected.autotapLateMs);
+    EXPECT_EQ(got.save, expected.save);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
                  o.autoplay = true;
                  o.audioLatencyMs = 40;
                  o.audioOffsetMs = -15;
-             })}),
+             })},
+        Case{"AnAutomaticCalibration",
+             {"calibrate", "--headless", "--audio-latency-ms", "30", "--autotap-late-ms", "5", "--save", "--report",
+              "-"},
+             with([](Options& o) {
+                 o.command = Command::Calibrate;
+                 o.headless = true;
+                 o.audioLatencyMs = 30;
+                 o.autotapLateMs = 5;
+                 o.save = true;
+                 o.report = "-";
+             })},
+        Case{"CalibrationByHand", {"calibrate"}, with([](Options& o) { o.command = Command::Calibrate; })}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 struct ErrorCase {
@@ -172,6 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PlayOptionWithData", {"stats", "--seed", "3"}, "--seed does not go with this command"},
         ErrorCase{"PlayWithoutSong", {"play", "--headless"}, "play needs the song's id"},
         ErrorCase{"MenuWithoutScript", {"menu", "--headless"}, "menu needs the steps to perform"},
+        ErrorCase{
+            "HeadlessCalibrationWithNobodyTapping", {"calibrate", "--headless"}, "--headless needs --autotap-late-ms"},
+        ErrorCase{"SavingWhatNobodyTapped", {"calibrate", "--save"}, "--save needs --autotap-late-ms"},
+        ErrorCase{"AutotapInAPlay",
+                  {"play", "1", "--autotap-late-ms", "0"},
+                  "--autotap-late-ms does not go with this command"},
+        ErrorCase{"AutotapEarly", {"calibrate", "--autotap-late-ms", "-5"}, "at least 0, not '-5'"},
         ErrorCase{"ScriptInTheWindow", {"--script", "s.txt"}, "--script does not go with the game's window"},
         ErrorCase{"PauseInTheMenu",
                   {"menu", "--script", "s.txt", "--pause-at", "3"},
@@ -229,6 +250,8 @@ TEST(Usage, HasOneLineForEachOption) {
                                                "--max-frames N ",
                                                "--audio-latency-ms L ",
                                                "--audio-offset-ms N ",
+                                               "--autotap-late-ms L ",
+                                               "--save ",
                                                "--report FILE ",
                                                "--data-dir DIR ",
                                                "--settings FILE "};
