@@ -12,9 +12,9 @@ struct CatalogContent {
     std::string contentName;  // "JingleBell"
     std::string assetName;    // "jinglebell"
     std::string trackId;
-    bool builtIn = false;                   // the game also carries it in its asset folder
+    bool builtIn = false;                               // the game also carries it in its asset folder
     catalog::Price price = catalog::Price::unlocked();  // the cheapest of its rows
-    std::vector<std::string> archivePaths;  // under the content base URL
+    std::vector<std::string> archivePaths;              // under the content base URL
     std::vector<std::string> previewPaths;
 };
 

@@ -72,7 +72,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (line.command != "build") {
         if (keyOnCommandLine == line.settings.has_value())
             throw UsageError("give either --pass and --salt-hex or --settings");
-        if (line.out || (line.assets && line.command != "stats") || line.content || line.jobs || !line.only.empty() || line.assetsOnly) {
+        if (line.out || (line.assets && line.command != "stats") || line.content || line.jobs || !line.only.empty() ||
+            line.assetsOnly) {
             throw UsageError("the build options belong to build");
         }
     } else if (keyOnCommandLine) {

@@ -138,14 +138,13 @@ void printStatsSummary(const std::vector<SongStats>& songs, std::ostream& out) {
     const double freeMean = meanWhere([](const catalog::Price& p) { return p.isUnlock; });
     const double dearestMean =
         meanWhere([&](const catalog::Price& p) { return !cheaper(p, dearest) && !cheaper(dearest, p); });
-    out << "songs: " << songs.size() << ", tiles/s min " << fixed(*std::min_element(densities.begin(), densities.end()), 2)
-        << " median " << fixed(median(densities), 2) << " max "
-        << fixed(*std::max_element(densities.begin(), densities.end()), 2) << ", shortest step "
+    out << "songs: " << songs.size() << ", tiles/s min "
+        << fixed(*std::min_element(densities.begin(), densities.end()), 2) << " median " << fixed(median(densities), 2)
+        << " max " << fixed(*std::max_element(densities.begin(), densities.end()), 2) << ", shortest step "
         << fixed(shortest, 3) << " s, " << breaking << " break the rules (" << tooShort << " with a step under "
         << fixed(SongStats::shortestPlayableStep, 1) << " s, " << flatEnd
-        << " whose last third is no denser than the first); free songs "
-        << fixed(freeMean, 2) << " tiles/s on average, the dearest (" << priceText(dearest) << ") "
-        << fixed(dearestMean, 2) << "\n";
+        << " whose last third is no denser than the first); free songs " << fixed(freeMean, 2)
+        << " tiles/s on average, the dearest (" << priceText(dearest) << ") " << fixed(dearestMean, 2) << "\n";
 }
 
 }  // namespace keyfall::tools

@@ -48,8 +48,8 @@ int run(const CommandLine& line) {
     if (line.command == "decrypt") decryptArchive(key, line.arguments[0], line.arguments[1]);
     if (line.command == "inspect") inspectArchive(key, line.arguments[0], std::cout);
     if (line.command == "stats") {
-        const std::filesystem::path assets = line.assets ? std::filesystem::path(*line.assets)
-                                                         : keyfall::assets::defaultAssetFolder();
+        const std::filesystem::path assets =
+            line.assets ? std::filesystem::path(*line.assets) : keyfall::assets::defaultAssetFolder();
         printSongStats(measureContentSet(line.arguments[0], assets, key), std::cout);
     }
     return 0;

@@ -260,9 +260,8 @@ GeneratorStyle readGeneratorStyle(std::string_view text, const std::string& file
     }
     for (const auto* line : {&style.density.points, &style.density.diamonds}) {
         if (line->empty() || !std::is_sorted(line->begin(), line->end()) ||
-            std::adjacent_find(line->begin(), line->end(), [](const auto& a, const auto& b) {
-                return a.first == b.first;
-            }) != line->end()) {
+            std::adjacent_find(line->begin(), line->end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }) != line->end()) {
             throw std::runtime_error("generator style " + file + ": \"density\": amounts must rise");
         }
     }

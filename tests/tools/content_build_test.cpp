@@ -33,11 +33,11 @@ class ContentBuildTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TempDir>();
-        built_ = std::make_unique<testing::ProgramResult>(runContentProgram(
-            {"build", "--out", out().string(), "--assets", (*folder_ / "assets").string(), "--settings",
-             settings().string(), "--jobs", "3", "--only", "JingleBell", "OldMacdonald", "FirstSnow", "TimeToGrow",
-             "Summit", "Havana", "MicDropVelto"},
-            folder_->path()));
+        built_ = std::make_unique<testing::ProgramResult>(
+            runContentProgram({"build", "--out", out().string(), "--assets", (*folder_ / "assets").string(),
+                               "--settings", settings().string(), "--jobs", "3", "--only", "JingleBell", "OldMacdonald",
+                               "FirstSnow", "TimeToGrow", "Summit", "Havana", "MicDropVelto"},
+                              folder_->path()));
     }
     static void TearDownTestSuite() {
         built_.reset();
@@ -250,8 +250,8 @@ TEST_F(ContentBuildTest, StatsDescribeEverySongOfTheSet) {
         folder_->path());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     for (const char* song : {"JingleBell", "OldMacdonald"}) {
-        EXPECT_TRUE(std::regex_search(result.output, std::regex(std::string("\\n") + song +
-                                                                " +(free|[0-9]+ points) +[1-9][0-9]+ +[0-9.]+s")))
+        EXPECT_TRUE(std::regex_search(
+            result.output, std::regex(std::string("\\n") + song + " +(free|[0-9]+ points) +[1-9][0-9]+ +[0-9.]+s")))
             << song << " in " << result.output;
     }
     EXPECT_NE(result.output.find("songs: 7, "), std::string::npos) << result.output;
@@ -369,8 +369,9 @@ TEST(ContentProgramTest, HelpListsEveryCommandAndOption) {
     TempDir work;
     const auto result = runContentProgram({"--help"}, work.path());
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* word : {"encrypt IN OUT", "decrypt IN OUT", "inspect ARCHIVE", "stats DIR", "build", "--pass", "--salt-hex",
-                             "--settings", "--out", "--assets", "--content", "--jobs", "--only", "--assets-only"}) {
+    for (const char* word :
+         {"encrypt IN OUT", "decrypt IN OUT", "inspect ARCHIVE", "stats DIR", "build", "--pass", "--salt-hex",
+          "--settings", "--out", "--assets", "--content", "--jobs", "--only", "--assets-only"}) {
         EXPECT_NE(result.output.find(word), std::string::npos) << word;
     }
 }

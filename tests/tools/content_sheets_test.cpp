@@ -39,7 +39,8 @@ TEST_F(ContentSheetsTest, TheBuiltInSongsStreamAndGrowHarder) {
     double gentlest = 0;
     for (const char* name : {"FirstSnow", "TimeToGrow", "Summit"}) {
         ASSERT_TRUE(sources_.isWritten(name)) << name;
-        const songsheet::Sheet sheet = songsheet::parseSheet(sources_.songSheet(name, catalog::Price::unlocked()), name);
+        const songsheet::Sheet sheet =
+            songsheet::parseSheet(sources_.songSheet(name, catalog::Price::unlocked()), name);
         const std::vector<double> steps = testing::stepOnsets(sheet);
         const double row = testing::medianGap(steps);
         EXPECT_GE(row, 0.25) << name;

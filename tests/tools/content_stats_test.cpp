@@ -56,17 +56,18 @@ TEST(ContentStatsTest, TheSummaryComparesTheFreeSongsWithTheDearest) {
     };
     std::ostringstream out;
     printStatsSummary(songs, out);
-    for (const char* fragment : {"songs: 3", "tiles/s min 0.20 median 0.50 max 1.00", "shortest step 0.100 s",
-                                 "3 break the rules (1 with a step under 0.2 s, 3 whose last third is no denser than the first)", "free songs 0.50 tiles/s on average",
-                                 "the dearest (20 diamonds) 1.00"}) {
+    for (const char* fragment :
+         {"songs: 3", "tiles/s min 0.20 median 0.50 max 1.00", "shortest step 0.100 s",
+          "3 break the rules (1 with a step under 0.2 s, 3 whose last third is no denser than the first)",
+          "free songs 0.50 tiles/s on average", "the dearest (20 diamonds) 1.00"}) {
         EXPECT_NE(out.str().find(fragment), std::string::npos) << fragment << " in " << out.str();
     }
 }
 
 TEST(ContentStatsTest, PricesOrderFreeThenPointsThenDiamonds) {
     using catalog::Price;
-    const Price ascending[] = {Price::unlocked(), Price::unlockedDiamonds(30), Price::score(1000), Price::score(5000),
-                               Price::diamonds(10), Price::diamonds(20)};
+    const Price ascending[] = {Price::unlocked(),  Price::unlockedDiamonds(30), Price::score(1000),
+                               Price::score(5000), Price::diamonds(10),         Price::diamonds(20)};
     for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
         EXPECT_FALSE(cheaper(ascending[i + 1], ascending[i])) << priceText(ascending[i + 1]);
         if (i != 0) {

@@ -71,8 +71,8 @@ TEST_F(MelodyGeneratorTest, EveryGeneratedSongIsPlayableAtItsDensityAndGrowsBusi
 TEST_F(MelodyGeneratorTest, TheDensityRisesWithThePrice) {
     const GeneratorStyle::DensityCurve& curve = style().density;
     using catalog::Price;
-    const Price ascending[] = {Price::unlocked(), Price::score(1000), Price::score(3000), Price::score(5000),
-                               Price::diamonds(10), Price::diamonds(20)};
+    const Price ascending[] = {Price::unlocked(),  Price::score(1000),  Price::score(3000),
+                               Price::score(5000), Price::diamonds(10), Price::diamonds(20)};
     for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
         EXPECT_LT(curve.tilesPerSecond(ascending[i]), curve.tilesPerSecond(ascending[i + 1])) << i;
     }
