@@ -18,6 +18,7 @@ using nlohmann::json;
 
 constexpr int barsPerPhrase = 4;
 constexpr double eighthsPerBar = 8;
+constexpr double endingEighths = 4;
 constexpr int lowestPitch = 36;  // the first name of the key table
 // The melody keeps within this distance of the tonic, the bass below it.
 constexpr int melodyBelowTonic = 5;
@@ -134,13 +135,14 @@ public:
         return melody;
     }
 
-    // A whole bar of the tonic in both hands.
+    // Half a bar of the tonic in both hands, which the clip lets ring out: a whole bar would thin
+    // out the end the song climbs to.
     std::string ending(std::string& bassLine) {
         position_ = nearestTonic(position_);
-        bassLine += item(bassPitch(1, 0), eighthsPerBar);
+        bassLine += item(bassPitch(1, 0), endingEighths);
         ++tiles_;
-        eighths_ += eighthsPerBar;
-        return item(scale_[static_cast<std::size_t>(position_)], eighthsPerBar);
+        eighths_ += endingEighths;
+        return item(scale_[static_cast<std::size_t>(position_)], endingEighths);
     }
 
     // The tiles written so far, and the eighths they last.
@@ -305,15 +307,15 @@ std::string generateSheet(const std::string& contentName, const GeneratorStyle& 
     const double barSeconds = eighthsPerBar / 2 * 60.0 / likelyBpm;
     const double seconds =
         style.shortestSeconds + random.below(static_cast<int>(style.longestSeconds - style.shortestSeconds) + 1);
-    // Whole phrases and the closing bar, as near the length drawn as they come.
-    const int phrases = std::max(2, static_cast<int>(std::lround((seconds / barSeconds - 1) / barsPerPhrase)));
+    // Whole phrases and the closing half bar, as near the length drawn as they come.
+    const int phrases = std::max(2, static_cast<int>(std::lround((seconds / barSeconds - 0.5) / barsPerPhrase)));
 
     const auto& progressions = style.progressions.at(key.mode);
     const std::vector<int>& verse = random.pick(progressions);
     const std::vector<int>& chorus = random.pick(progressions);
     // Every song ends in the busiest rhythms; the denser it is, the busier it starts.
     const int top = static_cast<int>(style.rhythms.size()) - 1;
-    const int start = static_cast<int>(std::lround(difficulty * (top - 2)));
+    const int start = static_cast<int>(std::lround(difficulty * (top - 1)));
     SongWriter writer(style, key, random);
     json musics = json::array();
     for (int p = 0; p < phrases; ++p) {

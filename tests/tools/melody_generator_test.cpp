@@ -100,7 +100,8 @@ TEST_F(MelodyGeneratorTest, TheBassMarksEveryBar) {
                 if (!item.isRest() && std::fabs(bars - std::round(bars)) < 1e-6) bassBars.insert(std::lround(bars));
             }
         }
-        EXPECT_EQ(bassBars.size(), static_cast<std::size_t>(std::lround(sheet.duration() / bar))) << name;
+        // Every bar, the closing half bar too.
+        EXPECT_EQ(bassBars.size(), static_cast<std::size_t>(std::ceil(sheet.duration() / bar - 1e-9))) << name;
     }
 }
 
