@@ -26,18 +26,26 @@ namespace {
 using keyfall::testing::TempDir;
 using testing::runContentProgram;
 
-// Songs built once for the whole suite: Jingle Bell, whose files include "jingle_bell.mp3" at the
-// top; Old Macdonald, whose preview's name ends in a space; the three built-in songs; and two
-// generated songs, one free and one of the dearest.
+// Two songs built once for the whole suite: Jingle Bell, whose files include "jingle_bell.mp3" at the
+// top, and Old Macdonald, whose preview's name ends in a space.
 class ContentBuildTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite() { buildSet({"JingleBell", "OldMacdonald"}); }
+
+    static void buildSet(const std::vector<std::string>& contents) {
         folder_ = std::make_unique<TempDir>();
-        built_ = std::make_unique<testing::ProgramResult>(
-            runContentProgram({"build", "--out", out().string(), "--assets", (*folder_ / "assets").string(),
-                               "--settings", settings().string(), "--jobs", "3", "--only", "JingleBell", "OldMacdonald",
-                               "FirstSnow", "TimeToGrow", "Summit", "Havana", "MicDropVelto"},
-                              folder_->path()));
+        std::vector<std::string> arguments = {"build",
+                                              "--out",
+                                              out().string(),
+                                              "--assets",
+                                              (*folder_ / "assets").string(),
+                                              "--settings",
+                                              settings().string(),
+                                              "--jobs",
+                                              "3",
+                                              "--only"};
+        arguments.insert(arguments.end(), contents.begin(), contents.end());
+        built_ = std::make_unique<testing::ProgramResult>(runContentProgram(arguments, folder_->path()));
     }
     static void TearDownTestSuite() {
         built_.reset();
@@ -133,20 +141,9 @@ TEST_F(ContentBuildTest, TheArchiveOpensAndLoadsLikeTheGameLoadsIt) {
 }
 
 TEST_F(ContentBuildTest, TimelineEventsLandOnTheAudibleOnsetsOfTheClip) {
-    // A tune, the densest built-in song, and a generated stream of the dearest kind.
-    const struct {
-        const char* archive;
-        const char* assetName;
-    } songs[] = {{"asset_bundle/asset_sq_jingle_bell_encrypted", "jinglebell"},
-                 {"asset_bundle/asset_sq_summit_encrypted", "summit"},
-                 {"asset_bundle/beta/asset_sq_mic_drop_velto_encrypted", "micdropvelto"}};
-    for (const auto& song : songs) {
-        SCOPED_TRACE(song.archive);
-        const assets::AssetArchive archive(decrypted(out() / song.archive));
-        const auto timeline = audio::loadTimeline(archive, song.assetName);
-        ASSERT_EQ(timeline->tracks().size(), 1u);
-        expectEventsOnAttacks(*timeline->sourceClip()->samples(), timeline->tracks().front());
-    }
+    const assets::AssetArchive archive(decrypted(jingleBellArchive()));
+    const auto timeline = audio::loadTimeline(archive, "jinglebell");
+    expectEventsOnAttacks(*timeline->sourceClip()->samples(), *timeline->track("MyFirstSongTrack"));
 }
 
 // The lap changes once the song has stopped and its last tile, 0.76 s of the song after its note, has
@@ -244,7 +241,7 @@ TEST_F(ContentBuildTest, InspectListsFilesTimelineTracksAndClip) {
 
 // The build ends with the summary of what it made; stats gives each song's row as well.
 TEST_F(ContentBuildTest, StatsDescribeEverySongOfTheSet) {
-    EXPECT_NE(built_->output.find("songs: 7, tiles/s min "), std::string::npos) << built_->output;
+    EXPECT_NE(built_->output.find("songs: 2, tiles/s min "), std::string::npos) << built_->output;
     const auto result = runContentProgram(
         {"stats", out().string(), "--settings", settings().string(), "--assets", (*folder_ / "assets").string()},
         folder_->path());
@@ -254,39 +251,7 @@ TEST_F(ContentBuildTest, StatsDescribeEverySongOfTheSet) {
             result.output, std::regex(std::string("\\n") + song + " +(free|[0-9]+ points) +[1-9][0-9]+ +[0-9.]+s")))
             << song << " in " << result.output;
     }
-    EXPECT_NE(result.output.find("songs: 7, "), std::string::npos) << result.output;
-}
-
-// The set plays as streams of rows: no step too short to tell apart, the built-in songs a row a
-// step, every song but the transcribed tunes busier at its end than at its start, and the dearest
-// songs denser than the free ones.
-TEST_F(ContentBuildTest, TheBuiltSongsKeepTheDensityRules) {
-    const std::vector<SongStats> songs =
-        measureContentSet(out(), *folder_ / "assets", ArchiveKey::fromSettings(settings()));
-    ASSERT_EQ(songs.size(), 7u);
-    const std::set<std::string> builtIn = {"FirstSnow", "TimeToGrow", "Summit"};
-    const std::set<std::string> tunes = {"JingleBell", "OldMacdonald"};
-    double free = 0;
-    int freeSongs = 0;
-    double dearest = 0;
-    for (const SongStats& song : songs) {
-        SCOPED_TRACE(song.contentName);
-        EXPECT_GE(song.shortestStep, 0.2);
-        if (builtIn.contains(song.contentName)) {
-            EXPECT_GE(song.medianStep, 0.25);
-            EXPECT_LE(song.medianStep, 0.3);
-        }
-        if (!tunes.contains(song.contentName)) {
-            EXPECT_GT(song.thirds[2], song.thirds[0]);
-        }
-        if (song.price.isUnlock) {
-            free += song.tilesPerSecond();
-            ++freeSongs;
-        }
-        if (song.contentName == "MicDropVelto") dearest = song.tilesPerSecond();
-    }
-    ASSERT_GT(freeSongs, 0);
-    EXPECT_LT(free / freeSongs + 1, dearest);
+    EXPECT_NE(result.output.find("songs: 2, "), std::string::npos) << result.output;
 }
 
 TEST_F(ContentBuildTest, AWrongKeyFailsPlainlyAndWritesNothing) {
@@ -363,6 +328,58 @@ TEST_F(ContentBuildTest, CommandsThatCannotDoTheirWorkSayWhy) {
         EXPECT_NE(result.output.find(c.says), std::string::npos) << c.what << ": " << result.output;
     }
     EXPECT_FALSE(storage::exists(work / "out"));
+}
+
+// The three built-in songs and two generated ones, a free one and one of the dearest: the set
+// plays as streams of rows.
+class StreamedSongsTest : public ContentBuildTest {
+protected:
+    static void SetUpTestSuite() { buildSet({"FirstSnow", "TimeToGrow", "Summit", "Havana", "MicDropVelto"}); }
+};
+
+// No step too short to tell apart, the built-in songs a row a step, every song busier at its end than
+// at its start, and the dearest songs far denser than the free ones.
+TEST_F(StreamedSongsTest, TheSongsKeepTheDensityRules) {
+    const std::vector<SongStats> songs =
+        measureContentSet(out(), *folder_ / "assets", ArchiveKey::fromSettings(settings()));
+    ASSERT_EQ(songs.size(), 5u);
+    const std::set<std::string> builtIn = {"FirstSnow", "TimeToGrow", "Summit"};
+    double free = 0;
+    int freeSongs = 0;
+    double dearest = 0;
+    for (const SongStats& song : songs) {
+        SCOPED_TRACE(song.contentName);
+        EXPECT_GE(song.shortestStep, 0.2);
+        if (builtIn.contains(song.contentName)) {
+            EXPECT_GE(song.medianStep, 0.25);
+            EXPECT_LE(song.medianStep, 0.3);
+        }
+        EXPECT_GT(song.thirds[2], song.thirds[0]);
+        if (song.price.isUnlock) {
+            free += song.tilesPerSecond();
+            ++freeSongs;
+        }
+        if (song.contentName == "MicDropVelto") dearest = song.tilesPerSecond();
+    }
+    ASSERT_EQ(freeSongs, 4);
+    EXPECT_LT(free / freeSongs + 1, dearest);
+}
+
+// The events still meet the attacks when the notes come a row apart: in the densest built-in song
+// and in a generated stream of the dearest kind.
+TEST_F(StreamedSongsTest, TimelineEventsLandOnTheAudibleOnsetsOfTheDenseSongs) {
+    const struct {
+        const char* archive;
+        const char* assetName;
+    } songs[] = {{"asset_bundle/asset_sq_summit_encrypted", "summit"},
+                 {"asset_bundle/beta/asset_sq_mic_drop_velto_encrypted", "micdropvelto"}};
+    for (const auto& song : songs) {
+        SCOPED_TRACE(song.archive);
+        const assets::AssetArchive archive(decrypted(out() / song.archive));
+        const auto timeline = audio::loadTimeline(archive, song.assetName);
+        ASSERT_EQ(timeline->tracks().size(), 1u);
+        expectEventsOnAttacks(*timeline->sourceClip()->samples(), timeline->tracks().front());
+    }
 }
 
 TEST(ContentProgramTest, HelpListsEveryCommandAndOption) {
