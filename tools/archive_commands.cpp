@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view timelineSuffix = ".timeline.json";
 
-// The archive decrypted and opened, or an error that says the key or the file is wrong.
+}  // namespace
+
 assets::AssetArchive openArchive(const ArchiveKey& key, const std::filesystem::path& in, Bytes& plain) {
     if (!storage::exists(in)) throw std::runtime_error(in.string() + ": no such file");
     key.configure();
@@ -31,8 +32,6 @@ assets::AssetArchive openArchive(const ArchiveKey& key, const std::filesystem::p
                                  "): a wrong pass phrase or salt?");
     }
 }
-
-}  // namespace
 
 void encryptArchive(const ArchiveKey& key, const std::filesystem::path& in, const std::filesystem::path& out) {
     if (storage::readWhole(in).empty()) throw std::runtime_error(in.string() + ": empty file, nothing to encrypt");

@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <ostream>
 
+#include "platform/assets/asset_archive.h"
 #include "tools/archive_key.h"
 
 namespace keyfall::tools {
+
+// The archive decrypted into `plain` and opened, or an error that says the key or the file is wrong.
+assets::AssetArchive openArchive(const ArchiveKey& key, const std::filesystem::path& in, Bytes& plain);
 
 // Encrypts a file as a song archive, written whole.
 void encryptArchive(const ArchiveKey& key, const std::filesystem::path& in, const std::filesystem::path& out);

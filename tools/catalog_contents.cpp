@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "catalog/built_in_catalog.h"
 
@@ -19,7 +20,21 @@ void addOnce(std::vector<std::string>& paths, std::string path) {
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
 }
 
+// Free, points, diamonds; then the amount.
+std::tuple<int, std::int32_t> priceOrder(const catalog::Price& price) {
+    if (price.isUnlock) return {0, 0};
+    return {price.typeUnlock == catalog::SongInfo::TYPE_DIAMOND ? 2 : 1, price.scoreUnlock};
+}
+
 }  // namespace
+
+bool cheaper(const catalog::Price& a, const catalog::Price& b) { return priceOrder(a) < priceOrder(b); }
+
+std::string priceText(const catalog::Price& price) {
+    if (price.isUnlock) return "free";
+    const bool diamonds = price.typeUnlock == catalog::SongInfo::TYPE_DIAMOND;
+    return std::to_string(price.scoreUnlock) + (diamonds ? " diamonds" : " points");
+}
 
 std::vector<CatalogContent> catalogContents() {
     std::vector<const CatalogEntry*> entries;
@@ -36,6 +51,7 @@ std::vector<CatalogContent> catalogContents() {
                                 std::string(entry.assetName),
                                 std::string(entry.eventId),
                                 false,
+                                entry.price,
                                 {},
                                 {}});
         }
@@ -45,6 +61,7 @@ std::vector<CatalogContent> catalogContents() {
     for (const CatalogEntry* entry : entries) {
         CatalogContent& content = contentOf(*entry);
         content.builtIn = content.builtIn || entry->timeline == catalog::TimelineSource::BuiltIn;
+        if (cheaper(entry->price, content.price)) content.price = entry->price;
         if (entry->archive == ArchiveLocation::JingleBellMp3) {
             jingleBellPreview = archivePath(*entry);
         } else {

@@ -9,7 +9,7 @@ namespace {
 // How many files each command takes.
 std::size_t fileCount(const std::string& command) {
     if (command == "encrypt" || command == "decrypt") return 2;
-    if (command == "inspect") return 1;
+    if (command == "inspect" || command == "stats") return 1;
     if (command == "build") return 0;
     throw UsageError("unknown command " + command);
 }
@@ -72,7 +72,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (line.command != "build") {
         if (keyOnCommandLine == line.settings.has_value())
             throw UsageError("give either --pass and --salt-hex or --settings");
-        if (line.out || line.assets || line.content || line.jobs || !line.only.empty() || line.assetsOnly) {
+        if (line.out || (line.assets && line.command != "stats") || line.content || line.jobs || !line.only.empty() ||
+            line.assetsOnly) {
             throw UsageError("the build options belong to build");
         }
     } else if (keyOnCommandLine) {
@@ -88,7 +89,11 @@ usage:
   keyfall-content encrypt IN OUT KEY    encrypt a file as a song archive
   keyfall-content decrypt IN OUT KEY    decrypt a song archive; OUT is written only if it opens as one
   keyfall-content inspect ARCHIVE KEY   list an archive's files, timelines, tracks and clip length
-  keyfall-content build [OPTIONS]       make what is missing or out of date in the content set
+  keyfall-content stats DIR KEY         per song of the content set DIR: its tiles, length, tiles a second,
+                                        median and shortest step and the density of each third; then a summary
+                                        (--assets DIR: where the built-in songs without an archive lie)
+  keyfall-content build [OPTIONS]       make what is missing or out of date in the content set, then print
+                                        the summary of stats
   keyfall-content --help                show this text
 
 KEY is one of:

@@ -14,7 +14,7 @@ public:
 };
 
 struct CommandLine {
-    std::string command;                 // encrypt, decrypt, inspect, build; empty with --help
+    std::string command;                 // encrypt, decrypt, inspect, stats, build; empty with --help
     std::vector<std::string> arguments;  // the command's files
     std::optional<std::string> passPhrase;
     std::optional<std::string> saltHex;

@@ -118,7 +118,7 @@ private:
             const bool chosen = options_.only.empty() || std::find(options_.only.begin(), options_.only.end(),
                                                                    content.contentName) != options_.only.end();
             if (!chosen || (options_.assetsOnly && !content.builtIn)) continue;
-            tasks.push_back(songTask(content, sources_.songSheet(content.contentName)));
+            tasks.push_back(songTask(content, sources_.songSheet(content.contentName, content.price)));
         }
     }
 

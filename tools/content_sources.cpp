@@ -39,9 +39,10 @@ std::string ContentSources::sheetFile(const std::string& relative) const {
     return toString(storage::readWhole(folder_ / relative));
 }
 
-std::string ContentSources::songSheet(const std::string& contentName) const {
+std::string ContentSources::songSheet(const std::string& contentName, const catalog::Price& price) const {
     auto it = songs_.find(contentName);
-    return it != songs_.end() ? sheetFile(it->second) : generateSheet(contentName, style_);
+    return it != songs_.end() ? sheetFile(it->second)
+                              : generateSheet(contentName, style_, style_.density.tilesPerSecond(price));
 }
 
 bool ContentSources::isWritten(const std::string& contentName) const { return songs_.contains(contentName); }

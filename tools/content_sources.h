@@ -17,8 +17,8 @@ public:
     // Reads the manifest and the generator's style; a missing or malformed file is an error naming it.
     explicit ContentSources(std::filesystem::path folder);
 
-    // The sheet text of a song: its written sheet, else a generated one.
-    std::string songSheet(const std::string& contentName) const;
+    // The sheet text of a song: its written sheet, else one generated at the density of its price.
+    std::string songSheet(const std::string& contentName, const catalog::Price& price) const;
     // Whether the song has a written sheet.
     bool isWritten(const std::string& contentName) const;
     // The songs that have a written sheet.

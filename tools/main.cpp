@@ -5,6 +5,7 @@
 #include "tools/archive_commands.h"
 #include "tools/command_line.h"
 #include "tools/content_builder.h"
+#include "tools/content_stats.h"
 #include "tools/piano_renderer.h"
 
 namespace {
@@ -32,6 +33,11 @@ int build(const CommandLine& line) {
     options.assetsOnly = line.assetsOnly;
     const BuildSummary summary = buildContent(options, std::cout);
     std::cout << "files made: " << summary.made << ", up to date: " << summary.upToDate << "\n";
+    if (!options.assetsOnly) {
+        printStatsSummary(measureContentSet(options.outFolder, options.assetFolder,
+                                            ArchiveKey::fromSettings(options.settingsFile), options.only),
+                          std::cout);
+    }
     return 0;
 }
 
@@ -41,6 +47,11 @@ int run(const CommandLine& line) {
     if (line.command == "encrypt") encryptArchive(key, line.arguments[0], line.arguments[1]);
     if (line.command == "decrypt") decryptArchive(key, line.arguments[0], line.arguments[1]);
     if (line.command == "inspect") inspectArchive(key, line.arguments[0], std::cout);
+    if (line.command == "stats") {
+        const std::filesystem::path assets =
+            line.assets ? std::filesystem::path(*line.assets) : keyfall::assets::defaultAssetFolder();
+        printSongStats(measureContentSet(line.arguments[0], assets, key), std::cout);
+    }
     return 0;
 }
 

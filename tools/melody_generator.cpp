@@ -18,6 +18,7 @@ using nlohmann::json;
 
 constexpr int barsPerPhrase = 4;
 constexpr double eighthsPerBar = 8;
+constexpr double endingEighths = 4;
 constexpr int lowestPitch = 36;  // the first name of the key table
 // The melody keeps within this distance of the tonic, the bass below it.
 constexpr int melodyBelowTonic = 5;
@@ -62,6 +63,23 @@ std::string letters(double eighths) {
 
 std::string item(int pitch, double eighths) { return noteName(pitch) + "[" + letters(eighths) + "]"; }
 
+// The entry of a list by level; the last one serves every level above it.
+template <typename T>
+const T& atLevel(const std::vector<T>& byLevel, int level) {
+    return byLevel.at(std::min(static_cast<std::size_t>(level), byLevel.size() - 1));
+}
+
+// A straight line through (amount, value) points, level beyond the first and the last.
+double alongLine(const std::vector<std::pair<int, double>>& line, int amount) {
+    if (amount <= line.front().first) return line.front().second;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const auto [from, low] = line[i - 1];
+        const auto [to, high] = line[i];
+        if (amount <= to) return low + (high - low) * (amount - from) / (to - from);
+    }
+    return line.back().second;
+}
+
 // The song being written: the key's scale within the melody's range, and the two note lines.
 class SongWriter {
 public:
@@ -78,7 +96,9 @@ public:
         const auto& cells = style_.rhythms.at(static_cast<std::size_t>(level));
         const GeneratorStyle::Cell first = random_.pick(cells);
         const GeneratorStyle::Cell second = random_.pick(cells);
-        const GeneratorStyle::Cell cadence = random_.pick(style_.cadences);
+        const GeneratorStyle::Cell cadence = random_.pick(atLevel(style_.cadences, level));
+        // In the busiest rhythms, notes of one eighth run stepwise: the runs the song ends with.
+        const bool runs = level + 2 >= static_cast<int>(style_.rhythms.size());
         const std::vector<GeneratorStyle::Cell> bars = {first, second, first, cadence};
         std::vector<int> motifSteps;
         std::string melody;
@@ -92,7 +112,7 @@ public:
                     position_ = nearestChordTone(position_, chord);
                 } else if (bar == 2 && n < motifSteps.size()) {
                     position_ = within(position_ + motifSteps[n]);
-                } else if (cell[n] < 1) {
+                } else if (runs && cell[n] <= 1 && cell[n - 1] <= 1) {
                     // Short notes run stepwise, turning at the edge of the range.
                     if (position_ + direction < 0 || position_ + direction >= static_cast<int>(scale_.size())) {
                         direction = -direction;
@@ -106,6 +126,8 @@ public:
                 }
                 if (bar == 0) motifSteps.push_back(position_ - before);
                 melody += (n == 0 ? "" : ",") + item(scale_[static_cast<std::size_t>(position_)], cell[n]);
+                ++tiles_;
+                eighths_ += cell[n];
             }
             melody += ";";
             bassLine += bassBar(chord, level) + ";";
@@ -113,12 +135,19 @@ public:
         return melody;
     }
 
-    // A whole bar of the tonic in both hands.
+    // Half a bar of the tonic in both hands, which the clip lets ring out: a whole bar would thin
+    // out the end the song climbs to.
     std::string ending(std::string& bassLine) {
         position_ = nearestTonic(position_);
-        bassLine += item(bassPitch(1, 0), eighthsPerBar);
-        return item(scale_[static_cast<std::size_t>(position_)], eighthsPerBar);
+        bassLine += item(bassPitch(1, 0), endingEighths);
+        ++tiles_;
+        eighths_ += endingEighths;
+        return item(scale_[static_cast<std::size_t>(position_)], endingEighths);
     }
+
+    // The tiles written so far, and the eighths they last.
+    int tiles() const { return tiles_; }
+    double eighths() const { return eighths_; }
 
 private:
     // The degree (0-6) of a pitch in the key, or -1 outside the scale.
@@ -173,7 +202,7 @@ private:
     }
 
     std::string bassBar(int chord, int level) const {
-        const auto& pattern = style_.bass.at(std::min(static_cast<std::size_t>(level), style_.bass.size() - 1));
+        const auto& pattern = atLevel(style_.bass, level);
         std::string bar;
         for (const GeneratorStyle::BassNote& note : pattern) {
             bar += (bar.empty() ? "" : ",") + item(bassPitch(chord, note.chordTone), note.eighths);
@@ -187,6 +216,8 @@ private:
     NameRandom& random_;
     std::vector<int> scale_;
     int position_ = 0;
+    int tiles_ = 0;
+    double eighths_ = 0;
 };
 
 template <typename T>
@@ -200,6 +231,17 @@ T styleValue(const json& root, const char* key, const std::string& file) {
 
 }  // namespace
 
+double GeneratorStyle::DensityCurve::tilesPerSecond(const catalog::Price& price) const {
+    if (price.isUnlock) return free;
+    const bool inDiamonds = price.typeUnlock == catalog::SongInfo::TYPE_DIAMOND;
+    return alongLine(inDiamonds ? diamonds : points, price.scoreUnlock);
+}
+
+double GeneratorStyle::DensityCurve::difficulty(double tilesPerSecond) const {
+    const double dearest = diamonds.back().second;
+    return dearest > free ? std::clamp((tilesPerSecond - free) / (dearest - free), 0.0, 1.0) : 0.0;
+}
+
 GeneratorStyle readGeneratorStyle(std::string_view text, const std::string& file) {
     json root;
     try {
@@ -210,6 +252,21 @@ GeneratorStyle readGeneratorStyle(std::string_view text, const std::string& file
     GeneratorStyle style;
     const auto tempo = styleValue<std::map<std::string, int>>(root, "tempo", file);
     const auto seconds = styleValue<std::map<std::string, double>>(root, "seconds", file);
+    const auto density = styleValue<json>(root, "density", file);
+    try {
+        style.density.free = density.at("free").get<double>();
+        style.density.points = density.at("points").get<decltype(style.density.points)>();
+        style.density.diamonds = density.at("diamonds").get<decltype(style.density.diamonds)>();
+    } catch (const json::exception& e) {
+        throw std::runtime_error("generator style " + file + ": \"density\": " + e.what());
+    }
+    for (const auto* line : {&style.density.points, &style.density.diamonds}) {
+        if (line->empty() || !std::is_sorted(line->begin(), line->end()) ||
+            std::adjacent_find(line->begin(), line->end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }) != line->end()) {
+            throw std::runtime_error("generator style " + file + ": \"density\": amounts must rise");
+        }
+    }
     style.slowestBpm = tempo.at("slowest");
     style.fastestBpm = tempo.at("fastest");
     style.shortestSeconds = seconds.at("shortest");
@@ -234,37 +291,44 @@ GeneratorStyle readGeneratorStyle(std::string_view text, const std::string& file
                                      " has no scale or progressions");
         }
     }
-    if (style.keys.empty() || style.rhythms.empty() || style.cadences.empty() || style.bass.empty() ||
+    if (style.keys.empty() || style.rhythms.size() < 2 || style.cadences.empty() || style.bass.empty() ||
         style.slowestBpm <= 0 || style.fastestBpm < style.slowestBpm || style.longestSeconds < style.shortestSeconds) {
         throw std::runtime_error("generator style " + file + ": an empty list or an empty range");
     }
     return style;
 }
 
-std::string generateSheet(const std::string& contentName, const GeneratorStyle& style) {
+std::string generateSheet(const std::string& contentName, const GeneratorStyle& style, double tilesPerSecond) {
     NameRandom random(contentName);
     const GeneratorStyle::Key& key = random.pick(style.keys);
-    const int bpm = random.between(style.slowestBpm, style.fastestBpm);
-    const double barSeconds = eighthsPerBar / 2 * 60.0 / bpm;
+    const double difficulty = style.density.difficulty(tilesPerSecond);
+    // The length drawn is reckoned at the tempo a song of this density will about have.
+    const double likelyBpm = style.slowestBpm + difficulty * (style.fastestBpm - style.slowestBpm);
+    const double barSeconds = eighthsPerBar / 2 * 60.0 / likelyBpm;
     const double seconds =
         style.shortestSeconds + random.below(static_cast<int>(style.longestSeconds - style.shortestSeconds) + 1);
-    // Whole phrases and the closing bar, as near the length drawn as they come.
-    const int phrases = std::max(2, static_cast<int>(std::lround((seconds / barSeconds - 1) / barsPerPhrase)));
+    // Whole phrases and the closing half bar, as near the length drawn as they come.
+    const int phrases = std::max(2, static_cast<int>(std::lround((seconds / barSeconds - 0.5) / barsPerPhrase)));
 
     const auto& progressions = style.progressions.at(key.mode);
     const std::vector<int>& verse = random.pick(progressions);
     const std::vector<int>& chorus = random.pick(progressions);
-    const int levels = static_cast<int>(style.rhythms.size());
+    // Every song ends in the busiest rhythms; the denser it is, the busier it starts.
+    const int top = static_cast<int>(style.rhythms.size()) - 1;
+    const int start = static_cast<int>(std::lround(difficulty * (top - 1)));
     SongWriter writer(style, key, random);
     json musics = json::array();
     for (int p = 0; p < phrases; ++p) {
         const bool last = p + 1 == phrases;
-        const int level = std::min(levels - 1, p * levels / phrases + (last ? 1 : 0));
+        const int level = std::min(top, start + (top - start + 1) * p / phrases);
         std::string bass;
         std::string melody = writer.phrase(p % 2 == 0 ? verse : chorus, level, last, bass);
         if (last) melody += writer.ending(bass);
         musics.push_back({{"id", p + 1}, {"baseBeats", 0.5}, {"scores", json::array({melody, bass})}});
     }
+    // The tempo at which the tiles written come at the density asked: an eighth lasts 30 / bpm seconds.
+    const int bpm = std::clamp(static_cast<int>(std::lround(30 * tilesPerSecond * writer.eighths() / writer.tiles())),
+                               style.slowestBpm, style.fastestBpm);
     const int chorusPart = phrases / 3;
     json sheet = {{"baseBpm", bpm},
                   {"audition", {{"start", {chorusPart, 0}}, {"end", {std::min(phrases - 1, chorusPart + 2), 0}}}},

@@ -21,14 +21,14 @@ const ContentSources& sources() {
     return sources;
 }
 
-// Summit: 64 seconds, the busiest of the built-in songs.
+// Summit: 71 seconds, the busiest of the built-in songs.
 const std::string& summitSheet() {
-    static const std::string text = sources().songSheet("Summit");
+    static const std::string text = sources().songSheet("Summit", catalog::Price::unlocked());
     return text;
 }
 
 void generateSheet(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(sources().songSheet("Havana"));
+    for (auto _ : state) benchmark::DoNotOptimize(sources().songSheet("Havana", catalog::Price::unlocked()));
 }
 BENCHMARK(generateSheet)->Unit(benchmark::kMicrosecond);
 

@@ -26,6 +26,9 @@ TEST(CommandLineTest, ReadsTheArchiveCommandsWithEitherKindOfKey) {
     const CommandLine inspect = parseCommandLine({"inspect", "--settings", "s.json", "archive"});
     EXPECT_EQ(inspect.arguments, (std::vector<std::string>{"archive"}));
     EXPECT_EQ(inspect.settings, "s.json");
+    const CommandLine stats = parseCommandLine({"stats", "set", "--settings", "s.json", "--assets", "a"});
+    EXPECT_EQ(stats.arguments, (std::vector<std::string>{"set"}));
+    EXPECT_EQ(stats.assets, "a");
 }
 
 struct BadLine {
@@ -54,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"inspect", "a", "--pass", "p", "--salt-hex", "h", "--settings", "s"}, "either"},
                       BadLine{{"inspect", "a", "--pass", "p"}, "--pass and --salt-hex go together"},
                       BadLine{{"decrypt", "a", "b", "--settings", "s", "--jobs", "2"}, "belong to build"},
+                      BadLine{{"inspect", "a", "--settings", "s", "--assets", "x"}, "belong to build"},
+                      BadLine{{"stats", "set", "--settings", "s", "--out", "o"}, "belong to build"},
+                      BadLine{{"stats", "--settings", "s"}, "stats takes 1 file names"},
                       BadLine{{"build", "--pass", "p", "--salt-hex", "h"}, "build takes its key from --settings"},
                       BadLine{{"build", "--jobs", "0"}, "--jobs takes a whole number"},
                       BadLine{{"build", "--jobs", "2x"}, "--jobs takes a whole number"},

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 
 #include "gameplay/encryption.h"
 #include "platform/assets/asset_archive.h"
@@ -15,6 +16,8 @@
 #include "tests/tools/loudness_meter.h"
 #include "tests/tools/onsets.h"
 #include "tests/tools/program_runner.h"
+#include "tools/archive_key.h"
+#include "tools/content_stats.h"
 #include "tools/zip_writer.h"
 
 namespace keyfall::tools {
@@ -27,12 +30,22 @@ using testing::runContentProgram;
 // top, and Old Macdonald, whose preview's name ends in a space.
 class ContentBuildTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite() { buildSet({"JingleBell", "OldMacdonald"}); }
+
+    static void buildSet(const std::vector<std::string>& contents) {
         folder_ = std::make_unique<TempDir>();
-        built_ = std::make_unique<testing::ProgramResult>(runContentProgram(
-            {"build", "--out", out().string(), "--assets", (*folder_ / "assets").string(), "--settings",
-             settings().string(), "--jobs", "2", "--only", "JingleBell", "OldMacdonald"},
-            folder_->path()));
+        std::vector<std::string> arguments = {"build",
+                                              "--out",
+                                              out().string(),
+                                              "--assets",
+                                              (*folder_ / "assets").string(),
+                                              "--settings",
+                                              settings().string(),
+                                              "--jobs",
+                                              "3",
+                                              "--only"};
+        arguments.insert(arguments.end(), contents.begin(), contents.end());
+        built_ = std::make_unique<testing::ProgramResult>(runContentProgram(arguments, folder_->path()));
     }
     static void TearDownTestSuite() {
         built_.reset();
@@ -57,6 +70,48 @@ protected:
         }
         gameplay::Encryption::configure(json["archivePassPhrase"], salt);
         return gameplay::Encryption::Decrypt(archive);
+    }
+
+    // The tiles' events have to meet the notes where the game hears them: in the clip as SDL_mixer
+    // decodes it. The same measure must also see the shift of each fault a build could make.
+    static void expectEventsOnAttacks(const std::vector<float>& samples, const audio::TimelineTrack& track) {
+        const testing::Attacks attacks(samples, 2);
+        std::vector<long> events;
+        for (const auto& event : track.events) events.push_back(static_cast<long>(event.startSample));
+        ASSERT_GT(events.size(), 100u);
+        constexpr long threeMilliseconds = 132;
+        constexpr long tenMilliseconds = 441;
+        constexpr long search = 2048;
+
+        const auto quietUntil = samples.begin() + 2 * (events.front() - threeMilliseconds);
+        const float loudest = std::fabs(*std::max_element(
+            samples.begin(), quietUntil, [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
+        EXPECT_LT(loudest, 1e-3f) << "sound before the first note";
+        // The piano's attack swells for a millisecond or so after its key goes down; no more.
+        const long offset = attacks.bestShift(events, search);
+        EXPECT_GE(offset, 0);
+        EXPECT_LE(offset, threeMilliseconds);
+        // One note's attack is only found to within some milliseconds, but every event has one.
+        for (std::size_t e = 0; e < events.size(); ++e) {
+            EXPECT_TRUE(attacks.near(events[e], tenMilliseconds)) << "event " << e << " at " << events[e];
+        }
+
+        struct Fault {
+            const char* what;
+            long shift;  // frames the events would lie off their notes
+        };
+        const Fault faults[] = {
+            {"the encoder's and decoder's delay left in the clip", -1105},
+            {"the decoder's delay alone", -529},
+            {"the delay taken off twice", 1105},
+            {"ten milliseconds late", tenMilliseconds},
+            {"ten milliseconds early", -tenMilliseconds},
+        };
+        for (const Fault& fault : faults) {
+            std::vector<long> shifted = events;
+            for (long& frame : shifted) frame += fault.shift;
+            EXPECT_NEAR(attacks.bestShift(shifted, search), offset - fault.shift, 32) << fault.what;
+        }
     }
 
     static inline std::unique_ptr<TempDir> folder_;
@@ -85,50 +140,10 @@ TEST_F(ContentBuildTest, TheArchiveOpensAndLoadsLikeTheGameLoadsIt) {
     EXPECT_GT(timeline->sourceClip()->length(), 40.0f);
 }
 
-// The tiles' events have to meet the notes where the game hears them: in the clip as SDL_mixer
-// decodes it. The same measure must also see the shift of each fault a build could make.
 TEST_F(ContentBuildTest, TimelineEventsLandOnTheAudibleOnsetsOfTheClip) {
     const assets::AssetArchive archive(decrypted(jingleBellArchive()));
     const auto timeline = audio::loadTimeline(archive, "jinglebell");
-    const std::vector<float>& samples = *timeline->sourceClip()->samples();
-    const testing::Attacks attacks(samples, 2);
-    std::vector<long> events;
-    for (const auto& event : timeline->track("MyFirstSongTrack")->events)
-        events.push_back(static_cast<long>(event.startSample));
-    ASSERT_GT(events.size(), 100u);
-    constexpr long threeMilliseconds = 132;
-    constexpr long tenMilliseconds = 441;
-    constexpr long search = 2048;
-
-    const auto quietUntil = samples.begin() + 2 * (events.front() - threeMilliseconds);
-    const float loudest = std::fabs(
-        *std::max_element(samples.begin(), quietUntil, [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
-    EXPECT_LT(loudest, 1e-3f) << "sound before the first note";
-    // The piano's attack swells for a millisecond or so after its key goes down; no more.
-    const long offset = attacks.bestShift(events, search);
-    EXPECT_GE(offset, 0);
-    EXPECT_LE(offset, threeMilliseconds);
-    // One note's attack is only found to within some milliseconds, but every event has one.
-    for (std::size_t e = 0; e < events.size(); ++e) {
-        EXPECT_TRUE(attacks.near(events[e], tenMilliseconds)) << "event " << e << " at " << events[e];
-    }
-
-    struct Fault {
-        const char* what;
-        long shift;  // frames the events would lie off their notes
-    };
-    const Fault faults[] = {
-        {"the encoder's and decoder's delay left in the clip", -1105},
-        {"the decoder's delay alone", -529},
-        {"the delay taken off twice", 1105},
-        {"ten milliseconds late", tenMilliseconds},
-        {"ten milliseconds early", -tenMilliseconds},
-    };
-    for (const Fault& fault : faults) {
-        std::vector<long> shifted = events;
-        for (long& frame : shifted) frame += fault.shift;
-        EXPECT_NEAR(attacks.bestShift(shifted, search), offset - fault.shift, 32) << fault.what;
-    }
+    expectEventsOnAttacks(*timeline->sourceClip()->samples(), *timeline->track("MyFirstSongTrack"));
 }
 
 // The lap changes once the song has stopped and its last tile, 0.76 s of the song after its note, has
@@ -224,6 +239,21 @@ TEST_F(ContentBuildTest, InspectListsFilesTimelineTracksAndClip) {
     EXPECT_TRUE(std::regex_search(result.output, std::regex("MyFirstSongTrack: [1-9][0-9]+ events")));
 }
 
+// The build ends with the summary of what it made; stats gives each song's row as well.
+TEST_F(ContentBuildTest, StatsDescribeEverySongOfTheSet) {
+    EXPECT_NE(built_->output.find("songs: 2, tiles/s min "), std::string::npos) << built_->output;
+    const auto result = runContentProgram(
+        {"stats", out().string(), "--settings", settings().string(), "--assets", (*folder_ / "assets").string()},
+        folder_->path());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    for (const char* song : {"JingleBell", "OldMacdonald"}) {
+        EXPECT_TRUE(std::regex_search(
+            result.output, std::regex(std::string("\\n") + song + " +(free|[0-9]+ points) +[1-9][0-9]+ +[0-9.]+s")))
+            << song << " in " << result.output;
+    }
+    EXPECT_NE(result.output.find("songs: 2, "), std::string::npos) << result.output;
+}
+
 TEST_F(ContentBuildTest, AWrongKeyFailsPlainlyAndWritesNothing) {
     const nlohmann::json json = settingsJson();
     const std::string pass = json["archivePassPhrase"];
@@ -300,12 +330,65 @@ TEST_F(ContentBuildTest, CommandsThatCannotDoTheirWorkSayWhy) {
     EXPECT_FALSE(storage::exists(work / "out"));
 }
 
+// The three built-in songs and two generated ones, a free one and one of the dearest: the set
+// plays as streams of rows.
+class StreamedSongsTest : public ContentBuildTest {
+protected:
+    static void SetUpTestSuite() { buildSet({"FirstSnow", "TimeToGrow", "Summit", "Havana", "MicDropVelto"}); }
+};
+
+// No step too short to tell apart, the built-in songs a row a step, every song busier at its end than
+// at its start, and the dearest songs far denser than the free ones.
+TEST_F(StreamedSongsTest, TheSongsKeepTheDensityRules) {
+    const std::vector<SongStats> songs =
+        measureContentSet(out(), *folder_ / "assets", ArchiveKey::fromSettings(settings()));
+    ASSERT_EQ(songs.size(), 5u);
+    const std::set<std::string> builtIn = {"FirstSnow", "TimeToGrow", "Summit"};
+    double free = 0;
+    int freeSongs = 0;
+    double dearest = 0;
+    for (const SongStats& song : songs) {
+        SCOPED_TRACE(song.contentName);
+        EXPECT_GE(song.shortestStep, 0.2);
+        if (builtIn.contains(song.contentName)) {
+            EXPECT_GE(song.medianStep, 0.25);
+            EXPECT_LE(song.medianStep, 0.3);
+        }
+        EXPECT_GT(song.thirds[2], song.thirds[0]);
+        if (song.price.isUnlock) {
+            free += song.tilesPerSecond();
+            ++freeSongs;
+        }
+        if (song.contentName == "MicDropVelto") dearest = song.tilesPerSecond();
+    }
+    ASSERT_EQ(freeSongs, 4);
+    EXPECT_LT(free / freeSongs + 1, dearest);
+}
+
+// The events still meet the attacks when the notes come a row apart: in the densest built-in song
+// and in a generated stream of the dearest kind.
+TEST_F(StreamedSongsTest, TimelineEventsLandOnTheAudibleOnsetsOfTheDenseSongs) {
+    const struct {
+        const char* archive;
+        const char* assetName;
+    } songs[] = {{"asset_bundle/asset_sq_summit_encrypted", "summit"},
+                 {"asset_bundle/beta/asset_sq_mic_drop_velto_encrypted", "micdropvelto"}};
+    for (const auto& song : songs) {
+        SCOPED_TRACE(song.archive);
+        const assets::AssetArchive archive(decrypted(out() / song.archive));
+        const auto timeline = audio::loadTimeline(archive, song.assetName);
+        ASSERT_EQ(timeline->tracks().size(), 1u);
+        expectEventsOnAttacks(*timeline->sourceClip()->samples(), timeline->tracks().front());
+    }
+}
+
 TEST(ContentProgramTest, HelpListsEveryCommandAndOption) {
     TempDir work;
     const auto result = runContentProgram({"--help"}, work.path());
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* word : {"encrypt IN OUT", "decrypt IN OUT", "inspect ARCHIVE", "build", "--pass", "--salt-hex",
-                             "--settings", "--out", "--assets", "--content", "--jobs", "--only", "--assets-only"}) {
+    for (const char* word :
+         {"encrypt IN OUT", "decrypt IN OUT", "inspect ARCHIVE", "stats DIR", "build", "--pass", "--salt-hex",
+          "--settings", "--out", "--assets", "--content", "--jobs", "--only", "--assets-only"}) {
         EXPECT_NE(result.output.find(word), std::string::npos) << word;
     }
 }

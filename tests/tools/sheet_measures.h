@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "songsheet/sheet_model.h"
@@ -30,6 +32,31 @@ inline double smallestGap(const std::vector<double>& onsets) {
     double smallest = 1e9;
     for (std::size_t i = 1; i < onsets.size(); ++i) smallest = std::min(smallest, onsets[i] - onsets[i - 1]);
     return smallest;
+}
+
+inline double medianGap(const std::vector<double>& onsets) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < onsets.size(); ++i) gaps.push_back(onsets[i] - onsets[i - 1]);
+    if (gaps.empty()) return 0;
+    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
+    return gaps[gaps.size() / 2];
+}
+
+inline double largestGap(const std::vector<double>& onsets) {
+    double largest = 0;
+    for (std::size_t i = 1; i < onsets.size(); ++i) largest = std::max(largest, onsets[i] - onsets[i - 1]);
+    return largest;
+}
+
+// The shortest step that makes at least `share` of a song's steps, to the millisecond: the length of
+// its most common short note.
+inline double shortestCommonGap(const std::vector<double>& onsets, double share) {
+    std::map<long, int> counts;
+    for (std::size_t i = 1; i < onsets.size(); ++i) ++counts[std::lround((onsets[i] - onsets[i - 1]) * 1000)];
+    for (const auto& [milliseconds, count] : counts) {
+        if (count >= share * static_cast<double>(onsets.size() - 1)) return static_cast<double>(milliseconds) / 1000;
+    }
+    return 0;
 }
 
 // Steps a second over the first and the last third of the song.
