@@ -70,7 +70,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     const bool keyOnCommandLine = line.passPhrase || line.saltHex;
     if (keyOnCommandLine && !(line.passPhrase && line.saltHex)) throw UsageError("--pass and --salt-hex go together");
     if (line.command != "build") {
-        if (keyOnCommandLine == line.settings.has_value())
+        // stats, like build, can find the set's key in the settings beside the program.
+        const bool keyMissing = !keyOnCommandLine && !line.settings;
+        if ((keyOnCommandLine && line.settings) || (keyMissing && line.command != "stats"))
             throw UsageError("give either --pass and --salt-hex or --settings");
         if (line.out || (line.assets && line.command != "stats") || line.content || line.jobs || !line.only.empty() ||
             line.assetsOnly) {
@@ -89,7 +91,7 @@ usage:
   keyfall-content encrypt IN OUT KEY    encrypt a file as a song archive
   keyfall-content decrypt IN OUT KEY    decrypt a song archive; OUT is written only if it opens as one
   keyfall-content inspect ARCHIVE KEY   list an archive's files, timelines, tracks and clip length
-  keyfall-content stats DIR KEY         per song of the content set DIR: its tiles, length, tiles a second,
+  keyfall-content stats [KEY] DIR       per song of the content set DIR: its tiles, length, tiles a second,
                                         median and shortest step and the density of each third; then a summary
                                         (--assets DIR: where the built-in songs without an archive lie)
   keyfall-content build [OPTIONS]       make what is missing or out of date in the content set, then print
@@ -99,6 +101,7 @@ usage:
 KEY is one of:
   --pass P --salt-hex H   the pass phrase (8 characters, a-z 0-9) and salt (13 bytes in 26 hex digits)
   --settings FILE         the archivePassPhrase and archiveSaltHex of a settings file
+                          (stats without a KEY reads "settings.json" beside this program)
 
 build options:
   --out DIR        the content set, laid out as the content server serves it

@@ -18,6 +18,7 @@ std::filesystem::path besideProgram(const char* name) {
 
 ArchiveKey keyOf(const CommandLine& line) {
     if (line.settings) return ArchiveKey::fromSettings(*line.settings);
+    if (!line.passPhrase) return ArchiveKey::fromSettings(besideProgram("settings.json"));
     return ArchiveKey::fromText(*line.passPhrase, *line.saltHex);
 }
 

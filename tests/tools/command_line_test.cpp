@@ -29,6 +29,9 @@ TEST(CommandLineTest, ReadsTheArchiveCommandsWithEitherKindOfKey) {
     const CommandLine stats = parseCommandLine({"stats", "set", "--settings", "s.json", "--assets", "a"});
     EXPECT_EQ(stats.arguments, (std::vector<std::string>{"set"}));
     EXPECT_EQ(stats.assets, "a");
+    // Like build, stats finds the key beside the program when none is given.
+    const CommandLine statsBesideProgram = parseCommandLine({"stats", "set"});
+    EXPECT_FALSE(statsBesideProgram.settings || statsBesideProgram.passPhrase);
 }
 
 struct BadLine {
@@ -60,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"inspect", "a", "--settings", "s", "--assets", "x"}, "belong to build"},
                       BadLine{{"stats", "set", "--settings", "s", "--out", "o"}, "belong to build"},
                       BadLine{{"stats", "--settings", "s"}, "stats takes 1 file names"},
+                      BadLine{{"stats", "set", "--pass", "p", "--salt-hex", "h", "--settings", "s"}, "either"},
                       BadLine{{"build", "--pass", "p", "--salt-hex", "h"}, "build takes its key from --settings"},
                       BadLine{{"build", "--jobs", "0"}, "--jobs takes a whole number"},
                       BadLine{{"build", "--jobs", "2x"}, "--jobs takes a whole number"},
