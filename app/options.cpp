@@ -224,8 +224,9 @@ std::string usage() {
     for (const CommandRule& command : commands) text += line("  " + std::string(command.name), command.help);
     text += "\nOptions:\n";
     for (const OptionRule& rule : rules) {
-        text +=
-            line("  " + std::string(rule.name) + (rule.value.empty() ? "" : " " + std::string(rule.value)), rule.help);
+        std::string name = "  " + std::string(rule.name);
+        if (!rule.value.empty()) name.append(" ").append(rule.value);
+        text += line(name, rule.help);
     }
     return text;
 }

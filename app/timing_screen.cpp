@@ -37,7 +37,9 @@ std::string moreTapsNeeded(int count) {
 
 std::string signedMs(double ms) {
     const long rounded = std::lround(ms);
-    return (rounded > 0 ? "+" : "") + std::to_string(rounded) + " ms";
+    std::string text = std::to_string(rounded) + " ms";
+    if (rounded > 0) text.insert(0, 1, '+');
+    return text;
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ void MyScrollRectAdapter::updateViewHolder(ui::ScrollViewHolder& holder) {
         item.collectViews();
     }
     const ViewholderItemModel& model = myParams().data.at(static_cast<std::size_t>(item.itemIndex));
-    item.root->setName("[" + std::to_string(item.itemIndex) + "]");
+    std::string name = std::to_string(item.itemIndex);
+    name.insert(0, 1, '[').push_back(']');
+    item.root->setName(name);
     item.titleText->text = model.title;
     item.scoreText->text = std::to_string(model.scoreUnlock);
 }

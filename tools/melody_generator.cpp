@@ -125,7 +125,8 @@ public:
                     position_ = last ? nearestTonic(position_) : nearestChordTone(position_, chord);
                 }
                 if (bar == 0) motifSteps.push_back(position_ - before);
-                melody += (n == 0 ? "" : ",") + item(scale_[static_cast<std::size_t>(position_)], cell[n]);
+                if (n != 0) melody += ',';
+                melody += item(scale_[static_cast<std::size_t>(position_)], cell[n]);
                 ++tiles_;
                 eighths_ += cell[n];
             }
@@ -205,7 +206,8 @@ private:
         const auto& pattern = atLevel(style_.bass, level);
         std::string bar;
         for (const GeneratorStyle::BassNote& note : pattern) {
-            bar += (bar.empty() ? "" : ",") + item(bassPitch(chord, note.chordTone), note.eighths);
+            if (!bar.empty()) bar += ',';
+            bar += item(bassPitch(chord, note.chordTone), note.eighths);
         }
         return bar;
     }
