@@ -81,6 +81,11 @@ void HeadlessRunner::pauseApp() { queue(engine::InputEvent::pause()); }
 
 void HeadlessRunner::resumeApp() { queue(engine::InputEvent::resume()); }
 
+void HeadlessRunner::loseSoundDevice(const std::string& takingOver) {
+    ++soundOutputReopens_;
+    queue(engine::InputEvent::soundOutputChanged(takingOver));
+}
+
 engine::Vec2 HeadlessRunner::toScreen(engine::Vec3 world) const {
     return engine_.camera().worldToScreenPoint(world).xy();
 }

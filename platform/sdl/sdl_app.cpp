@@ -10,7 +10,7 @@
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/png_writer.h"
-#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sound_output.h"
 #include "platform/sdl/window.h"
 #include "platform/system/screen.h"
 
@@ -21,16 +21,17 @@ struct SdlApp::Parts : system::Screen {
     Parts(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
         : window("Keyfall", 540, 960), renderer(window.renderer(), assetFolder) {
         // Opened before the game decodes any sound, so that the device owns SDL's audio.
-        if (mixer) audioDevice.emplace(*mixer);
+        if (mixer) sound.emplace(*mixer);
     }
 
     int displayHeight() const override { return window.displayHeight(); }
     void setResolution(int width, int height, bool fullScreen) override { window.apply({width, height, fullScreen}); }
 
-    // Collects the events since the last frame; the window closing asks the engine to quit.
+    // Collects the events since the last frame; the window closing asks the engine to quit, and a
+    // sound device gone away is replaced before the game hears of it.
     void pollEvents(engine::Engine& engine, PixelSize size);
 
-    std::optional<AudioDevice> audioDevice;
+    std::optional<SoundOutput> sound;
     Window window;
     DrawListRenderer renderer;
     EventTranslator translator;
@@ -61,10 +62,10 @@ std::optional<WindowPlace> SdlApp::windowPlace() const { return parts_->window.p
 void SdlApp::placeWindow(const WindowPlace& place) { parts_->window.moveTo(place); }
 
 void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
-    const std::optional<AudioDevice>& audioDevice = parts_->audioDevice;
+    const std::optional<SoundOutput>& sound = parts_->sound;
     Window& window = parts_->window;
-    if (audioDevice && audioDevice->fellBack()) {
-        engine.log().info("No sound device (" + audioDevice->fallbackReason() + "); the game plays silently");
+    if (sound && sound->device().fellBack()) {
+        engine.log().info("No sound device (" + sound->device().fallbackReason() + "); the game plays silently");
     }
     engine.services().provide<system::Screen>(*parts_);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -72,7 +73,7 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     Uint64 nextFrame = SDL_GetPerformanceCounter() + period;
     FrameClock clock(
         [ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; },
-        audioDevice ? FrameClock::Seconds([this] { return mixer_->deviceSeconds(); }) : FrameClock::Seconds());
+        sound ? FrameClock::Seconds([this] { return mixer_->deviceSeconds(); }) : FrameClock::Seconds());
     for (int frame = 1;; ++frame) {
         if (auto request = engine.takeResolutionRequest()) window.apply(*request);
         PixelSize size = window.pixelSize();
@@ -108,7 +109,16 @@ void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
             window.switchFullScreen();
         } else if (auto input = translator.translate(event, size.width, size.height)) {
             events.push_back(std::move(*input));
+        } else if (sound) {
+            sound->notice(event);
         }
+    }
+    if (!sound) return;
+    if (auto replaced = sound->replaceIfLost()) {
+        const AudioDevice& device = sound->device();
+        engine.log().info("The sound device went away; now on " + device.driver() +
+                          (device.fellBack() ? " (" + device.fallbackReason() + ")" : ": " + device.name()));
+        events.push_back(std::move(*replaced));
     }
 }
 
