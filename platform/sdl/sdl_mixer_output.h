@@ -9,9 +9,9 @@ namespace keyfall::sdl::mixer_output {
 
 // How the audio device's output was opened.
 struct DeviceOpening {
-    std::string driver;   // the SDL audio driver in use
-    std::string problem;  // why the system's device could not be used (then the driver is "dummy"); empty if it could
-    std::string name;     // the device that plays, for the player; empty on the dummy driver
+    std::string driver;    // the SDL audio driver in use
+    std::string problem;   // why the system's device could not be used (then the driver is "dummy"); empty if it could
+    std::string name;      // the device that plays, for the player; empty on the dummy driver
     std::uint32_t id = 0;  // SDL's id of the opened device, which its events name
 };
 

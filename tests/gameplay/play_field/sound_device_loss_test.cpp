@@ -80,9 +80,9 @@ TEST_P(SoundDeviceLoss, PausesTheRunReopensTellsThePlayerAndResumesWhereTheSongW
 
 INSTANTIATE_TEST_SUITE_P(
     PlayField, SoundDeviceLoss,
-    ::testing::Values(LossCase{"AnotherDeviceTakesOver", "USB Headset",
-                               "The sound device was disconnected; playing on USB Headset"},
-                      LossCase{"NoDeviceIsLeft", "", "The sound device was disconnected; no sound device, the game plays silently"}),
+    ::testing::Values(
+        LossCase{"AnotherDeviceTakesOver", "USB Headset", "The sound device was disconnected; playing on USB Headset"},
+        LossCase{"NoDeviceIsLeft", "", "The sound device was disconnected; no sound device, the game plays silently"}),
     [](const ::testing::TestParamInfo<LossCase>& info) { return info.param.name; });
 
 }  // namespace
