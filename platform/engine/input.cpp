@@ -93,6 +93,7 @@ void Input::apply(const InputEvent& event) {
         case Type::Text: typedText_ += event.text; break;
         case Type::Scroll: scrollLines_ += event.scroll; break;
         case Type::SoundOutputChanged: soundOutputChange_ = event.text; break;
+        case Type::SoundOutputLost:
         case Type::Pause:
         case Type::Resume: break;
     }

@@ -48,8 +48,10 @@ struct InputEvent {
         Scroll,
         Pause,
         Resume,
-        // The sound device went away and another output took its place; `text` names it, empty when
-        // none could be opened and the game plays silently.
+        // The sound device went away: the app pauses, while the backend opens another output.
+        SoundOutputLost,
+        // Another output took the lost one's place; `text` names it, empty when none could be opened
+        // and the game plays silently.
         SoundOutputChanged,
     };
 
@@ -85,6 +87,7 @@ struct InputEvent {
     }
     static InputEvent pause() { return ofType(Type::Pause); }
     static InputEvent resume() { return ofType(Type::Resume); }
+    static InputEvent soundOutputLost() { return ofType(Type::SoundOutputLost); }
     static InputEvent soundOutputChanged(std::string outputName) {
         InputEvent e = ofType(Type::SoundOutputChanged);
         e.text = std::move(outputName);

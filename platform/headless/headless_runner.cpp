@@ -1,6 +1,7 @@
 #include "platform/headless/headless_runner.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/audio/audio_format.h"
 #include "platform/audio/mixer.h"
@@ -31,6 +32,10 @@ void HeadlessRunner::frame() {
         }
     }
     engine_.frame(options_.frameTime, events);
+    if (soundOutputTakingOver_) {
+        ++soundOutputReopens_;
+        engine_.queueInput(engine::InputEvent::soundOutputChanged(*std::exchange(soundOutputTakingOver_, {})));
+    }
     pullAudio();
 }
 
@@ -82,8 +87,8 @@ void HeadlessRunner::pauseApp() { queue(engine::InputEvent::pause()); }
 void HeadlessRunner::resumeApp() { queue(engine::InputEvent::resume()); }
 
 void HeadlessRunner::loseSoundDevice(const std::string& takingOver) {
-    ++soundOutputReopens_;
-    queue(engine::InputEvent::soundOutputChanged(takingOver));
+    soundOutputTakingOver_ = takingOver;
+    queue(engine::InputEvent::soundOutputLost());
 }
 
 engine::Vec2 HeadlessRunner::toScreen(engine::Vec3 world) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,8 @@ public:
     // The app goes to the background or comes back in the next frame.
     void pauseApp();
     void resumeApp();
-    // The sound device goes away before the next frame and the output named `takingOver` is opened in
-    // its place ("" when none could be, and the game plays silently); the game hears of it in that frame.
+    // The sound device goes away in the next frame, and after it the output named `takingOver` is
+    // opened in its place ("" when none could be, and the game plays silently), which the frame after hears.
     void loseSoundDevice(const std::string& takingOver);
 
     // A world point as the screen pixel the script touches.
@@ -81,6 +82,7 @@ private:
     std::vector<float> audioBuffer_;
     double audioFramesOwed_ = 0;
     std::uint64_t audioFramesRendered_ = 0;
+    std::optional<std::string> soundOutputTakingOver_;
     int soundOutputReopens_ = 0;
 };
 

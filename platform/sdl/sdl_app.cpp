@@ -27,9 +27,11 @@ struct SdlApp::Parts : system::Screen {
     int displayHeight() const override { return window.displayHeight(); }
     void setResolution(int width, int height, bool fullScreen) override { window.apply({width, height, fullScreen}); }
 
-    // Collects the events since the last frame; the window closing asks the engine to quit, and a
-    // sound device gone away is replaced before the game hears of it.
+    // Collects the events since the last frame; the window closing asks the engine to quit.
     void pollEvents(engine::Engine& engine, PixelSize size);
+    // After a frame that heard the sound device went away: opens another output, and the next frame
+    // hears which.
+    void replaceLostSound(engine::Engine& engine);
 
     std::optional<SoundOutput> sound;
     Window window;
@@ -80,6 +82,7 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
         engine.setScreenSize(size.width, size.height);
 
         engine.frame(static_cast<float>(clock.next()), parts_->events);
+        parts_->replaceLostSound(engine);
 
         parts_->renderer.draw(engine.draw());
         if (options.screenshot && options.screenshot->frame == frame) {
@@ -112,12 +115,16 @@ void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
             sound->notice(event);
         }
     }
+    if (sound && sound->lost()) events.push_back(engine::InputEvent::soundOutputLost());
+}
+
+void SdlApp::Parts::replaceLostSound(engine::Engine& engine) {
     if (!sound) return;
-    if (auto replaced = sound->replaceIfLost()) {
+    if (auto replaced = sound->replaceLost()) {
         const AudioDevice& device = sound->device();
         engine.log().info("The sound device went away; now on " + device.driver() +
                           (device.fellBack() ? " (" + device.fallbackReason() + ")" : ": " + device.name()));
-        events.push_back(std::move(*replaced));
+        engine.queueInput(std::move(*replaced));
     }
 }
 

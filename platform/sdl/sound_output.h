@@ -25,13 +25,18 @@ public:
 
     // Notes an SDL event that says the device went away.
     void notice(const SDL_Event& event);
-    // After a frame's events: if the device went away, by an event or by SDL stopping it, closes it and
-    // opens the default output in its place; answers the event that tells the game, or nothing.
-    std::optional<engine::InputEvent> replaceIfLost();
+    // After a frame's events: whether the device went away since, by an event or by SDL stopping it.
+    // The game hears of it (an app pause) before the device is replaced, so that the song stops where
+    // it was heard and none of it plays on the new output meanwhile.
+    bool lost();
+    // After the frame that heard of a loss: closes the lost device and opens the default output in its
+    // place; answers the event that tells the game, or nothing when no device was lost.
+    std::optional<engine::InputEvent> replaceLost();
 
 private:
     audio::Mixer& mixer_;
     std::optional<AudioDevice> device_;
+    bool eventSaysLost_ = false;
     bool lost_ = false;
     int reopens_ = 0;
 };

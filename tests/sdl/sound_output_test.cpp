@@ -57,20 +57,26 @@ TEST_F(SoundOutputTest, TheRemovedDeviceIsReplacedByTheDefaultOutputThatGoesOnPu
     SoundOutput sound(counted.mixer);
     ASSERT_NE(sound.device().id(), 0u) << "the opened device is known by its id";
     ASSERT_TRUE(counted.calledAgain());
-    EXPECT_FALSE(sound.replaceIfLost()) << "a playing device is kept";
+    EXPECT_FALSE(sound.lost()) << "a playing device is kept";
+    EXPECT_FALSE(sound.replaceLost());
 
     deliver(sound, deviceEvent(SDL_AUDIODEVICEREMOVED, sound.device().id(), 0));
-    std::optional<engine::InputEvent> told = sound.replaceIfLost();
+    EXPECT_TRUE(sound.lost());
+    EXPECT_FALSE(sound.lost()) << "told once";
+    EXPECT_EQ(sound.reopens(), 0) << "the game hears of the loss before the device is replaced";
+    std::optional<engine::InputEvent> told = sound.replaceLost();
     ASSERT_TRUE(told);
     EXPECT_EQ(told->type, engine::InputEvent::Type::SoundOutputChanged);
     EXPECT_EQ(told->text, sound.device().fellBack() ? "" : sound.device().name());
     EXPECT_EQ(sound.reopens(), 1);
     EXPECT_FALSE(sound.device().stopped());
     EXPECT_TRUE(counted.calledAgain()) << "the new output plays the same mixer";
-    EXPECT_FALSE(sound.replaceIfLost()) << "one removal, one reopening";
+    EXPECT_FALSE(sound.lost());
+    EXPECT_FALSE(sound.replaceLost()) << "one removal, one reopening";
 
     deliver(sound, deviceEvent(SDL_AUDIODEVICEREMOVED, sound.device().id(), 0));
-    EXPECT_TRUE(sound.replaceIfLost()) << "the replacement is watched in its turn";
+    EXPECT_TRUE(sound.lost()) << "the replacement is watched in its turn";
+    EXPECT_TRUE(sound.replaceLost());
     EXPECT_EQ(sound.reopens(), 2);
 }
 
@@ -90,7 +96,8 @@ TEST_P(DeviceKept, ByEventsAboutOtherDevices) {
     CountedMixer counted;
     SoundOutput sound(counted.mixer);
     deliver(sound, deviceEvent(c.type, sound.device().id() + c.idOffset, c.capture));
-    EXPECT_FALSE(sound.replaceIfLost());
+    EXPECT_FALSE(sound.lost());
+    EXPECT_FALSE(sound.replaceLost());
     EXPECT_EQ(sound.reopens(), 0);
 }
 

@@ -59,9 +59,10 @@ TEST_P(SoundDeviceLoss, PausesTheRunReopensTellsThePlayerAndResumesWhereTheSongW
     const double heardBefore = song(world).reallyHeardTime();
     world.runner().loseSoundDevice(c.takingOver);
     world.frames(1);
-    EXPECT_EQ(world.runner().soundOutputReopens(), 1);
-    EXPECT_EQ(toastShown(world), c.toast);
     ASSERT_FALSE(song(world).isPlaying());
+    EXPECT_EQ(world.runner().soundOutputReopens(), 1);
+    world.frames(1);
+    EXPECT_EQ(toastShown(world), c.toast);
     EXPECT_TRUE(world.field().isPause);
     const double stoppedAt = song(world).time();
     EXPECT_NEAR(stoppedAt, heardBefore, 1.0 / 60 + 1e-4) << "stopped where it was heard, not where it was rendered";
