@@ -63,8 +63,8 @@ TEST(HeadlessRunner, ALostSoundDeviceIsAPauseAndNamesTheOutputForOneFrame) {
     runner.frame();
     runner.frame();
     EXPECT_EQ(log.seen, (std::vector<std::string>{"paused", "resumed", "paused", "resumed"}));
-    EXPECT_EQ(named, (std::vector<std::optional<std::string>>{std::nullopt, "USB Headset", std::nullopt,
-                                                               std::nullopt, ""}));
+    EXPECT_EQ(named,
+              (std::vector<std::optional<std::string>>{std::nullopt, "USB Headset", std::nullopt, std::nullopt, ""}));
     EXPECT_EQ(runner.soundOutputReopens(), 2);
 }
 
