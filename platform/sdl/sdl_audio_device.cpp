@@ -31,7 +31,7 @@ AudioDevice::AudioDevice(audio::Mixer& mixer) {
     Mix_HookMusic(renderMixer, &mixer);
 }
 
-bool AudioDevice::stopped() const { return SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
+bool AudioDevice::stopped() const { return id_ != 0 && SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
 
 AudioDevice::~AudioDevice() {
     Mix_HookMusic(nullptr, nullptr);

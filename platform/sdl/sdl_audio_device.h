@@ -31,9 +31,10 @@ public:
     const std::string& fallbackReason() const { return fallbackReason_; }
     // The device that plays, for the player; empty on the dummy driver.
     const std::string& name() const { return name_; }
-    // SDL's id of the device, as SDL_AUDIODEVICEREMOVED names it.
+    // SDL's id of the device, as SDL_AUDIODEVICEREMOVED names it; 0 if SDL_mixer's device was not found.
     std::uint32_t id() const { return id_; }
-    // The device went away (unplugged, or its server gone): SDL has stopped it.
+    // The device went away (unplugged, or its server gone): SDL has stopped it. False for a device
+    // without an id, which cannot be watched.
     bool stopped() const;
 
 private:
