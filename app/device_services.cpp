@@ -1,5 +1,6 @@
 #include "app/device_services.h"
 
+#include "app/sound_output_notice.h"
 #include "services/android_utils.h"
 
 namespace keyfall::app {
@@ -21,6 +22,7 @@ DeviceServices::DeviceServices(engine::Engine& engine, const services::Deploymen
     offered.provide(adSettings_);
     offered.provide<analytics::Analytics>(analytics_);
     services::AndroidUtils::attach(bridge_);
+    noticeSoundOutputChanges(engine);
 }
 
 DeviceServices::~DeviceServices() {

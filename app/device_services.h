@@ -18,8 +18,9 @@ class UrlOpener;
 namespace keyfall::app {
 
 // The desktop's stand-ins for the phone's ad networks, device bridge and analytics SDK, offered to the
-// engine as services and attached to AndroidUtils. Make it after the engine; when it goes it takes
-// the scene's objects with it first, since they may hold its ads.
+// engine as services and attached to AndroidUtils; a lost sound device is told in a toast through them.
+// Make it after the engine; when it goes it takes the scene's objects with it first, since they may hold
+// its ads.
 class DeviceServices {
 public:
     static constexpr const char* ANALYTICS_FILE = "analytics.jsonl";

@@ -17,6 +17,7 @@ public:
     // Connects the class to the device; called once at start-up (and by each test).
     static void attach(DeviceBridge& bridge) { device = &bridge; }
     static void detach() { device = nullptr; }
+    static bool attached() { return device != nullptr; }
     // The attached bridge; without one, a logic_error.
     static DeviceBridge& bridge();
 

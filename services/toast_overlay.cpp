@@ -41,6 +41,8 @@ ToastOverlay& ToastOverlay::show(engine::Engine& engine, const std::string& cont
     ui::Text& text = label.addComponent<ui::Text>();
     text.text = content;
     text.fontSize = 40;
+    // Two lines fit the strip, as a long toast of the phone takes two.
+    text.wrap = true;
     text.color = engine::colors::white;
     text.raycastTarget = false;
 

@@ -15,7 +15,8 @@ class Text;
 namespace keyfall::services {
 
 // A toast drawn by the game itself: a short text on a dark strip near the bottom of the screen, above
-// everything, gone after a while. It takes no touches. A new toast replaces the one on screen.
+// everything, gone after a while; a long text takes two lines. It takes no touches. A new toast replaces
+// the one on screen.
 class ToastOverlay : public engine::Component {
 public:
     // As long as a short Android toast.

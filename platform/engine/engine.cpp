@@ -33,6 +33,11 @@ void Engine::frame(float dt, std::span<const InputEvent> backendEvents) {
     for (const InputEvent& event : events) {
         if (event.type == InputEvent::Type::Pause) scene_.notifyApplicationPause(true);
         if (event.type == InputEvent::Type::Resume) scene_.notifyApplicationPause(false);
+        if (event.type == InputEvent::Type::SoundOutputLost) {
+            // What was playing stops where it was heard and waits for the player, as after the app was away.
+            scene_.notifyApplicationPause(true);
+            scene_.notifyApplicationPause(false);
+        }
     }
     runSystems(FramePhase::BeforeUpdate);
     scene_.startPending();

@@ -14,6 +14,7 @@ void Input::beginFrame(std::span<const InputEvent> events) {
     keysUp_.clear();
     typedText_.clear();
     scrollLines_ = 0;
+    soundOutputChange_.reset();
 
     std::vector<InputEvent> pending;
     pending.swap(deferred_);
@@ -91,6 +92,8 @@ void Input::apply(const InputEvent& event) {
             break;
         case Type::Text: typedText_ += event.text; break;
         case Type::Scroll: scrollLines_ += event.scroll; break;
+        case Type::SoundOutputChanged: soundOutputChange_ = event.text; break;
+        case Type::SoundOutputLost:
         case Type::Pause:
         case Type::Resume: break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -52,6 +53,8 @@ public:
     const std::string& typedText() const { return typedText_; }
     // Scroll-wheel lines in this frame; positive scrolls up.
     float scrollLines() const { return scrollLines_; }
+    // The name of the output that took over from a lost sound device in this frame ("" for none: silent).
+    const std::optional<std::string>& soundOutputChange() const { return soundOutputChange_; }
 
 private:
     struct Finger {
@@ -74,6 +77,7 @@ private:
     std::set<Key> keysUp_;
     std::string typedText_;
     float scrollLines_ = 0;
+    std::optional<std::string> soundOutputChange_;
 };
 
 }  // namespace keyfall::engine

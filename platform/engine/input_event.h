@@ -37,7 +37,23 @@ enum class Key : int {
 // One thing that happened between two frames, as a backend reports it. Pointer positions are
 // screen pixels from the lower-left corner; finger 0 is the mouse or the first finger down.
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text, Scroll, Pause, Resume };
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        PointerCancel,
+        KeyDown,
+        KeyUp,
+        Text,
+        Scroll,
+        Pause,
+        Resume,
+        // The sound device went away: the app pauses, while the backend opens another output.
+        SoundOutputLost,
+        // Another output took the lost one's place; `text` names it, empty when none could be opened
+        // and the game plays silently.
+        SoundOutputChanged,
+    };
 
     Type type = Type::PointerMove;
     int finger = 0;
@@ -71,6 +87,12 @@ struct InputEvent {
     }
     static InputEvent pause() { return ofType(Type::Pause); }
     static InputEvent resume() { return ofType(Type::Resume); }
+    static InputEvent soundOutputLost() { return ofType(Type::SoundOutputLost); }
+    static InputEvent soundOutputChanged(std::string outputName) {
+        InputEvent e = ofType(Type::SoundOutputChanged);
+        e.text = std::move(outputName);
+        return e;
+    }
 
 private:
     static InputEvent ofType(Type type) {

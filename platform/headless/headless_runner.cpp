@@ -1,6 +1,7 @@
 #include "platform/headless/headless_runner.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/audio/audio_format.h"
 #include "platform/audio/mixer.h"
@@ -31,6 +32,10 @@ void HeadlessRunner::frame() {
         }
     }
     engine_.frame(options_.frameTime, events);
+    if (soundOutputTakingOver_) {
+        ++soundOutputReopens_;
+        engine_.queueInput(engine::InputEvent::soundOutputChanged(*std::exchange(soundOutputTakingOver_, {})));
+    }
     pullAudio();
 }
 
@@ -80,6 +85,11 @@ void HeadlessRunner::releaseKey(engine::Key key) { queue(engine::InputEvent::key
 void HeadlessRunner::pauseApp() { queue(engine::InputEvent::pause()); }
 
 void HeadlessRunner::resumeApp() { queue(engine::InputEvent::resume()); }
+
+void HeadlessRunner::loseSoundDevice(const std::string& takingOver) {
+    soundOutputTakingOver_ = takingOver;
+    queue(engine::InputEvent::soundOutputLost());
+}
 
 engine::Vec2 HeadlessRunner::toScreen(engine::Vec3 world) const {
     return engine_.camera().worldToScreenPoint(world).xy();

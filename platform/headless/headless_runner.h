@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -53,11 +55,16 @@ public:
     // The app goes to the background or comes back in the next frame.
     void pauseApp();
     void resumeApp();
+    // The sound device goes away in the next frame, and after it the output named `takingOver` is
+    // opened in its place ("" when none could be, and the game plays silently), which the frame after hears.
+    void loseSoundDevice(const std::string& takingOver);
 
     // A world point as the screen pixel the script touches.
     engine::Vec2 toScreen(engine::Vec3 world) const;
     // Audio frames the mixer rendered so far.
     std::uint64_t audioFramesRendered() const { return audioFramesRendered_; }
+    // Times a sound output was opened again after the device went away.
+    int soundOutputReopens() const { return soundOutputReopens_; }
     const HeadlessOptions& options() const { return options_; }
     // The engine's screen service: what the game asked of the window.
     const RecordingScreen& screen() const { return screen_; }
@@ -75,6 +82,8 @@ private:
     std::vector<float> audioBuffer_;
     double audioFramesOwed_ = 0;
     std::uint64_t audioFramesRendered_ = 0;
+    std::optional<std::string> soundOutputTakingOver_;
+    int soundOutputReopens_ = 0;
 };
 
 }  // namespace keyfall::headless

@@ -10,7 +10,7 @@
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/png_writer.h"
-#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sound_output.h"
 #include "platform/sdl/window.h"
 #include "platform/system/screen.h"
 
@@ -21,7 +21,7 @@ struct SdlApp::Parts : system::Screen {
     Parts(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
         : window("Keyfall", 540, 960), renderer(window.renderer(), assetFolder) {
         // Opened before the game decodes any sound, so that the device owns SDL's audio.
-        if (mixer) audioDevice.emplace(*mixer);
+        if (mixer) sound.emplace(*mixer);
     }
 
     int displayHeight() const override { return window.displayHeight(); }
@@ -29,8 +29,11 @@ struct SdlApp::Parts : system::Screen {
 
     // Collects the events since the last frame; the window closing asks the engine to quit.
     void pollEvents(engine::Engine& engine, PixelSize size);
+    // After a frame that heard the sound device went away: opens another output, and the next frame
+    // hears which.
+    void replaceLostSound(engine::Engine& engine);
 
-    std::optional<AudioDevice> audioDevice;
+    std::optional<SoundOutput> sound;
     Window window;
     DrawListRenderer renderer;
     EventTranslator translator;
@@ -61,18 +64,17 @@ std::optional<WindowPlace> SdlApp::windowPlace() const { return parts_->window.p
 void SdlApp::placeWindow(const WindowPlace& place) { parts_->window.moveTo(place); }
 
 void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
-    const std::optional<AudioDevice>& audioDevice = parts_->audioDevice;
+    const std::optional<SoundOutput>& sound = parts_->sound;
     Window& window = parts_->window;
-    if (audioDevice && audioDevice->fellBack()) {
-        engine.log().info("No sound device (" + audioDevice->fallbackReason() + "); the game plays silently");
+    if (sound && sound->device().fellBack()) {
+        engine.log().info("No sound device (" + sound->device().fallbackReason() + "); the game plays silently");
     }
     engine.services().provide<system::Screen>(*parts_);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto period = static_cast<Uint64>(ticksPerSecond / framesPerSecond);
     Uint64 nextFrame = SDL_GetPerformanceCounter() + period;
-    FrameClock clock(
-        [ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; },
-        audioDevice ? FrameClock::Seconds([this] { return mixer_->deviceSeconds(); }) : FrameClock::Seconds());
+    FrameClock clock([ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; },
+                     sound ? FrameClock::Seconds([this] { return mixer_->deviceSeconds(); }) : FrameClock::Seconds());
     for (int frame = 1;; ++frame) {
         if (auto request = engine.takeResolutionRequest()) window.apply(*request);
         PixelSize size = window.pixelSize();
@@ -80,6 +82,7 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
         engine.setScreenSize(size.width, size.height);
 
         engine.frame(static_cast<float>(clock.next()), parts_->events);
+        parts_->replaceLostSound(engine);
 
         parts_->renderer.draw(engine.draw());
         if (options.screenshot && options.screenshot->frame == frame) {
@@ -108,7 +111,20 @@ void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
             window.switchFullScreen();
         } else if (auto input = translator.translate(event, size.width, size.height)) {
             events.push_back(std::move(*input));
+        } else if (sound) {
+            sound->notice(event);
         }
+    }
+    if (sound && sound->lost()) events.push_back(engine::InputEvent::soundOutputLost());
+}
+
+void SdlApp::Parts::replaceLostSound(engine::Engine& engine) {
+    if (!sound) return;
+    if (auto replaced = sound->replaceLost()) {
+        const AudioDevice& device = sound->device();
+        engine.log().info("The sound device went away; now on " + device.driver() +
+                          (device.fellBack() ? " (" + device.fallbackReason() + ")" : ": " + device.name()));
+        engine.queueInput(std::move(*replaced));
     }
 }
 

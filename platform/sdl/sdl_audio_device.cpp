@@ -25,9 +25,13 @@ AudioDevice::AudioDevice(audio::Mixer& mixer) {
     mixer_output::DeviceOpening opening = mixer_output::openForDevice(bufferFrames);
     driver_ = std::move(opening.driver);
     fallbackReason_ = std::move(opening.problem);
+    name_ = std::move(opening.name);
+    id_ = opening.id;
     // The music hook runs first in SDL_mixer's callback and owns the whole buffer.
     Mix_HookMusic(renderMixer, &mixer);
 }
+
+bool AudioDevice::stopped() const { return id_ != 0 && SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
 
 AudioDevice::~AudioDevice() {
     Mix_HookMusic(nullptr, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace keyfall::audio {
@@ -28,10 +29,19 @@ public:
     bool fellBack() const { return !fallbackReason_.empty(); }
     // Why the system's device could not be used, for the log; empty when it could.
     const std::string& fallbackReason() const { return fallbackReason_; }
+    // The device that plays, for the player; empty on the dummy driver.
+    const std::string& name() const { return name_; }
+    // SDL's id of the device, as SDL_AUDIODEVICEREMOVED names it; 0 if SDL_mixer's device was not found.
+    std::uint32_t id() const { return id_; }
+    // The device went away (unplugged, or its server gone): SDL has stopped it. False for a device
+    // without an id, which cannot be watched.
+    bool stopped() const;
 
 private:
     std::string driver_;
     std::string fallbackReason_;
+    std::string name_;
+    std::uint32_t id_;
 };
 
 }  // namespace keyfall::sdl

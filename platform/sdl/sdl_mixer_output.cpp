@@ -37,6 +37,28 @@ std::string openOn(const char* driver, int bufferFrames) {
     return {};
 }
 
+// SDL_mixer keeps the id of the device it opened to itself; that device is the only one open, so the
+// only id SDL answers for.
+SDL_AudioDeviceID openedDevice() {
+    constexpr SDL_AudioDeviceID highestId = 16;
+    for (SDL_AudioDeviceID id = 1; id <= highestId; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    }
+    return 0;
+}
+
+// The default output's name as the system gives it, else the driver's.
+std::string defaultOutputName() {
+    char* name = nullptr;
+    SDL_AudioSpec spec;
+    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name != nullptr) {
+        std::string named = name;
+        SDL_free(name);
+        if (!named.empty()) return named;
+    }
+    return SDL_GetCurrentAudioDriver();
+}
+
 void close() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -78,6 +100,8 @@ DeviceOpening openForDevice(int bufferFrames) {
     }
     holder = Holder::Device;
     opening.driver = SDL_GetCurrentAudioDriver();
+    opening.id = openedDevice();
+    if (opening.problem.empty()) opening.name = defaultOutputName();
     return opening;
 }
 

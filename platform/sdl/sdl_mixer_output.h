@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // SDL_mixer has one output for the whole program; clip decoding needs it open and the audio device
@@ -8,8 +9,10 @@ namespace keyfall::sdl::mixer_output {
 
 // How the audio device's output was opened.
 struct DeviceOpening {
-    std::string driver;   // the SDL audio driver in use
-    std::string problem;  // why the system's device could not be used (then the driver is "dummy"); empty if it could
+    std::string driver;    // the SDL audio driver in use
+    std::string problem;   // why the system's device could not be used (then the driver is "dummy"); empty if it could
+    std::string name;      // the device that plays, for the player; empty on the dummy driver
+    std::uint32_t id = 0;  // SDL's id of the opened device, which its events name
 };
 
 // Makes sure SDL_mixer is open in the mix format, so that it can decode: when nothing has opened it,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,28 @@ TEST(HeadlessRunner, ScriptedTouchesArriveAtWorldPoints) {
     runner.pauseApp();
     runner.frame();
     EXPECT_EQ(log.seen, (std::vector<std::string>{"0@1,-2", "3@1,-2", "paused", "key d"}));
+}
+
+// A lost sound device reaches the game as an app pause that is over at once, and the name of the
+// output in its place comes in the next frame, for that frame alone.
+TEST(HeadlessRunner, ALostSoundDeviceIsAPauseAndNamesTheOutputForOneFrame) {
+    engine::Engine engine;
+    HeadlessRunner runner(engine, nullptr);
+    auto& log = engine.scene().createObject("probe").addComponent<TouchLog>();
+    std::vector<std::optional<std::string>> named;
+    engine.addSystem(engine::FramePhase::BeforeUpdate, [&] { named.push_back(engine.input().soundOutputChange()); });
+    runner.loseSoundDevice("USB Headset");
+    runner.frame();
+    EXPECT_EQ(runner.soundOutputReopens(), 1);
+    runner.frame();
+    runner.frame();
+    runner.loseSoundDevice("");
+    runner.frame();
+    runner.frame();
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"paused", "resumed", "paused", "resumed"}));
+    EXPECT_EQ(named,
+              (std::vector<std::optional<std::string>>{std::nullopt, "USB Headset", std::nullopt, std::nullopt, ""}));
+    EXPECT_EQ(runner.soundOutputReopens(), 2);
 }
 
 std::shared_ptr<audio::Clip> silence(double seconds) {
