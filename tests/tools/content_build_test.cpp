@@ -387,7 +387,7 @@ TEST(ContentProgramTest, HelpListsEveryCommandAndOption) {
     const auto result = runContentProgram({"--help"}, work.path());
     EXPECT_EQ(result.exitCode, 0);
     for (const char* word :
-         {"encrypt IN OUT", "decrypt IN OUT", "inspect ARCHIVE", "stats DIR", "build", "--pass", "--salt-hex",
+         {"encrypt IN OUT", "decrypt IN OUT", "inspect ARCHIVE", "stats [KEY] DIR", "build", "--pass", "--salt-hex",
           "--settings", "--out", "--assets", "--content", "--jobs", "--only", "--assets-only"}) {
         EXPECT_NE(result.output.find(word), std::string::npos) << word;
     }
