@@ -111,6 +111,30 @@ struct ConstructorCase {
 
 void PrintTo(const ConstructorCase& c, std::ostream* os) { *os << c.name; }
 
+// A built-in catalog row's arguments, each a value no other argument has.
+const StoredColumns catalogRowArguments = {
+    {"songId", "1"},
+    {"songName", "'Jingle Bell'"},
+    {"typeUnlock", "2"},
+    {"scoreUnlock", "15"},
+    {"bestScore", "3"},
+    {"isUnlock", "1"},
+    {"desireScore", "379"},
+    {"currentScore", "8"},
+    {"composer", "'Pierpont'"},
+    {"defaultSpeed", "10.0"},
+    {"urlSoundTrack", "'http://a/jingle'"},
+    {"assetName", "'jinglebell'"},
+    {"pathInEditor", "'sq/JingleBell'"},
+    {"isNeedDownload", "1"},
+    {"eventId", "'MyFirstSongTrack'"},
+};
+
+StoredColumns withColumn(StoredColumns columns, const std::string& column, const std::string& value) {
+    columns[column] = value;
+    return columns;
+}
+
 class EachConstructor : public StoredRecord, public ::testing::WithParamInterface<ConstructorCase> {};
 
 // Every argument, each a value no other argument has, lands in the column of its name, and every other
@@ -238,43 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                                             10.0f, "http://a/jingle", "jinglebell", "sq/JingleBell", true,
                                             "MyFirstSongTrack");
                         },
-                        {{"songId", "1"},
-                         {"songName", "'Jingle Bell'"},
-                         {"typeUnlock", "2"},
-                         {"scoreUnlock", "15"},
-                         {"bestScore", "3"},
-                         {"isUnlock", "1"},
-                         {"desireScore", "379"},
-                         {"currentScore", "8"},
-                         {"composer", "'Pierpont'"},
-                         {"defaultSpeed", "10.0"},
-                         {"urlSoundTrack", "'http://a/jingle'"},
-                         {"assetName", "'jinglebell'"},
-                         {"pathInEditor", "'sq/JingleBell'"},
-                         {"isNeedDownload", "1"},
-                         {"eventId", "'MyFirstSongTrack'"}}},
+                        catalogRowArguments},
         ConstructorCase{"catalog row with preview",
                         [] {
                             return SongInfo(1, "Jingle Bell", SongInfo::TYPE_DIAMOND, 15, 3, true, 379, 8, "Pierpont",
                                             10.0f, "http://a/jingle", "jinglebell", "sq/JingleBell", true,
                                             "MyFirstSongTrack", "http://a/trailer.mp3");
                         },
-                        {{"songId", "1"},
-                         {"songName", "'Jingle Bell'"},
-                         {"typeUnlock", "2"},
-                         {"scoreUnlock", "15"},
-                         {"bestScore", "3"},
-                         {"isUnlock", "1"},
-                         {"desireScore", "379"},
-                         {"currentScore", "8"},
-                         {"composer", "'Pierpont'"},
-                         {"defaultSpeed", "10.0"},
-                         {"urlSoundTrack", "'http://a/jingle'"},
-                         {"assetName", "'jinglebell'"},
-                         {"pathInEditor", "'sq/JingleBell'"},
-                         {"isNeedDownload", "1"},
-                         {"eventId", "'MyFirstSongTrack'"},
-                         {"urlTrailer", "'http://a/trailer.mp3'"}}}));
+                        withColumn(catalogRowArguments, "urlTrailer", "'http://a/trailer.mp3'")}));
 
 TEST_F(StoredRecord, TheComposerIsStoredButNeverShown) {
     const SongInfo song(9, "Funny", SongInfo::TYPE_SCORE, 300, "{}", 41, true, 379, 52, "Her");
