@@ -12,13 +12,6 @@ namespace {
 
 using gameplay::RectangleParent;
 
-void press(PlayFieldWorld& world, engine::Key key) {
-    world.runner().pressKey(key);
-    world.frames(1);
-    world.runner().releaseKey(key);
-    world.frames(1);
-}
-
 bool resultShown(PlayFieldWorld& world) {
     return world.engine().scene().findComponent<end_of_run::GameOverController>();
 }
@@ -29,17 +22,17 @@ TEST(KeyboardRun, StartContinueAndHomeNeedNoMouse) {
     bool home = false;
     world.launcher().onDetached = [&] { home = true; };
 
-    press(world, engine::Key::J);
+    world.tapKey(engine::Key::J);
     EXPECT_TRUE(world.field().isBtnStartPressed);
     world.runUntil([&] { return world.offer().circleObject->activeSelf(); }, 5);
     const std::int64_t diamonds = catalog::GameStats::getTotalDiamonds();
-    press(world, engine::Key::Return);
+    world.tapKey(engine::Key::Return);
     world.runUntil([&] { return !world.offer().circleObject->activeSelf(); }, 2);
     EXPECT_EQ(catalog::GameStats::getTotalDiamonds(), diamonds - 3);
     EXPECT_TRUE(RectangleParent::isGameStart);
 
     // A lane key resumes the continued run; letting the next tile pass ends it.
-    press(world, engine::Key::K);
+    world.tapKey(engine::Key::K);
     world.runUntil([&] { return resultShown(world); }, 6);
     world.runUntil(
         [&] {
@@ -47,9 +40,9 @@ TEST(KeyboardRun, StartContinueAndHomeNeedNoMouse) {
                    world.engine().scene().findComponent<ads::AdCard>()->closable();
         },
         3);
-    if (world.engine().scene().findComponent<ads::AdCard>() != nullptr) press(world, engine::Key::Escape);
+    if (world.engine().scene().findComponent<ads::AdCard>() != nullptr) world.tapKey(engine::Key::Escape);
     EXPECT_EQ(world.engine().scene().findComponent<ads::AdCard>(), nullptr);
-    press(world, engine::Key::Escape);
+    world.tapKey(engine::Key::Escape);
     EXPECT_TRUE(home);
 }
 

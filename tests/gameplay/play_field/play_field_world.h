@@ -86,6 +86,13 @@ public:
     std::filesystem::path encryptedArchive(const std::string& name) const;
 
     void frames(int count) { runner_->frames(count); }
+    // A key pressed for one frame and released for the next, as a quick tap on the keyboard.
+    void tapKey(engine::Key key) {
+        runner_->pressKey(key);
+        frames(1);
+        runner_->releaseKey(key);
+        frames(1);
+    }
     void seconds(double s);
     // Runs frames until `done`; a std::runtime_error after `maxSeconds` of game time.
     void runUntil(const std::function<bool()>& done, double maxSeconds);

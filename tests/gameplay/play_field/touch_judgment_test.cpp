@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <utility>
+
 #include "catalog/game_stats.h"
 #include "gameplay/lane_keys.h"
 #include "gameplay/rectangle_parent.h"
@@ -39,6 +42,21 @@ engine::Vec3 pointOf(PlayFieldWorld& world, const MyRectObj& tile, float across,
 engine::Vec3 laneRowPoint(PlayFieldWorld& world, int lane, float y) { return {world.laneCentre(lane), y, 0}; }
 
 bool lost() { return RectangleParent::isGameOver; }
+
+// Moves the lowest tile into each key's lane in turn and taps the key: each tap hits and scores.
+void expectEachKeyHitsItsLane(PlayFieldWorld& world, std::span<const std::pair<engine::Key, int>> keys) {
+    RectangleControl& field = world.field();
+    int score = 0;
+    for (auto [key, lane] : keys) {
+        SCOPED_TRACE("lane " + std::to_string(lane));
+        placeLowestAt(world, -2);
+        const MyRectObj tile = lowestUnhit(world);
+        tile.obj->transform().setPosition({world.laneCentre(lane) - field.defaultWidth / 2, at(tile).y, at(tile).z});
+        world.tapKey(key);
+        EXPECT_TRUE(tile.rec->isHit);
+        EXPECT_EQ(field.score, ++score);
+    }
+}
 
 enum class Outcome { Hit, Nothing };
 
@@ -388,35 +406,20 @@ TEST(LaneKeys, PressTheStartTileThenTapTheirLanesOnTheLowestRow) {
     PlayFieldWorld world({evenNotes(20, 1.2, 0.5)});
     world.open();
     RectangleControl& field = world.field();
-    const auto press = [&](engine::Key key) {
-        world.runner().pressKey(key);
-        world.frames(1);
-        world.runner().releaseKey(key);
-        world.frames(1);
-    };
-    press(engine::Key::K);
+    world.tapKey(engine::Key::K);
     EXPECT_TRUE(field.isBtnStartPressed);
     world.runUntil([] { return RectangleParent::isGameStart; }, 1);
 
     using engine::Key;
     const std::pair<Key, int> keys[] = {{Key::D, 0},    {Key::F, 1},    {Key::J, 2},    {Key::K, 3},
                                         {Key::Num1, 0}, {Key::Num2, 1}, {Key::Num3, 2}, {Key::Num4, 3}};
-    int score = 0;
-    for (auto [key, lane] : keys) {
-        SCOPED_TRACE("lane " + std::to_string(lane));
-        placeLowestAt(world, -2);
-        const MyRectObj tile = lowestUnhit(world);
-        tile.obj->transform().setPosition({world.laneCentre(lane) - field.defaultWidth / 2, at(tile).y, at(tile).z});
-        press(key);
-        EXPECT_TRUE(tile.rec->isHit);
-        EXPECT_EQ(field.score, ++score);
-    }
+    expectEachKeyHitsItsLane(world, keys);
 
     // A key of an empty lane taps the lowest row beside its tile: a wrong tap.
     placeLowestAt(world, -2);
     const MyRectObj tile = lowestUnhit(world);
     const Key other = keys[(world.laneOf(tile) + 2) % 4].first;
-    press(other);
+    world.tapKey(other);
     EXPECT_FALSE(tile.rec->isHit);
     EXPECT_TRUE(lost());
     EXPECT_EQ(world.sounds().count("gameover"), 1);
@@ -430,30 +433,15 @@ TEST(LaneKeys, FollowThePlayersBindingAndLeaveANumberKeyToTheLaneThatHasIt) {
     RectangleControl& field = world.field();
     EXPECT_EQ(gameplay::LaneKeys::label(0), "A");
     EXPECT_EQ(gameplay::LaneKeys::label(3), "1");
-    const auto press = [&](engine::Key key) {
-        world.runner().pressKey(key);
-        world.frames(1);
-        world.runner().releaseKey(key);
-        world.frames(1);
-    };
-    press(engine::Key::D);
+    world.tapKey(engine::Key::D);
     EXPECT_FALSE(field.isBtnStartPressed) << "D no longer taps a lane";
-    press(static_cast<engine::Key>('a'));
+    world.tapKey(static_cast<engine::Key>('a'));
     EXPECT_TRUE(field.isBtnStartPressed);
     world.runUntil([] { return RectangleParent::isGameStart; }, 1);
 
     using engine::Key;
     const std::pair<Key, int> keys[] = {{Key::Num1, 3}, {Key::F, 1}, {static_cast<Key>('a'), 0}};
-    int score = 0;
-    for (auto [key, lane] : keys) {
-        SCOPED_TRACE("lane " + std::to_string(lane));
-        placeLowestAt(world, -2);
-        const MyRectObj tile = lowestUnhit(world);
-        tile.obj->transform().setPosition({world.laneCentre(lane) - field.defaultWidth / 2, at(tile).y, at(tile).z});
-        press(key);
-        EXPECT_TRUE(tile.rec->isHit);
-        EXPECT_EQ(field.score, ++score);
-    }
+    expectEachKeyHitsItsLane(world, keys);
 }
 
 TEST(LaneKeys, TapOnlyWhatAFingerCouldTouchOnTheScreen) {
@@ -479,10 +467,7 @@ TEST(LaneKeys, TapOnlyWhatAFingerCouldTouchOnTheScreen) {
         placeLowestAt(world, field.worldHeight / 2 + c.bottom * field.defaultHeight);
         const MyRectObj tile = lowestUnhit(world);
         const engine::Key key = keys[world.laneOf(tile)];
-        world.runner().pressKey(key);
-        world.frames(1);
-        world.runner().releaseKey(key);
-        world.frames(1);
+        world.tapKey(key);
         ASSERT_FALSE(lost());
         const bool hit = c.outcome == Outcome::Hit;
         EXPECT_EQ(tile.rec->isHit, hit);
