@@ -130,10 +130,19 @@ const StoredColumns catalogRowArguments = {
     {"eventId", "'MyFirstSongTrack'"},
 };
 
-StoredColumns withColumn(StoredColumns columns, const std::string& column, const std::string& value) {
-    columns[column] = value;
+// Arguments of a longer constructor: those of a shorter one and the ones it adds.
+StoredColumns withColumns(StoredColumns columns, const StoredColumns& added) {
+    for (const auto& [column, value] : added) columns.insert_or_assign(column, value);
     return columns;
 }
+
+// The arguments of the "Funny" records, each constructor taking those of the one before and more.
+const StoredColumns funnyWithUnlockType = {{"songId", "9"},        {"songName", "'Funny'"}, {"typeUnlock", "2"},
+                                           {"scoreUnlock", "300"}, {"json", "'{}'"},        {"bestScore", "41"},
+                                           {"isUnlock", "1"}};
+const StoredColumns funnyWithComposer =
+    withColumns(funnyWithUnlockType, {{"desireScore", "379"}, {"currentScore", "52"}, {"composer", "'Her'"}});
+const StoredColumns funnyWithSpeed = withColumns(funnyWithComposer, {{"speed", "1.5"}, {"scoreAtSpeed", "63"}});
 
 class EachConstructor : public StoredRecord, public ::testing::WithParamInterface<ConstructorCase> {};
 
@@ -164,59 +173,21 @@ INSTANTIATE_TEST_SUITE_P(
                          {"isUnlock", "1"}}},
         ConstructorCase{"with unlock type",
                         [] { return SongInfo(9, "Funny", SongInfo::TYPE_DIAMOND, 300, "{}", 41, true); },
-                        {{"songId", "9"},
-                         {"songName", "'Funny'"},
-                         {"typeUnlock", "2"},
-                         {"scoreUnlock", "300"},
-                         {"json", "'{}'"},
-                         {"bestScore", "41"},
-                         {"isUnlock", "1"}}},
+                        funnyWithUnlockType},
         ConstructorCase{
             "with scores and composer",
             [] { return SongInfo(9, "Funny", SongInfo::TYPE_DIAMOND, 300, "{}", 41, true, 379, 52, "Her"); },
-            {{"songId", "9"},
-             {"songName", "'Funny'"},
-             {"typeUnlock", "2"},
-             {"scoreUnlock", "300"},
-             {"json", "'{}'"},
-             {"bestScore", "41"},
-             {"isUnlock", "1"},
-             {"desireScore", "379"},
-             {"currentScore", "52"},
-             {"composer", "'Her'"}}},
+            funnyWithComposer},
         ConstructorCase{
             "with speed",
             [] { return SongInfo(9, "Funny", SongInfo::TYPE_DIAMOND, 300, "{}", 41, true, 379, 52, "Her", 1.5f, 63); },
-            {{"songId", "9"},
-             {"songName", "'Funny'"},
-             {"typeUnlock", "2"},
-             {"scoreUnlock", "300"},
-             {"json", "'{}'"},
-             {"bestScore", "41"},
-             {"isUnlock", "1"},
-             {"desireScore", "379"},
-             {"currentScore", "52"},
-             {"composer", "'Her'"},
-             {"speed", "1.5"},
-             {"scoreAtSpeed", "63"}}},
+            funnyWithSpeed},
         ConstructorCase{"with stars",
                         [] {
                             return SongInfo(9, "Funny", SongInfo::TYPE_DIAMOND, 300, "{}", 41, true, 379, 52, "Her",
                                             1.5f, 63, 4);
                         },
-                        {{"songId", "9"},
-                         {"songName", "'Funny'"},
-                         {"typeUnlock", "2"},
-                         {"scoreUnlock", "300"},
-                         {"json", "'{}'"},
-                         {"bestScore", "41"},
-                         {"isUnlock", "1"},
-                         {"desireScore", "379"},
-                         {"currentScore", "52"},
-                         {"composer", "'Her'"},
-                         {"speed", "1.5"},
-                         {"scoreAtSpeed", "63"},
-                         {"numberStarsReach", "4"}}},
+                        withColumns(funnyWithSpeed, {{"numberStarsReach", "4"}})},
         ConstructorCase{"downloaded track with delays",
                         [] {
                             return SongInfo(7, "Hope", SongInfo::TYPE_DIAMOND, 2000, 12, true, 379, 5, "Someone", 10.0f,
@@ -269,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             10.0f, "http://a/jingle", "jinglebell", "sq/JingleBell", true,
                                             "MyFirstSongTrack", "http://a/trailer.mp3");
                         },
-                        withColumn(catalogRowArguments, "urlTrailer", "'http://a/trailer.mp3'")}));
+                        withColumns(catalogRowArguments, {{"urlTrailer", "'http://a/trailer.mp3'"}})}));
 
 TEST_F(StoredRecord, TheComposerIsStoredButNeverShown) {
     const SongInfo song(9, "Funny", SongInfo::TYPE_SCORE, 300, "{}", 41, true, 379, 52, "Her");
