@@ -17,9 +17,9 @@ constexpr double peak = 0.6;
 constexpr double decayPerSecond = 150;
 
 void addClick(std::vector<float>& samples, std::size_t startFrame, double pitchHz) {
-    const auto frames = static_cast<std::size_t>(clickSeconds * audio::mixRate);
+    const auto frames = static_cast<std::size_t>(clickSeconds * audio::defaultRate);
     for (std::size_t i = 0; i < frames; ++i) {
-        const double t = static_cast<double>(i) / audio::mixRate;
+        const double t = static_cast<double>(i) / audio::defaultRate;
         const float value =
             static_cast<float>(peak * std::exp(-decayPerSecond * t) * std::sin(2 * std::numbers::pi * pitchHz * t));
         const std::size_t at = (startFrame + i) * audio::mixChannels;
@@ -31,7 +31,7 @@ void addClick(std::vector<float>& samples, std::size_t startFrame, double pitchH
 }  // namespace
 
 std::shared_ptr<audio::Clip> makeClickTrack(int beats, double beatSeconds) {
-    const auto beatFrames = static_cast<std::size_t>(std::lround(beatSeconds * audio::mixRate));
+    const auto beatFrames = static_cast<std::size_t>(std::lround(beatSeconds * audio::defaultRate));
     // A beat of quiet after the last click, so that it rings out before the track ends.
     std::vector<float> samples((static_cast<std::size_t>(beats) + 2) * beatFrames * audio::mixChannels, 0.0f);
     for (int beat = 1; beat <= beats; ++beat) {

@@ -37,6 +37,13 @@ GameProgram::GameProgram(const Options& options)
 
 GameProgram::~GameProgram() = default;
 
+headless::HeadlessOptions headlessDevice(const Options& options) {
+    headless::HeadlessOptions device;
+    device.audioLatencyMs = options.audioLatencyMs.value_or(0);
+    device.audioRate = options.audioRate.value_or(audio::defaultRate);
+    return device;
+}
+
 void writeReport(const nlohmann::ordered_json& report, const std::string& where, std::ostream& out) {
     const std::string text = report.dump(2) + "\n";
     if (where == "-") {

@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "app/platform_services.h"
 #include "platform/engine/engine.h"
+#include "platform/headless/headless_runner.h"
 #include "services/deployment_settings.h"
 
 namespace keyfall::system {
@@ -40,6 +41,9 @@ private:
     // Made once the platform's services are in the engine.
     std::optional<DeviceServices> devices_;
 };
+
+// The headless device the command line asks for: how late it is heard and the rate it runs at.
+headless::HeadlessOptions headlessDevice(const Options& options);
 
 // Writes a report as JSON to a file, or to `out` for "-".
 void writeReport(const nlohmann::ordered_json& report, const std::string& where, std::ostream& out);

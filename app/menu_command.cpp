@@ -24,12 +24,10 @@ void runGameFrames(const Options& options, GameProgram& program, int headlessFra
                    std::function<std::optional<std::filesystem::path>()> screenshotWanted) {
     PlatformServices& platform = program.platform;
     if (options.headless) {
-        headless::HeadlessOptions device;
-        device.audioLatencyMs = options.audioLatencyMs.value_or(0);
-        headless::HeadlessRunner runner(program.engine, &platform.mixer(), device);
+        headless::HeadlessRunner runner(program.engine, &platform.mixer(), headlessDevice(options));
         runner.runUntilQuit(headlessFrameLimit);
     } else {
-        sdl::SdlApp window(program.assetFolder, &platform.mixer());
+        sdl::SdlApp window(program.assetFolder, &platform.mixer(), options.audioRate.value_or(0));
         restoreWindowPlace(window);
         sdl::RunOptions run;
         run.frameLimit = options.frames;

@@ -63,6 +63,19 @@ Number wholeNumber(std::string_view name, std::string_view text, Number least) {
     return number;
 }
 
+// Sound devices run from telephone quality to studio rates; beyond them a song would decode to gigabytes.
+int audioRate(std::string_view text) {
+    constexpr int least = 8000;
+    constexpr int most = 192000;
+    int rate = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
+    if (error != std::errc() || end != text.data() + text.size() || rate < least || rate > most) {
+        throw UsageError("--audio-rate needs a rate in Hz from " + std::to_string(least) + " to " +
+                         std::to_string(most) + ", not '" + std::string(text) + "'");
+    }
+    return rate;
+}
+
 int positiveNumber(std::string_view name, std::string_view text) { return wholeNumber<int>(name, text, 1); }
 
 double songSeconds(std::string_view name, std::string_view text) {
@@ -83,7 +96,7 @@ OfferChoice offerChoice(std::string_view text) {
     throw UsageError("--at-offer takes diamonds, video, give-up or wait, not '" + std::string(text) + "'");
 }
 
-constexpr std::array<OptionRule, 20> rules{{
+constexpr std::array<OptionRule, 21> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
      [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); },
@@ -122,6 +135,10 @@ constexpr std::array<OptionRule, 20> rules{{
      "play, menu, calibrate: the player's audio offset for this run, instead of the stored one",
      [](Options& o, std::string_view value) { o.audioOffsetMs = wholeNumber<int>("--audio-offset-ms", value, -1000); },
      play | menu | calibrate},
+    {"--audio-rate", "HZ",
+     "play, menu, calibrate: ask the sound device for HZ frames a second instead of its own rate; with "
+     "--headless, the rate the device runs at (44100 by default)",
+     [](Options& o, std::string_view value) { o.audioRate = audioRate(value); }, play | menu | calibrate},
     {"--autotap-late-ms", "L",
      "calibrate: an automatic tapper taps L ms after each click as it is really heard, and the program ends "
      "once the taps propose an offset",

@@ -41,6 +41,7 @@ struct Options {
     std::optional<std::string> report;  // where the run's report goes: a file, or "-" for the output
     std::optional<int> audioLatencyMs;  // headless: how late what is rendered is heard
     std::optional<int> audioOffsetMs;   // the player's audio offset, instead of the stored one
+    std::optional<int> audioRate;       // the rate asked of the sound device instead of its own
 
     // Driving the menu.
     std::optional<std::filesystem::path> script;  // the steps, one a line

@@ -36,16 +36,14 @@ int playSong(const Options& options, std::ostream& out) {
 
     followAudioOffset(engine, platform.mixer(), options.audioOffsetMs);
     if (options.headless) {
-        headless::HeadlessOptions device;
-        device.audioLatencyMs = options.audioLatencyMs.value_or(0);
-        headless::HeadlessRunner runner(engine, &platform.mixer(), device);
+        headless::HeadlessRunner runner(engine, &platform.mixer(), headlessDevice(options));
         runner.runUntil([&] { return session.finished() || engine.quitRequested(); },
                         options.maxFrames.value_or(headlessFrameLimit));
     } else {
         // The window takes its size from the display's height at the first frame.
         engine.scene().createObject("ScreenResolution").addComponent<menu::ScreenResolutionUtils>().fullScreen =
             options.fullscreen;
-        sdl::SdlApp window(program.assetFolder, &platform.mixer());
+        sdl::SdlApp window(program.assetFolder, &platform.mixer(), options.audioRate.value_or(0));
         restoreWindowPlace(window);
         sdl::RunOptions run;
         run.frameLimit = options.maxFrames ? options.maxFrames : options.frames;

@@ -2,8 +2,10 @@
 
 namespace keyfall::audio {
 
-// The one format the mixer works in: every clip is decoded into it and the device runs at it.
-inline constexpr int mixRate = 44100;
+// The mixer works in interleaved stereo float. Every clip keeps the rate it was decoded at and the
+// output runs at the device's own; this rate stands where nothing names one: an output without a
+// device, a device that does not say its rate, and clips built in code.
+inline constexpr int defaultRate = 44100;
 inline constexpr int mixChannels = 2;
 
 }  // namespace keyfall::audio

@@ -1,10 +1,11 @@
 #include "platform/audio/clip.h"
 
-#include "platform/audio/audio_format.h"
+#include <stdexcept>
 
 namespace keyfall::audio {
 
-Clip::Clip(std::string name, std::vector<float> samples) : name_(std::move(name)) {
+Clip::Clip(std::string name, std::vector<float> samples, int sampleRate) : name_(std::move(name)), sampleRate_(sampleRate) {
+    if (sampleRate <= 0) throw std::invalid_argument("clip " + name_ + ": a rate of " + std::to_string(sampleRate) + " Hz");
     samples.resize(samples.size() - samples.size() % mixChannels);
     samples_.store(std::make_shared<const std::vector<float>>(std::move(samples)));
 }
@@ -14,6 +15,6 @@ std::size_t Clip::frames() const {
     return held ? held->size() / mixChannels : 0;
 }
 
-float Clip::length() const { return static_cast<float>(static_cast<double>(frames()) / mixRate); }
+float Clip::length() const { return static_cast<float>(static_cast<double>(frames()) / sampleRate_); }
 
 }  // namespace keyfall::audio

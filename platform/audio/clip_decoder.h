@@ -9,7 +9,8 @@
 
 namespace keyfall::audio {
 
-// Decodes MP3, Ogg Vorbis or WAV bytes whole into the mix format. Opens SDL_mixer on the dummy driver
+// Decodes MP3, Ogg Vorbis or WAV bytes whole into float stereo at the rate the sound device runs at,
+// so that a song at pitch 1 plays without resampling. Opens SDL_mixer on the dummy driver at 44100 Hz
 // if nothing has opened it yet. Bytes that do not decode are an AudioError naming the clip. Clips
 // longer than ten minutes are refused before they are decoded. The desktop backend in platform/sdl
 // does the decoding, so no SDL header reaches the users of audio.

@@ -2,32 +2,42 @@
 
 #include <algorithm>
 
-#include "platform/audio/audio_format.h"
-
 namespace keyfall::audio::detail {
 
-void VoiceState::mixInto(float* out, std::size_t frames, float groupVolume) {
-    const std::shared_ptr<const std::vector<float>> held = clip ? clip->samples() : nullptr;
-    const float* samples = held ? held->data() : nullptr;
-    const auto clipFrames = static_cast<std::int64_t>(held ? held->size() / mixChannels : 0);
-    const auto end = static_cast<double>(clipFrames);
-    const float gain = muted ? 0.0f : volume * groupVolume;
-    // Locals, so that writes to `out` cannot be taken for writes to this voice.
-    const double step = pitch;
-    double at = position;
+namespace {
 
-    std::size_t i = 0;
-    for (; i < frames && at < 0; ++i) at += step;
-    for (; i < frames && at < end; ++i) {
+// Adds `gain` times the `count` frames of `samples` from source frame `at` on, `step` source frames
+// to an output frame and linearly between them, into `out` until its `frames` are full or the
+// samples end; answers the source frame it stopped at.
+double addStepped(float* out, std::size_t frames, const float* samples, std::int64_t count, double at, double step,
+                  float gain) {
+    const auto end = static_cast<double>(count);
+    for (std::size_t i = 0; i < frames && at < end; ++i) {
         const auto index = static_cast<std::int64_t>(at);
         const auto fraction = static_cast<float>(at - static_cast<double>(index));
         const float* a = samples + index * mixChannels;
-        const float* b = index + 1 < clipFrames ? a + mixChannels : a;
+        const float* b = index + 1 < count ? a + mixChannels : a;
         out[i * mixChannels] += gain * (a[0] + fraction * (b[0] - a[0]));
         out[i * mixChannels + 1] += gain * (a[1] + fraction * (b[1] - a[1]));
         at += step;
     }
-    if (at >= end) {
+    return at;
+}
+
+}  // namespace
+
+void VoiceState::mixInto(float* out, std::size_t frames, float groupVolume, int outputRate) {
+    const std::shared_ptr<const std::vector<float>> held = clip ? clip->samples() : nullptr;
+    const auto clipFrames = static_cast<std::int64_t>(held ? held->size() / mixChannels : 0);
+    const float gain = muted ? 0.0f : volume * groupVolume;
+    // Locals, so that writes to `out` cannot be taken for writes to this voice.
+    const double step = pitch * clipRate / outputRate;
+    double at = position;
+
+    std::size_t i = 0;
+    for (; i < frames && at < 0; ++i) at += step;
+    if (clipFrames > 0) at = addStepped(out + i * mixChannels, frames - i, held->data(), clipFrames, at, step, gain);
+    if (at >= static_cast<double>(clipFrames)) {
         playing = false;
         at = 0;
     }
@@ -35,27 +45,25 @@ void VoiceState::mixInto(float* out, std::size_t frames, float groupVolume) {
 }
 
 double VoiceState::heardPosition(double elapsed, double sinceAnchor) const {
-    if (playing && anchored) return position + std::max(sinceAnchor, 0.0) * mixRate * pitch;
+    if (playing && anchored) return position + std::max(sinceAnchor, 0.0) * clipRate * pitch;
     if (!playing || !blockValid) return position;
-    return std::min(blockStart + std::max(elapsed, 0.0) * mixRate * blockPitch, blockEnd);
+    return std::min(blockStart + std::max(elapsed, 0.0) * clipRate * blockPitch, blockEnd);
 }
 
-void OneShotState::mixInto(float* out, std::size_t frames, float groupVolume) {
-    const float* from = samples->data() + frame * mixChannels;
-    const std::size_t count = std::min(frames, samples->size() / mixChannels - frame);
-    const float gain = volume * groupVolume;
-    for (std::size_t i = 0; i < count * mixChannels; ++i) out[i] += gain * from[i];
-    frame += count;
-    if (frame * mixChannels >= samples->size()) playing = false;
+void OneShotState::mixInto(float* out, std::size_t frames, float groupVolume, int outputRate) {
+    const auto count = static_cast<std::int64_t>(samples->size() / mixChannels);
+    position = addStepped(out, frames, samples->data(), count, position, static_cast<double>(sampleRate) / outputRate,
+                          volume * groupVolume);
+    if (position >= static_cast<double>(count)) playing = false;
 }
 
 void MixState::mix(float* out, std::size_t frames) {
     std::fill(out, out + frames * mixChannels, 0.0f);
     for (auto& voice : voices) {
-        if (voice->playing) voice->mixInto(out, frames, musicVolume);
+        if (voice->playing) voice->mixInto(out, frames, musicVolume, outputRate);
     }
     for (auto& oneShot : oneShots) {
-        if (oneShot.playing) oneShot.mixInto(out, frames, effectsVolume);
+        if (oneShot.playing) oneShot.mixInto(out, frames, effectsVolume, outputRate);
     }
 }
 
@@ -84,14 +92,14 @@ double MixState::heardAfterDelay(VoiceState& voice, std::chrono::steady_clock::t
     }
     // Nothing is heard before it is rendered, so a negative offset cannot bring the sound forward.
     const double delay = std::max(outputLatency + playerOffset, 0.0);
-    voice.heardFloor = std::max(rendered - delay * mixRate * voice.pitch, voice.heardFloor);
+    voice.heardFloor = std::max(rendered - delay * voice.clipRate * voice.pitch, voice.heardFloor);
     return voice.heardFloor;
 }
 
 double MixState::reallyHeard(const VoiceState& voice, std::chrono::steady_clock::time_point now) const {
     const double rendered = heardPosition(voice, now);
     if (!voice.playing) return rendered;
-    return std::max(rendered - (outputLatency + unreportedLatency) * mixRate * voice.pitch, voice.playedFrom);
+    return std::max(rendered - (outputLatency + unreportedLatency) * voice.clipRate * voice.pitch, voice.playedFrom);
 }
 
 void MixState::anchor(VoiceState& voice) {

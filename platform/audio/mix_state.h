@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/audio/audio_format.h"
 #include "platform/audio/clip.h"
 
 // What the mixer and its voices share. The render thread reads it under the lock; the voices keep it
@@ -17,6 +18,8 @@ namespace keyfall::audio::detail {
 
 struct VoiceState {
     std::shared_ptr<Clip> clip;
+    // The clip's rate, in which positions count; set only by the thread that controls the voice.
+    double clipRate = defaultRate;
     double position = 0;  // in source frames; negative during a lead-in
     float pitch = 1;
     float volume = 1;
@@ -40,9 +43,9 @@ struct VoiceState {
     // Where it was last started or moved to: nothing before it is heard once it plays.
     double playedFrom = 0;
 
-    // Adds the next `frames` frames to `out`, scaled by `groupVolume` as well, and advances; a clip that
-    // ends leaves the voice stopped at 0.
-    void mixInto(float* out, std::size_t frames, float groupVolume);
+    // Adds the next `frames` frames of an output at `outputRate` to `out`, scaled by `groupVolume` as
+    // well, and advances; a clip that ends leaves the voice stopped at 0.
+    void mixInto(float* out, std::size_t frames, float groupVolume, int outputRate);
     // The position as heard `elapsed` seconds after the last device block was handed over, and
     // `sinceAnchor` seconds after the voice was anchored.
     double heardPosition(double elapsed, double sinceAnchor) const;
@@ -50,13 +53,15 @@ struct VoiceState {
 
 struct OneShotState {
     std::shared_ptr<const std::vector<float>> samples;  // kept after the end so that the main thread frees it
-    std::size_t frame = 0;
+    int sampleRate = defaultRate;
+    double position = 0;  // in source frames
     float volume = 1;
     bool playing = false;
     std::uint64_t started = 0;  // order of starting, to find the oldest
 
-    // Adds the next `frames` frames to `out`, scaled by `groupVolume` as well; stops at the end of the samples.
-    void mixInto(float* out, std::size_t frames, float groupVolume);
+    // Adds the next `frames` frames of an output at `outputRate` to `out`, scaled by `groupVolume` as
+    // well; stops at the end of the samples.
+    void mixInto(float* out, std::size_t frames, float groupVolume, int outputRate);
 };
 
 struct MixState {
@@ -89,10 +94,13 @@ struct MixState {
     // The player's volumes over all song voices and over all one-shots.
     float musicVolume = 1;
     float effectsVolume = 1;
+    // Frames a second of what is rendered: the device's own rate.
+    int outputRate = defaultRate;
     std::chrono::steady_clock::time_point blockHandedOver;
-    // Frames handed to the device before the last block, and in it.
-    std::uint64_t framesBeforeBlock = 0;
-    std::size_t blockFrames = 0;
+    // Seconds of sound handed to the device before the last block, and in it: counted in time rather
+    // than frames, as a device opened again may run at another rate.
+    double secondsBeforeBlock = 0;
+    double blockSeconds = 0;
     // A device has taken blocks: positions read between callbacks move with time.
     bool deviceDriven = false;
     // Seconds from a frame being handed over to its being heard: the output's own buffer, which the

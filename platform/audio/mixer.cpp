@@ -1,8 +1,9 @@
 #include "platform/audio/mixer.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
-#include "platform/audio/audio_format.h"
 #include "platform/audio/voice.h"
 
 namespace keyfall::audio {
@@ -36,7 +37,8 @@ void Mixer::playOneShot(std::shared_ptr<const Clip> clip, float volume) {
         finished[static_cast<std::size_t>(slot - slots.begin())] = std::move(slot->samples);
     }
     slot->samples = std::move(samples);
-    slot->frame = 0;
+    slot->sampleRate = clip->sampleRate();
+    slot->position = 0;
     slot->volume = std::clamp(volume, 0.0f, 1.0f);
     slot->playing = true;
     slot->started = ++state_->oneShotsStarted;
@@ -62,7 +64,7 @@ void Mixer::renderForDevice(float* out, std::size_t frames) {
         if (voice->anchored && voice->playing) {
             // Skips what the voice would have played since it was started or moved.
             voice->position += std::max(std::chrono::duration<double>(handedOver - voice->anchor).count(), 0.0) *
-                               mixRate * voice->pitch;
+                               voice->clipRate * voice->pitch;
         }
         voice->anchored = false;
         voice->blockStart = voice->position;
@@ -74,16 +76,25 @@ void Mixer::renderForDevice(float* out, std::size_t frames) {
         voice->blockValid = voice->playing;
     }
     state_->blockHandedOver = handedOver;
-    state_->framesBeforeBlock += state_->blockFrames;
-    state_->blockFrames = frames;
+    state_->secondsBeforeBlock += state_->blockSeconds;
+    state_->blockSeconds = static_cast<double>(frames) / state_->outputRate;
 }
 
 double Mixer::deviceSeconds() const {
     const auto now = state_->clock();
     std::lock_guard lock(state_->mutex);
-    const double intoBlock =
-        std::min(std::max(state_->secondsSinceBlock(now), 0.0) * mixRate, static_cast<double>(state_->blockFrames));
-    return (static_cast<double>(state_->framesBeforeBlock) + intoBlock) / mixRate;
+    return state_->secondsBeforeBlock + std::clamp(state_->secondsSinceBlock(now), 0.0, state_->blockSeconds);
+}
+
+void Mixer::setOutputRate(int framesPerSecond) {
+    if (framesPerSecond <= 0) throw std::invalid_argument("an output rate of " + std::to_string(framesPerSecond) + " Hz");
+    std::lock_guard lock(state_->mutex);
+    state_->outputRate = framesPerSecond;
+}
+
+int Mixer::outputRate() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->outputRate;
 }
 
 void Mixer::setOutputLatency(double seconds) {

@@ -11,8 +11,9 @@ namespace keyfall::audio {
 
 class Voice;
 
-// Mixes song voices and one-shots into interleaved stereo at mixRate. Rendering is the only thing that
-// moves the voices; the audio thread renders while the main thread controls the voices, under one lock.
+// Mixes song voices and one-shots into interleaved stereo at the output's rate, stepping through each
+// clip at its own. Rendering is the only thing that moves the voices; the audio thread renders while
+// the main thread controls the voices, under one lock.
 class Mixer {
 public:
     using Clock = detail::MixState::Clock;
@@ -41,6 +42,11 @@ public:
     // Seconds of sound the device has played, moving smoothly between callbacks as the voices'
     // positions do: the clock that keeps a song and what follows it in step. 0 before the first block.
     double deviceSeconds() const;
+
+    // Frames a second of what render writes: the device's own rate, set before it pulls (44100 until
+    // then). A rate that is not positive is a std::invalid_argument.
+    void setOutputRate(int framesPerSecond);
+    int outputRate() const;
 
     // How long a rendered frame takes to be heard, as the device reports it.
     void setOutputLatency(double seconds);

@@ -12,10 +12,19 @@
 
 namespace keyfall::audio {
 
+namespace {
+
+// The rate of the song's frames, which the audio source counts in.
+int clipRate(const Timeline& timeline) {
+    return timeline.sourceClip() ? timeline.sourceClip()->sampleRate() : defaultRate;
+}
+
+}  // namespace
+
 void MusicPlayer::load(std::shared_ptr<Timeline> timeline, int startSample, bool autoPlay) {
     AudioSource& source = audioSource();
     source.setClip(timeline->sourceClip());
-    source.setTimeSamples(static_cast<int>(std::int64_t{startSample} * mixRate / timeline->sampleRate()));
+    source.setTimeSamples(static_cast<int>(std::int64_t{startSample} * clipRate(*timeline) / timeline->sampleRate()));
     package().load(timeline);
     timeline->setLatestSampleTime(std::max(startSample, 0));
     followedSample_ = timeline->latestSampleTime();
@@ -33,7 +42,7 @@ void MusicPlayer::update() {
 
 int MusicPlayer::songSample() const {
     const std::int64_t frames = std::max(audioSource().timeSamples(), 0);
-    return static_cast<int>(frames * timeline_->sampleRate() / mixRate);
+    return static_cast<int>(frames * timeline_->sampleRate() / clipRate(*timeline_));
 }
 
 AudioSource& MusicPlayer::audioSource() const {

@@ -18,6 +18,7 @@ void Voice::setClip(std::shared_ptr<Clip> clip) {
     std::lock_guard lock(mix_->mutex);
     // The old clip leaves with `clip`, after the lock, so a last reference is not freed while rendering waits.
     std::swap(state_.clip, clip);
+    state_.clipRate = state_.clip ? state_.clip->sampleRate() : defaultRate;
     state_.playing = false;
     state_.position = 0;
     state_.blockValid = false;
@@ -72,7 +73,7 @@ double Voice::heardFrames() const {
 double Voice::reallyHeardPosition() const {
     const auto now = mix_->clock();
     std::lock_guard lock(mix_->mutex);
-    return mix_->reallyHeard(state_, now) / mixRate;
+    return mix_->reallyHeard(state_, now) / state_.clipRate;
 }
 
 void Voice::moveTo(double frames) {
@@ -84,9 +85,9 @@ void Voice::moveTo(double frames) {
     mix_->anchor(state_);
 }
 
-float Voice::position() const { return static_cast<float>(heardFrames() / mixRate); }
+float Voice::position() const { return static_cast<float>(heardFrames() / state_.clipRate); }
 
-void Voice::setPosition(float seconds) { moveTo(static_cast<double>(seconds) * mixRate); }
+void Voice::setPosition(float seconds) { moveTo(static_cast<double>(seconds) * state_.clipRate); }
 
 int Voice::positionSamples() const { return static_cast<int>(std::floor(heardFrames())); }
 

@@ -14,7 +14,7 @@ struct VoiceState;
 
 // A song voice of a mixer: one clip played at a pitch, a volume and a position. Safe to control while
 // the audio thread renders, and to keep after the mixer is gone. Positions are in source frames of the
-// clip ("samples") or in seconds.
+// clip ("samples", at the clip's rate, 44100 without a clip) or in seconds.
 class Voice {
 public:
     ~Voice();

@@ -12,6 +12,7 @@ HeadlessRunner::HeadlessRunner(engine::Engine& engine, audio::Mixer* mixer, Head
     : engine_(engine), mixer_(mixer), options_(options) {
     engine_.setScreenSize(options_.screenWidth, options_.screenHeight);
     if (mixer_) {
+        mixer_->setOutputRate(options_.audioRate);
         mixer_->setUnreportedLatency(options_.audioLatencyMs / 1000.0);
         engine_.services().provide<audio::Mixer>(*mixer_);
     }
@@ -97,7 +98,7 @@ engine::Vec2 HeadlessRunner::toScreen(engine::Vec3 world) const {
 
 void HeadlessRunner::pullAudio() {
     if (!mixer_) return;
-    audioFramesOwed_ += static_cast<double>(options_.frameTime) * audio::mixRate;
+    audioFramesOwed_ += static_cast<double>(options_.frameTime) * options_.audioRate;
     auto frames = static_cast<std::size_t>(std::floor(audioFramesOwed_));
     audioFramesOwed_ -= static_cast<double>(frames);
     audioBuffer_.resize(frames * audio::mixChannels);

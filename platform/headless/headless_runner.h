@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_format.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/recording_system.h"
 
@@ -24,11 +25,13 @@ struct HeadlessOptions {
     int displayHeight = 1920;
     // What the mixer renders is heard this much later, as through a sound card's buffer.
     int audioLatencyMs = 0;
+    // The rate the mixer renders at, as a device's own.
+    int audioRate = audio::defaultRate;
 };
 
 // Drives an engine without a window: every frame lasts exactly the fixed frame time, input comes
-// from a script, and the mixer is pulled for frame time × 44100 frames after each frame, so a run
-// reproduces exactly. The window sizes the game asks of its screen take effect at the next frame.
+// from a script, and the mixer is pulled for frame time × the audio rate frames after each frame, so
+// a run reproduces exactly. The window sizes the game asks of its screen take effect at the next frame.
 class HeadlessRunner {
 public:
     // The mixer may be null for runs without sound; given, it becomes the engine's mixer service.

@@ -18,10 +18,11 @@ namespace keyfall::sdl {
 
 // The window's side of the engine's screen service.
 struct SdlApp::Parts : system::Screen {
-    Parts(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
+    Parts(const std::filesystem::path& assetFolder, audio::Mixer* mixer, int audioRate)
         : window("Keyfall", 540, 960), renderer(window.renderer(), assetFolder) {
-        // Opened before the game decodes any sound, so that the device owns SDL's audio.
-        if (mixer) sound.emplace(*mixer);
+        // Opened before the game decodes any sound, so that the device owns SDL's audio and the clips
+        // are decoded at its rate.
+        if (mixer) sound.emplace(*mixer, audioRate);
     }
 
     int displayHeight() const override { return window.displayHeight(); }
@@ -54,8 +55,8 @@ void waitUntil(Uint64 deadline, double ticksPerSecond) {
 }
 }  // namespace
 
-SdlApp::SdlApp(const std::filesystem::path& assetFolder, audio::Mixer* mixer)
-    : mixer_(mixer), parts_(std::make_unique<Parts>(assetFolder, mixer)) {}
+SdlApp::SdlApp(const std::filesystem::path& assetFolder, audio::Mixer* mixer, int audioRate)
+    : mixer_(mixer), parts_(std::make_unique<Parts>(assetFolder, mixer, audioRate)) {}
 
 SdlApp::~SdlApp() = default;
 

@@ -34,10 +34,10 @@ struct RunOptions {
 // while it plays.
 class SdlApp {
 public:
-    // Opens a 540 x 960 window titled "Keyfall" and, given a mixer, the sound device playing it;
-    // throws when there is no display or a font is missing.
+    // Opens a 540 x 960 window titled "Keyfall" and, given a mixer, the sound device playing it, at
+    // `audioRate` or, given 0, at the device's own; throws when there is no display or a font is missing.
     explicit SdlApp(const std::filesystem::path& assetFolder = assets::defaultAssetFolder(),
-                    audio::Mixer* mixer = nullptr);
+                    audio::Mixer* mixer = nullptr, int audioRate = 0);
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;

@@ -18,7 +18,9 @@ public:
     // The buffer the device asks for at each callback: small, since what it holds is heard late.
     static constexpr int bufferFrames = 512;
 
-    explicit AudioDevice(audio::Mixer& mixer);
+    // Opens the default output at `requestedRate`, or at the device's own where it is 0, and sets the
+    // mixer's output rate to the rate obtained.
+    explicit AudioDevice(audio::Mixer& mixer, int requestedRate = 0);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -31,13 +33,22 @@ public:
     const std::string& fallbackReason() const { return fallbackReason_; }
     // The device that plays, for the player; empty on the dummy driver.
     const std::string& name() const { return name_; }
+    // Frames a second the device runs at.
+    int rate() const { return feed_.rate; }
     // SDL's id of the device, as SDL_AUDIODEVICEREMOVED names it; 0 if SDL_mixer's device was not found.
     std::uint32_t id() const { return id_; }
     // The device went away (unplugged, or its server gone): SDL has stopped it. False for a device
     // without an id, which cannot be watched.
     bool stopped() const;
 
+    // What the device's callback reads.
+    struct Feed {
+        audio::Mixer* mixer;
+        int rate;
+    };
+
 private:
+    Feed feed_;
     std::string driver_;
     std::string fallbackReason_;
     std::string name_;

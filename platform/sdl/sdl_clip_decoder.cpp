@@ -13,7 +13,7 @@ namespace keyfall::audio {
 
 namespace {
 
-// Songs last a few minutes; ten minutes decode to about 200 MiB in the mix format, and a clip that
+// Songs last a few minutes; ten minutes decode to about 200 MiB of float stereo at 44100 Hz, and a clip that
 // claims more is refused before SDL sets aside room for it (a crafted length overflows its sizes).
 constexpr double maxClipMinutes = 10;
 
@@ -33,14 +33,14 @@ void checkLength(const std::string& label, SDL_RWops* source) {
 }
 
 // Takes the source and closes it, as Mix_LoadWAV_RW does with freesrc set.
-std::shared_ptr<Clip> decode(std::string name, SDL_RWops* source) {
+std::shared_ptr<Clip> decode(std::string name, SDL_RWops* source, int outputRate) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
     if (chunk == nullptr) throw AudioError("clip " + name + ": cannot decode: " + Mix_GetError());
-    // SDL_mixer has converted the chunk to the output format, which is the mix format.
+    // SDL_mixer has converted the chunk to the output's format: float stereo at the output's rate.
     const auto* first = reinterpret_cast<const float*>(chunk->abuf);
     std::vector<float> samples(first, first + chunk->alen / sizeof(float));
     Mix_FreeChunk(chunk);
-    return std::make_shared<Clip>(std::move(name), std::move(samples));
+    return std::make_shared<Clip>(std::move(name), std::move(samples), outputRate);
 }
 
 }  // namespace
@@ -48,9 +48,9 @@ std::shared_ptr<Clip> decode(std::string name, SDL_RWops* source) {
 std::shared_ptr<Clip> decodeClip(std::string name, const Bytes& bytes) {
     if (bytes.empty()) throw AudioError("clip " + name + ": cannot decode: no data");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw AudioError("clip " + name + ": too large to decode");
-    sdl::mixer_output::ensureOpenForDecoding();
+    const int outputRate = sdl::mixer_output::ensureOpenForDecoding();
     checkLength(name, SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    return decode(std::move(name), SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return decode(std::move(name), SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), outputRate);
 }
 
 }  // namespace keyfall::audio

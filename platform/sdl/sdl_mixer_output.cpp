@@ -9,16 +9,27 @@
 namespace keyfall::sdl::mixer_output {
 
 using audio::AudioError;
+using audio::defaultRate;
 using audio::mixChannels;
-using audio::mixRate;
 
 namespace {
 
 enum class Holder { Nobody, Decoding, Device };
 Holder holder = Holder::Nobody;
 
-// Opens SDL_mixer on a driver (nullptr: the system's choice); returns SDL's complaint, or "" when open.
-std::string openOn(const char* driver, int bufferFrames) {
+// The rate to ask of the driver's default output: the one asked for, else the device's own where the
+// driver says it (PulseAudio, PipeWire, WASAPI, Core Audio, …), else the default. Call with the audio
+// subsystem started.
+int rateToAsk(int requestedRate) {
+    if (requestedRate > 0) return requestedRate;
+    SDL_AudioSpec own;
+    if (SDL_GetDefaultAudioInfo(nullptr, &own, 0) == 0 && own.freq > 0) return own.freq;
+    return defaultRate;
+}
+
+// Opens SDL_mixer on a driver (nullptr: the system's choice) at `requestedRate` (0: the device's own);
+// returns SDL's complaint, or "" when open.
+std::string openOn(const char* driver, int bufferFrames, int requestedRate) {
     // An override, so that SDL_AUDIODRIVER in the environment cannot send the dummy output elsewhere.
     if (driver != nullptr) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
@@ -26,10 +37,12 @@ std::string openOn(const char* driver, int bufferFrames) {
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    // SDL converts to exactly the mix format, which the clips and the mixer assume; the buffer may be the
-    // device's own size, as the mixer takes its latency from the blocks it is asked for.
-    if (Mix_OpenAudioDevice(mixRate, AUDIO_F32SYS, mixChannels, bufferFrames, nullptr,
-                            SDL_AUDIO_ALLOW_SAMPLES_CHANGE) != 0) {
+    // SDL converts to float stereo, which the clips and the mixer assume. The rate and the buffer may
+    // be the device's own, so that SDL neither resamples nor pads: a driver that cannot run at the rate
+    // asked gives its nearest, and the mixer steps each clip to it and takes its latency from the blocks
+    // it is asked for.
+    if (Mix_OpenAudioDevice(rateToAsk(requestedRate), AUDIO_F32SYS, mixChannels, bufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_SAMPLES_CHANGE | SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         std::string problem = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return problem;
@@ -67,40 +80,41 @@ void close() {
 
 }  // namespace
 
-void ensureOpenForDecoding() {
+int ensureOpenForDecoding() {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
-        if (rate != mixRate || format != AUDIO_F32SYS || channels != mixChannels) {
-            throw AudioError("SDL_mixer is open at " + std::to_string(rate) + " Hz with " + std::to_string(channels) +
-                             " channels in format " + std::to_string(format) + "; clips need " +
-                             std::to_string(mixRate) + " Hz float stereo");
+        if (format != AUDIO_F32SYS || channels != mixChannels) {
+            throw AudioError("SDL_mixer is open with " + std::to_string(channels) + " channels in format " +
+                             std::to_string(format) + "; clips need float stereo");
         }
-        return;
+        return rate;
     }
     constexpr int decodingBufferFrames = 1024;
-    if (std::string problem = openOn("dummy", decodingBufferFrames); !problem.empty()) {
+    if (std::string problem = openOn("dummy", decodingBufferFrames, defaultRate); !problem.empty()) {
         throw AudioError("cannot open SDL_mixer on the dummy audio driver for decoding: " + problem);
     }
     holder = Holder::Decoding;
+    return defaultRate;
 }
 
-DeviceOpening openForDevice(int bufferFrames) {
+DeviceOpening openForDevice(int bufferFrames, int requestedRate) {
     if (holder == Holder::Device) throw AudioError("the audio device is open already");
     if (holder == Holder::Decoding) close();
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) throw AudioError("SDL_mixer was opened by someone else");
 
     DeviceOpening opening;
-    opening.problem = openOn(nullptr, bufferFrames);
+    opening.problem = openOn(nullptr, bufferFrames, requestedRate);
     if (!opening.problem.empty()) {
-        if (std::string problem = openOn("dummy", bufferFrames); !problem.empty()) {
+        if (std::string problem = openOn("dummy", bufferFrames, requestedRate); !problem.empty()) {
             throw AudioError("no audio output: " + opening.problem + "; the dummy driver: " + problem);
         }
     }
     holder = Holder::Device;
     opening.driver = SDL_GetCurrentAudioDriver();
     opening.id = openedDevice();
+    Mix_QuerySpec(&opening.rate, nullptr, nullptr);
     if (opening.problem.empty()) opening.name = defaultOutputName();
     return opening;
 }

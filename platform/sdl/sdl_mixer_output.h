@@ -13,15 +13,17 @@ struct DeviceOpening {
     std::string problem;   // why the system's device could not be used (then the driver is "dummy"); empty if it could
     std::string name;      // the device that plays, for the player; empty on the dummy driver
     std::uint32_t id = 0;  // SDL's id of the opened device, which its events name
+    int rate = 0;          // frames a second the output runs at
 };
 
-// Makes sure SDL_mixer is open in the mix format, so that it can decode: when nothing has opened it,
-// it is opened on SDL's dummy driver; when it is open in another format, that is an audio::AudioError.
-void ensureOpenForDecoding();
+// Makes sure SDL_mixer is open in float stereo, so that it can decode, and answers the rate it decodes
+// to: when nothing has opened it, it is opened on SDL's dummy driver at the default rate; when it is
+// open in another format, that is an audio::AudioError.
+int ensureOpenForDecoding();
 
-// Opens the output for the audio device: the system's device, else the dummy driver. An output that
-// decoding opened is closed first.
-DeviceOpening openForDevice(int bufferFrames);
+// Opens the output for the audio device: the system's device, else the dummy driver, at `requestedRate`
+// or, given 0, at the device's own. An output that decoding opened is closed first.
+DeviceOpening openForDevice(int bufferFrames, int requestedRate);
 
 // Closes what openForDevice opened.
 void closeForDevice();

@@ -4,7 +4,9 @@
 
 namespace keyfall::sdl {
 
-SoundOutput::SoundOutput(audio::Mixer& mixer) : mixer_(mixer) { device_.emplace(mixer_); }
+SoundOutput::SoundOutput(audio::Mixer& mixer, int requestedRate) : mixer_(mixer), requestedRate_(requestedRate) {
+    device_.emplace(mixer_, requestedRate_);
+}
 
 void SoundOutput::notice(const SDL_Event& event) {
     if (event.type == SDL_AUDIODEVICEREMOVED && event.adevice.iscapture == 0 && event.adevice.which == device_->id()) {
@@ -23,7 +25,7 @@ std::optional<engine::InputEvent> SoundOutput::replaceLost() {
     lost_ = false;
     // The old device goes first: SDL_mixer has one output, and the audio subsystem starts afresh.
     device_.reset();
-    device_.emplace(mixer_);
+    device_.emplace(mixer_, requestedRate_);
     ++reopens_;
     // What the restart announces, and any word left of the old device, is about devices no longer ours.
     SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);

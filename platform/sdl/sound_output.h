@@ -17,7 +17,9 @@ namespace keyfall::sdl {
 // or its sound server gone), so that the game goes on, silently on the dummy driver if nothing else opens.
 class SoundOutput {
 public:
-    explicit SoundOutput(audio::Mixer& mixer);
+    // Opens the default output at `requestedRate`, or at the device's own where it is 0; so again
+    // when the device goes away.
+    explicit SoundOutput(audio::Mixer& mixer, int requestedRate = 0);
 
     const AudioDevice& device() const { return *device_; }
     // Times the device was opened again.
@@ -35,6 +37,7 @@ public:
 
 private:
     audio::Mixer& mixer_;
+    int requestedRate_;
     std::optional<AudioDevice> device_;
     bool eventSaysLost_ = false;
     bool lost_ = false;

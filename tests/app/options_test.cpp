@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                  o.pauseAt = {20, 0.5, 10};
              })},
         Case{"ALatencyDeviceAndAnEarlyOffset",
-             {"play", "3", "--headless", "--autoplay", "--audio-latency-ms", "40", "--audio-offset-ms=-15"},
+             {"play", "3", "--headless", "--autoplay", "--audio-latency-ms", "40", "--audio-offset-ms=-15",
+              "--audio-rate", "48000"},
              with([](Options& o) {
                  o.command = Command::Play;
                  o.songId = 3;
@@ -136,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  o.autoplay = true;
                  o.audioLatencyMs = 40;
                  o.audioOffsetMs = -15;
+                 o.audioRate = 48000;
              })},
         Case{"AnAutomaticCalibration",
              {"calibrate", "--headless", "--audio-latency-ms", "30", "--autotap-late-ms", "5", "--save", "--report",
@@ -226,7 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"},
         ErrorCase{
             "LatencyWithoutHeadless", {"play", "1", "--audio-latency-ms", "40"}, "--audio-latency-ms needs --headless"},
-        ErrorCase{"OffsetBeyondASecond", {"play", "1", "--audio-offset-ms", "-1001"}, "not '-1001'"}),
+        ErrorCase{"OffsetBeyondASecond", {"play", "1", "--audio-offset-ms", "-1001"}, "not '-1001'"},
+        ErrorCase{"RateBelowTelephones", {"play", "1", "--audio-rate", "7999"},
+                  "--audio-rate needs a rate in Hz from 8000 to 192000, not '7999'"},
+        ErrorCase{"RateBeyondStudios", {"menu", "--audio-rate", "192001"}, "not '192001'"},
+        ErrorCase{"RateInKilohertz", {"calibrate", "--audio-rate", "48k"}, "not '48k'"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 TEST(Usage, HasOneLineForEachOption) {
@@ -250,6 +256,7 @@ TEST(Usage, HasOneLineForEachOption) {
                                                "--max-frames N ",
                                                "--audio-latency-ms L ",
                                                "--audio-offset-ms N ",
+                                               "--audio-rate HZ ",
                                                "--autotap-late-ms L ",
                                                "--save ",
                                                "--report FILE ",

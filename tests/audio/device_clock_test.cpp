@@ -182,5 +182,24 @@ TEST_F(DeviceClock, TheDeviceClockCountsThePlayedBlocksAndMovesWithTimeInTheLate
     EXPECT_NEAR(voice_->position(), mixer_.deviceSeconds(), 1e-6) << "a voice at pitch 1 keeps step with it";
 }
 
+// A device opened again after the last went away may run at another rate: the clock and the song go
+// on from where they were, in seconds, and the song counts its own frames at either rate.
+TEST_F(DeviceClock, ADeviceOpenedAgainAtAnotherRateGoesOnFromWhereTheLastStopped) {
+    voice_->setPitch(1.15f);
+    callback(1024);
+    callback(1024);
+    const double before = 2048.0 / 44100;
+    mixer_.setOutputRate(48000);
+    callback(960);
+    EXPECT_NEAR(mixer_.deviceSeconds(), before, 1e-9);
+    EXPECT_NEAR(voice_->position(), before * 1.15, 1e-6);
+    wait(10ms);
+    EXPECT_NEAR(mixer_.deviceSeconds(), before + 0.010, 1e-9);
+    EXPECT_NEAR(voice_->position(), (before + 0.010) * 1.15, 1e-6);
+    callback(960);
+    EXPECT_NEAR(mixer_.deviceSeconds(), before + 0.020, 1e-9) << "960 frames at 48 kHz last 20 ms";
+    EXPECT_NEAR(voice_->positionSamples(), (before + 0.020) * 1.15 * 44100, 1);
+}
+
 }  // namespace
 }  // namespace keyfall::audio

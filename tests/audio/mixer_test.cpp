@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/audio/voice.h"
@@ -247,6 +249,98 @@ TEST(OneShots, AClipWithoutAudioPlaysNothing) {
     mixer.playOneShot(clip);
     mixer.playOneShot(nullptr);
     EXPECT_EQ(renderFrames(mixer, 16)[0], 0.0f);
+}
+
+// A clip and a device each at a rate of their own, as when a song decoded for one device plays on the
+// next: the clip keeps its tone and its length, and positions keep counting the clip's frames.
+struct RateCase {
+    std::string name;
+    int clipRate;
+    int outputRate;
+    float pitch;
+};
+void PrintTo(const RateCase& c, std::ostream* out) { *out << c.name; }
+
+class Rates : public ::testing::TestWithParam<RateCase> {
+protected:
+    // How many output frames a sound may start or end off by: one, and one source frame's worth.
+    static double framesOff(const RateCase& c) { return 1 + static_cast<double>(c.outputRate) / c.clipRate; }
+    // The output frame after the last one that sounds.
+    static std::size_t soundEnd(const std::vector<float>& out) {
+        std::size_t end = out.size() / 2;
+        while (end > 0 && out[2 * (end - 1)] == 0.0f) --end;
+        return end;
+    }
+};
+
+TEST_P(Rates, ASongVoiceKeepsItsToneAndCountsTheClipsFrames) {
+    const auto& [name, clipRate, outputRate, pitch] = GetParam();
+    Mixer mixer;
+    mixer.setOutputRate(outputRate);
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    voice->setClip(testing::sineClip(441, 10, clipRate));
+    voice->setPitch(pitch);
+    voice->play();
+    std::vector<float> out = renderFrames(mixer, static_cast<std::size_t>(outputRate));
+    EXPECT_NEAR(voice->position(), pitch, 1e-4) << "one second of output plays `pitch` seconds of the song";
+    EXPECT_NEAR(voice->positionSamples(), pitch * clipRate, 1);
+    EXPECT_NEAR(testing::toneFrequency(out, 0, out.size() / 2, outputRate), 441 * pitch, 441 * pitch * 0.01);
+}
+
+TEST_P(Rates, ASongVoiceLastsTheClipsLengthAndItsLeadInTheSecondsItWasGiven) {
+    const auto& [name, clipRate, outputRate, pitch] = GetParam();
+    Mixer mixer;
+    mixer.setOutputRate(outputRate);
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    voice->setClip(testing::sineClip(441, 0.5, clipRate));
+    voice->setPitch(pitch);
+    voice->setPosition(-0.25f);
+    voice->play();
+    std::vector<float> out = renderFrames(mixer, static_cast<std::size_t>(outputRate));
+    EXPECT_FALSE(voice->isPlaying());
+    const double framesPerSongSecond = outputRate / static_cast<double>(pitch);
+    std::size_t firstSound = 0;
+    while (out[2 * firstSound] == 0.0f) ++firstSound;
+    EXPECT_NEAR(static_cast<double>(firstSound), 0.25 * framesPerSongSecond, framesOff(GetParam()));
+    EXPECT_NEAR(static_cast<double>(soundEnd(out)), 0.75 * framesPerSongSecond, framesOff(GetParam()));
+}
+
+TEST_P(Rates, AOneShotKeepsItsToneAndItsLength) {
+    const auto& [name, clipRate, outputRate, pitch] = GetParam();
+    Mixer mixer;
+    mixer.setOutputRate(outputRate);
+    mixer.playOneShot(testing::sineClip(441, 0.25, clipRate));
+    std::vector<float> out = renderFrames(mixer, static_cast<std::size_t>(outputRate) / 2);
+    EXPECT_NEAR(static_cast<double>(soundEnd(out)), 0.25 * outputRate, framesOff(GetParam()));
+    EXPECT_NEAR(testing::toneFrequency(out, 0, soundEnd(out), outputRate), 441, 441 * 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClipAndDevice, Rates,
+                         ::testing::Values(RateCase{"CdClipOnA48kDevice", 44100, 48000, 1},
+                                           RateCase{"CdClipOnA48kDeviceSpedUp", 44100, 48000, 1.15f},
+                                           RateCase{"48kClipOnACdDevice", 48000, 44100, 1},
+                                           RateCase{"48kClipOnA48kDeviceSpedUp", 48000, 48000, 1.15f},
+                                           RateCase{"LowClipOnAStudioDevice", 22050, 96000, 1.15f}),
+                         [](const ::testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+
+TEST(Rates, AClipAtTheDevicesRateAndPitchOneIsCopiedUnchanged) {
+    Mixer mixer;
+    mixer.setOutputRate(48000);
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    std::shared_ptr<Clip> song = testing::sineClip(441, 0.1, 48000);
+    voice->setClip(song);
+    voice->play();
+    mixer.playOneShot(testing::sineClip(441, 0.1, 48000));
+    std::vector<float> out = renderFrames(mixer, song->frames());
+    const std::vector<float>& samples = *song->samples();
+    for (std::size_t i = 0; i < samples.size(); i += 97) EXPECT_EQ(out[i], 2 * samples[i]) << i;
+}
+
+TEST(Rates, RatesThatAreNotPositiveAreRefused) {
+    Mixer mixer;
+    EXPECT_THROW(mixer.setOutputRate(0), std::invalid_argument);
+    EXPECT_EQ(mixer.outputRate(), 44100);
+    EXPECT_THROW(Clip("song", {}, -48000), std::invalid_argument);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ inline std::shared_ptr<Clip> rampClip(std::size_t frames) {
     return std::make_shared<Clip>("ramp", std::move(samples));
 }
 
-inline std::shared_ptr<Clip> sineClip(double frequency, double seconds) {
-    return std::make_shared<Clip>("sine", sine(frequency, seconds, 44100, 2));
+inline std::shared_ptr<Clip> sineClip(double frequency, double seconds, int rate = 44100) {
+    return std::make_shared<Clip>("sine", sine(frequency, seconds, rate, 2), rate);
 }
 
 }  // namespace keyfall::audio::testing

@@ -69,7 +69,7 @@ TEST(HeadlessRunner, ALostSoundDeviceIsAPauseAndNamesTheOutputForOneFrame) {
 }
 
 std::shared_ptr<audio::Clip> silence(double seconds) {
-    auto frames = static_cast<std::size_t>(seconds * audio::mixRate);
+    auto frames = static_cast<std::size_t>(seconds * audio::defaultRate);
     return std::make_shared<audio::Clip>("silence", std::vector<float>(frames * audio::mixChannels, 0.0f));
 }
 

@@ -64,7 +64,7 @@ void MenuScene::runFor(std::chrono::milliseconds wall) {
 }
 
 void MenuScene::renderAudio(float seconds) {
-    std::vector<float> out(static_cast<std::size_t>(seconds * audio::mixRate) * 2);
+    std::vector<float> out(static_cast<std::size_t>(seconds * audio::defaultRate) * 2);
     mixer.render(out.data(), out.size() / 2);
 }
 

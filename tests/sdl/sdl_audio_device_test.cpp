@@ -44,22 +44,36 @@ TEST(AudioDevice, PullsTheMixerFromTheDeviceOrTheDummyDriver) {
     RecordProperty("driver", device.driver());
     if (device.fellBack()) {
         EXPECT_EQ(device.driver(), "dummy");
+        EXPECT_EQ(device.rate(), 44100) << "the dummy driver names no rate of its own";
     } else {
         EXPECT_TRUE(device.fallbackReason().empty());
     }
     EXPECT_TRUE(calledBack.arrives());
-    EXPECT_EQ(decodeClip("tone", shortWav())->frames(), 4410u) << "decoding goes on through the device's output";
+    RecordProperty("rate", device.rate());
+    EXPECT_EQ(mixer.outputRate(), device.rate());
+    std::shared_ptr<audio::Clip> tone = decodeClip("tone", shortWav());
+    EXPECT_EQ(tone->sampleRate(), device.rate()) << "decoding goes on through the device's output, at its rate";
+    EXPECT_FLOAT_EQ(tone->length(), 0.1f);
 }
 
-TEST(AudioDevice, TakesOverFromDecodingAndHandsBackWhenClosed) {
+// Clips are decoded at the rate of whoever holds SDL's output: the device's while it is open, 44100 Hz
+// on the decoding output before and after.
+TEST(AudioDevice, TakesOverFromDecodingAtItsRateAndHandsBackWhenClosed) {
     EXPECT_EQ(decodeClip("before", shortWav())->frames(), 4410u);
     {
         CalledBack calledBack;
         Mixer mixer(calledBack.clock());
-        AudioDevice device(mixer);
+        AudioDevice device(mixer, 48000);
+        EXPECT_EQ(device.rate(), 48000);
+        EXPECT_EQ(mixer.outputRate(), 48000);
         EXPECT_TRUE(calledBack.arrives());
+        std::shared_ptr<audio::Clip> during = decodeClip("during", shortWav());
+        EXPECT_EQ(during->sampleRate(), 48000);
+        EXPECT_EQ(during->frames(), 4800u);
     }
-    EXPECT_EQ(decodeClip("after", shortWav())->frames(), 4410u);
+    std::shared_ptr<audio::Clip> after = decodeClip("after", shortWav());
+    EXPECT_EQ(after->sampleRate(), 44100);
+    EXPECT_EQ(after->frames(), 4410u);
     Mixer mixer;
     AudioDevice reopened(mixer);
     EXPECT_FALSE(reopened.driver().empty());

@@ -13,8 +13,9 @@ namespace {
 constexpr int latencyMs = 40;
 
 // Single tiles every 0.4 s from the second second, through a device that is heard 40 ms late.
-WorldSetup lateDevice(int tiles = 16) {
+WorldSetup lateDevice(int tiles = 16, int rate = 44100) {
     WorldSetup setup;
+    setup.audioRate = rate;
     setup.notes = evenNotes(tiles, 2.0, 0.4);
     setup.mobileAdsFill = 0;
     setup.secondNetworkFill = 0;
@@ -106,15 +107,17 @@ struct SyncCase {
     bool afterALap;
     double leastMs;
     double mostMs;
+    int rate = 44100;
 };
 
 class HeardSync : public ::testing::TestWithParam<SyncCase> {};
 
 // The tiles arrive on the music as heard: late by the device's delay without an offset, on it with a
-// matching one, at the song's own pitch and at the faster pitch of the next lap.
+// matching one, at the song's own pitch and at the faster pitch of the next lap, and on a device that
+// runs at another rate than the song was decoded at.
 TEST_P(HeardSync, TilesCrossTheHitLineWhenTheirNoteIsHeard) {
     const SyncCase& c = GetParam();
-    PlayFieldWorld world(lateDevice(10));
+    PlayFieldWorld world(lateDevice(10, c.rate));
     catalog::GameStats::setAudioOffsetMs(c.offsetMs);
     world.open();
     app::SyncMeter meter;
@@ -136,7 +139,11 @@ INSTANTIATE_TEST_SUITE_P(LateDevice, HeardSync,
                          ::testing::Values(SyncCase{"NoOffset", 0, false, latencyMs - 1.0, latencyMs + 1.0},
                                            SyncCase{"MatchingOffset", latencyMs, false, 0, 1.0},
                                            SyncCase{"NoOffsetAfterALap", 0, true, latencyMs - 1.0, latencyMs + 1.0},
-                                           SyncCase{"MatchingOffsetAfterALap", latencyMs, true, 0, 1.0}),
+                                           SyncCase{"MatchingOffsetAfterALap", latencyMs, true, 0, 1.0},
+                                           SyncCase{"NoOffsetOnA48kDevice", 0, false, latencyMs - 1.0,
+                                                    latencyMs + 1.0, 48000},
+                                           SyncCase{"MatchingOffsetAfterALapOnA48kDevice", latencyMs, true, 0, 1.0,
+                                                    48000}),
                          [](const ::testing::TestParamInfo<SyncCase>& info) { return info.param.name; });
 
 }  // namespace

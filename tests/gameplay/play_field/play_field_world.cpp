@@ -86,6 +86,7 @@ PlayFieldWorld::PlayFieldWorld(WorldSetup setup) : setup_(std::move(setup)) {
 
     headless::HeadlessOptions device;
     device.audioLatencyMs = setup_.audioLatencyMs;
+    device.audioRate = setup_.audioRate;
     runner_ = std::make_unique<headless::HeadlessRunner>(*engine_, &platform_->mixer(), device);
     app::followAudioOffset(*engine_, platform_->mixer(), std::nullopt);
     launcher_ = &app::buildMenuRoot(*engine_, data, "https://store.example/details?id=com.example.keyfall");

@@ -53,6 +53,7 @@ struct WorldSetup {
     std::uint32_t seed = 7;
     bool mp3 = false;        // the clip as MP3, as the content builder makes it; WAV otherwise
     int audioLatencyMs = 0;  // what the mixer renders is heard this much later, unreported
+    int audioRate = 44100;   // the rate the mixer renders at; the clip is decoded at 44100
 };
 
 // A whole play field, headless: the real menu root and play field templates, a song built into a
