@@ -57,12 +57,13 @@ void BM_PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
 
-// Arguments: the device's unreported latency and the player's stored offset, in milliseconds; the
-// error is against the song as heard.
+// Arguments: the device's unreported latency and the player's stored offset, in milliseconds, and
+// the device's rate (the song is decoded at 44100 Hz); the error is against the song as heard.
 void BM_SyncErrorOverASongAndTwoLaps(benchmark::State& state) {
     for (auto _ : state) {
         keyfall::testing::WorldSetup setup{notesEvery(0.3, 60)};
         setup.audioLatencyMs = static_cast<int>(state.range(0));
+        setup.audioRate = static_cast<int>(state.range(2));
         PlayFieldWorld world(setup);
         keyfall::catalog::GameStats::setAudioOffsetMs(static_cast<std::int32_t>(state.range(1)));
         world.open();
@@ -80,10 +81,11 @@ void BM_SyncErrorOverASongAndTwoLaps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SyncErrorOverASongAndTwoLaps)
-    ->ArgNames({"latency_ms", "offset_ms"})
-    ->Args({0, 0})
-    ->Args({40, 0})
-    ->Args({40, 40})
+    ->ArgNames({"latency_ms", "offset_ms", "rate"})
+    ->Args({0, 0, 44100})
+    ->Args({40, 0, 44100})
+    ->Args({40, 40, 44100})
+    ->Args({40, 40, 48000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

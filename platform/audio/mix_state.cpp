@@ -1,6 +1,7 @@
 #include "platform/audio/mix_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace keyfall::audio::detail {
 
@@ -12,6 +13,15 @@ namespace {
 double addStepped(float* out, std::size_t frames, const float* samples, std::int64_t count, double at, double step,
                   float gain) {
     const auto end = static_cast<double>(count);
+    // On a frame of a clip at the output's rate and pitch 1 there is nothing between frames to read:
+    // a straight copy, which the compiler vectorises, instead of one frame at a time.
+    if (step == 1 && at == std::floor(at) && at < end) {
+        const auto first = static_cast<std::int64_t>(at);
+        const auto copied = std::min(static_cast<std::int64_t>(frames), count - first);
+        const float* from = samples + first * mixChannels;
+        for (std::int64_t i = 0; i < copied * mixChannels; ++i) out[i] += gain * from[i];
+        return at + static_cast<double>(copied);
+    }
     for (std::size_t i = 0; i < frames && at < end; ++i) {
         const auto index = static_cast<std::int64_t>(at);
         const auto fraction = static_cast<float>(at - static_cast<double>(index));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/audio/mixer.h"
@@ -46,6 +47,15 @@ namespace {
 // sync: the field moves by the smoothed frame time while the song moves with the clock.
 constexpr double framesPerSecond = 60;
 
+// The sound device for the log: which, and the rate it runs at.
+std::string describe(const AudioDevice& device) {
+    if (device.fellBack()) return "No sound device (" + device.fallbackReason() + "); the game plays silently";
+    std::string said = "Sound on ";
+    said.append(device.name()).append(" (").append(device.driver()).append(") at ");
+    said.append(std::to_string(device.rate())).append(" Hz");
+    return said;
+}
+
 // Waits until `deadline`: sleeps while more than two milliseconds remain, then spins.
 void waitUntil(Uint64 deadline, double ticksPerSecond) {
     for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {
@@ -67,9 +77,7 @@ void SdlApp::placeWindow(const WindowPlace& place) { parts_->window.moveTo(place
 void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     const std::optional<SoundOutput>& sound = parts_->sound;
     Window& window = parts_->window;
-    if (sound && sound->device().fellBack()) {
-        engine.log().info("No sound device (" + sound->device().fallbackReason() + "); the game plays silently");
-    }
+    if (sound) engine.log().info(describe(sound->device()));
     engine.services().provide<system::Screen>(*parts_);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto period = static_cast<Uint64>(ticksPerSecond / framesPerSecond);
@@ -123,8 +131,7 @@ void SdlApp::Parts::replaceLostSound(engine::Engine& engine) {
     if (!sound) return;
     if (auto replaced = sound->replaceLost()) {
         const AudioDevice& device = sound->device();
-        engine.log().info("The sound device went away; now on " + device.driver() +
-                          (device.fellBack() ? " (" + device.fallbackReason() + ")" : ": " + device.name()));
+        engine.log().info("The sound device went away. " + describe(device));
         engine.queueInput(std::move(*replaced));
     }
 }
