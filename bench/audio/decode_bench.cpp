@@ -1,21 +1,30 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "platform/audio/clip_decoder.h"
+#include "platform/audio/mixer.h"
+#include "platform/sdl/sdl_audio_device.h"
 #include "tests/audio/fixtures/encoders.h"
 
 namespace keyfall::audio {
 namespace {
 
-// A song's worth of MP3, decoded whole as a timeline's clip is.
+// A song's worth of MP3, decoded whole as a timeline's clip is: at its own 44100 Hz, or for a device
+// at 48 kHz, which SDL_mixer resamples it to as it decodes.
 void decodeThreeMinuteMp3(benchmark::State& state) {
     static const Bytes mp3 = testing::encodeMp3(testing::sine(440, 180, 44100, 2), 44100, 2);
+    const auto deviceRate = static_cast<int>(state.range(0));
+    Mixer mixer;
+    std::optional<sdl::AudioDevice> device;
+    if (deviceRate != 44100) device.emplace(mixer, deviceRate);
     for (auto _ : state) {
         std::shared_ptr<Clip> clip = decodeClip("song", mp3);
         benchmark::DoNotOptimize(clip->frames());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mp3.size()));
 }
-BENCHMARK(decodeThreeMinuteMp3)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeThreeMinuteMp3)->ArgName("device_rate")->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace keyfall::audio

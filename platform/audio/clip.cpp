@@ -4,8 +4,10 @@
 
 namespace keyfall::audio {
 
-Clip::Clip(std::string name, std::vector<float> samples, int sampleRate) : name_(std::move(name)), sampleRate_(sampleRate) {
-    if (sampleRate <= 0) throw std::invalid_argument("clip " + name_ + ": a rate of " + std::to_string(sampleRate) + " Hz");
+Clip::Clip(std::string name, std::vector<float> samples, int sampleRate)
+    : name_(std::move(name)), sampleRate_(sampleRate) {
+    if (sampleRate <= 0)
+        throw std::invalid_argument("clip " + name_ + ": a rate of " + std::to_string(sampleRate) + " Hz");
     samples.resize(samples.size() - samples.size() % mixChannels);
     samples_.store(std::make_shared<const std::vector<float>>(std::move(samples)));
 }

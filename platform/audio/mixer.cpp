@@ -87,7 +87,8 @@ double Mixer::deviceSeconds() const {
 }
 
 void Mixer::setOutputRate(int framesPerSecond) {
-    if (framesPerSecond <= 0) throw std::invalid_argument("an output rate of " + std::to_string(framesPerSecond) + " Hz");
+    if (framesPerSecond <= 0)
+        throw std::invalid_argument("an output rate of " + std::to_string(framesPerSecond) + " Hz");
     std::lock_guard lock(state_->mutex);
     state_->outputRate = framesPerSecond;
 }

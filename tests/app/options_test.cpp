@@ -229,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "LatencyWithoutHeadless", {"play", "1", "--audio-latency-ms", "40"}, "--audio-latency-ms needs --headless"},
         ErrorCase{"OffsetBeyondASecond", {"play", "1", "--audio-offset-ms", "-1001"}, "not '-1001'"},
-        ErrorCase{"RateBelowTelephones", {"play", "1", "--audio-rate", "7999"},
+        ErrorCase{"RateBelowTelephones",
+                  {"play", "1", "--audio-rate", "7999"},
                   "--audio-rate needs a rate in Hz from 8000 to 192000, not '7999'"},
         ErrorCase{"RateBeyondStudios", {"menu", "--audio-rate", "192001"}, "not '192001'"},
         ErrorCase{"RateInKilohertz", {"calibrate", "--audio-rate", "48k"}, "not '48k'"}),

@@ -17,7 +17,8 @@ struct HeardLoudness {
 };
 
 inline HeardLoudness measureHeard(const std::vector<float>& mixed) {
-    ebur128_state* meter = ebur128_init(audio::mixChannels, audio::defaultRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+    ebur128_state* meter =
+        ebur128_init(audio::mixChannels, audio::defaultRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
     ebur128_add_frames_float(meter, mixed.data(), mixed.size() / audio::mixChannels);
     HeardLoudness heard;
     ebur128_loudness_global(meter, &heard.integratedLufs);

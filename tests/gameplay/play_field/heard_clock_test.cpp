@@ -135,16 +135,15 @@ TEST_P(HeardSync, TilesCrossTheHitLineWhenTheirNoteIsHeard) {
     EXPECT_LE(summary.max, c.mostMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(LateDevice, HeardSync,
-                         ::testing::Values(SyncCase{"NoOffset", 0, false, latencyMs - 1.0, latencyMs + 1.0},
-                                           SyncCase{"MatchingOffset", latencyMs, false, 0, 1.0},
-                                           SyncCase{"NoOffsetAfterALap", 0, true, latencyMs - 1.0, latencyMs + 1.0},
-                                           SyncCase{"MatchingOffsetAfterALap", latencyMs, true, 0, 1.0},
-                                           SyncCase{"NoOffsetOnA48kDevice", 0, false, latencyMs - 1.0,
-                                                    latencyMs + 1.0, 48000},
-                                           SyncCase{"MatchingOffsetAfterALapOnA48kDevice", latencyMs, true, 0, 1.0,
-                                                    48000}),
-                         [](const ::testing::TestParamInfo<SyncCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    LateDevice, HeardSync,
+    ::testing::Values(SyncCase{"NoOffset", 0, false, latencyMs - 1.0, latencyMs + 1.0},
+                      SyncCase{"MatchingOffset", latencyMs, false, 0, 1.0},
+                      SyncCase{"NoOffsetAfterALap", 0, true, latencyMs - 1.0, latencyMs + 1.0},
+                      SyncCase{"MatchingOffsetAfterALap", latencyMs, true, 0, 1.0},
+                      SyncCase{"NoOffsetOnA48kDevice", 0, false, latencyMs - 1.0, latencyMs + 1.0, 48000},
+                      SyncCase{"MatchingOffsetAfterALapOnA48kDevice", latencyMs, true, 0, 1.0, 48000}),
+    [](const ::testing::TestParamInfo<SyncCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace keyfall::testing
