@@ -166,7 +166,7 @@ void RectangleControl::animatePerfectText() {
     }
     engine::Object& counter = textTotalPerfect->object();
     if (totalPerfect > 1) {
-        textTotalPerfect->text = "x" + std::to_string(totalPerfect);
+        textTotalPerfect->text = std::string("x").append(std::to_string(totalPerfect));
         if (counter.activeInHierarchy()) {
             setAlpha(*textTotalPerfect, 1);
             counter.transform().localScale = {0.1f, 0.1f, 0.1f};

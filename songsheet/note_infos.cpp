@@ -33,7 +33,7 @@ struct Lookup {
 
 Lookup lookUp(std::string_view text, const KeyNumberTable& map) {
     const std::optional<std::int32_t> number = keyNumber(text);
-    if (!number) return {nullptr, "\"" + std::string(text) + "\" is not a key number"};
+    if (!number) return {nullptr, std::string("\"").append(text).append("\" is not a key number")};
     const auto found = map.find(*number);
     if (found == map.end()) return {nullptr, "key number " + std::to_string(*number) + " is not in the table"};
     return {&found->second, {}};

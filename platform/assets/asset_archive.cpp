@@ -73,7 +73,8 @@ void AssetArchive::checkLimits(const ArchiveLimits& limits) const {
             (stat.valid & ZIP_STAT_SIZE) == 0 || (stat.valid & ZIP_STAT_COMP_SIZE) == 0) {
             damaged("no sizes recorded for entry " + std::to_string(index));
         }
-        const std::string entry = "\"" + std::string(stat.valid & ZIP_STAT_NAME ? stat.name : "") + "\"";
+        std::string entry = "\"";
+        entry.append(stat.valid & ZIP_STAT_NAME ? stat.name : "").append("\"");
         if (stat.size > limits.maxEntryBytes) {
             refuse(entry + " inflates to " + std::to_string(stat.size) + " bytes, more than the " +
                    std::to_string(limits.maxEntryBytes) + " an entry may hold");

@@ -20,7 +20,8 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const std::string& arguments) {
-    const std::string command = "'" + std::string(KEYFALL_PROGRAM) + "' " + arguments + " 2>/dev/null";
+    std::string command = "'";
+    command.append(KEYFALL_PROGRAM).append("' ").append(arguments).append(" 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
     std::string output;

@@ -27,7 +27,8 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const std::string& arguments, const std::string& streams) {
-    std::string command = "'" + std::string(KEYFALL_PROGRAM) + "' " + arguments + " " + streams;
+    std::string command = "'";
+    command.append(KEYFALL_PROGRAM).append("' ").append(arguments).append(" ").append(streams);
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
     std::string output;

@@ -258,7 +258,8 @@ TEST_F(ContentBuildTest, AWrongKeyFailsPlainlyAndWritesNothing) {
     const nlohmann::json json = settingsJson();
     const std::string pass = json["archivePassPhrase"];
     const std::string salt = json["archiveSaltHex"];
-    const std::string otherSalt = (salt[0] == '0' ? "1" : "0") + salt.substr(1);
+    std::string otherSalt = salt;
+    otherSalt[0] = salt[0] == '0' ? '1' : '0';
     for (const auto& [wrongPass, wrongSalt] : {std::pair{std::string("wrongkey"), salt}, std::pair{pass, otherSalt}}) {
         TempDir work;
         const auto plain = work / "plain.zip";

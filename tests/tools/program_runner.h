@@ -24,7 +24,7 @@ inline std::string quoted(const std::string& text) {
 inline ProgramResult runContentProgram(const std::vector<std::string>& arguments,
                                        const std::filesystem::path& scratch) {
     std::string command = quoted(KEYFALL_CONTENT_PROGRAM);
-    for (const std::string& argument : arguments) command += " " + quoted(argument);
+    for (const std::string& argument : arguments) command.append(" ").append(quoted(argument));
     const std::filesystem::path log = scratch / "program-output.txt";
     const int status = std::system((command + " > " + quoted(log.string()) + " 2>&1").c_str());
     ProgramResult result;
