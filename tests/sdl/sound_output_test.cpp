@@ -80,6 +80,17 @@ TEST_F(SoundOutputTest, TheRemovedDeviceIsReplacedByTheDefaultOutputThatGoesOnPu
     EXPECT_EQ(sound.reopens(), 2);
 }
 
+TEST_F(SoundOutputTest, TheReplacementRunsAtTheRateAskedForAndTheMixerFollowsIt) {
+    CountedMixer counted;
+    SoundOutput sound(counted.mixer, 48000);
+    counted.mixer.setOutputRate(44100);
+    deliver(sound, deviceEvent(SDL_AUDIODEVICEREMOVED, sound.device().id(), 0));
+    ASSERT_TRUE(sound.lost());
+    ASSERT_TRUE(sound.replaceLost());
+    EXPECT_EQ(sound.device().rate(), 48000);
+    EXPECT_EQ(counted.mixer.outputRate(), 48000);
+}
+
 struct KeptCase {
     const char* name;
     Uint32 type;
