@@ -263,25 +263,35 @@ void PrintTo(const RateCase& c, std::ostream* out) { *out << c.name; }
 
 class Rates : public ::testing::TestWithParam<RateCase> {
 protected:
+    void SetUp() override { mixer_.setOutputRate(GetParam().outputRate); }
+    // A voice playing a 441 Hz tone of `seconds` at the clip's rate and the case's pitch, from `from` seconds.
+    std::unique_ptr<Voice> playTone(double seconds, float from = 0) {
+        std::unique_ptr<Voice> voice = mixer_.createVoice();
+        voice->setClip(testing::sineClip(441, seconds, GetParam().clipRate));
+        voice->setPitch(GetParam().pitch);
+        voice->setPosition(from);
+        voice->play();
+        return voice;
+    }
+    std::vector<float> renderSeconds(double seconds) {
+        return renderFrames(mixer_, static_cast<std::size_t>(seconds * GetParam().outputRate));
+    }
     // How many output frames a sound may start or end off by: one, and one source frame's worth.
-    static double framesOff(const RateCase& c) { return 1 + static_cast<double>(c.outputRate) / c.clipRate; }
+    double framesOff() const { return 1 + static_cast<double>(GetParam().outputRate) / GetParam().clipRate; }
     // The output frame after the last one that sounds.
     static std::size_t soundEnd(const std::vector<float>& out) {
         std::size_t end = out.size() / 2;
         while (end > 0 && out[2 * (end - 1)] == 0.0f) --end;
         return end;
     }
+
+    Mixer mixer_;
 };
 
 TEST_P(Rates, ASongVoiceKeepsItsToneAndCountsTheClipsFrames) {
     const auto& [name, clipRate, outputRate, pitch] = GetParam();
-    Mixer mixer;
-    mixer.setOutputRate(outputRate);
-    std::unique_ptr<Voice> voice = mixer.createVoice();
-    voice->setClip(testing::sineClip(441, 10, clipRate));
-    voice->setPitch(pitch);
-    voice->play();
-    std::vector<float> out = renderFrames(mixer, static_cast<std::size_t>(outputRate));
+    std::unique_ptr<Voice> voice = playTone(10);
+    std::vector<float> out = renderSeconds(1);
     EXPECT_NEAR(voice->position(), pitch, 1e-4) << "one second of output plays `pitch` seconds of the song";
     EXPECT_NEAR(voice->positionSamples(), pitch * clipRate, 1);
     EXPECT_NEAR(testing::toneFrequency(out, 0, out.size() / 2, outputRate), 441 * pitch, 441 * pitch * 0.01);
@@ -289,29 +299,21 @@ TEST_P(Rates, ASongVoiceKeepsItsToneAndCountsTheClipsFrames) {
 
 TEST_P(Rates, ASongVoiceLastsTheClipsLengthAndItsLeadInTheSecondsItWasGiven) {
     const auto& [name, clipRate, outputRate, pitch] = GetParam();
-    Mixer mixer;
-    mixer.setOutputRate(outputRate);
-    std::unique_ptr<Voice> voice = mixer.createVoice();
-    voice->setClip(testing::sineClip(441, 0.5, clipRate));
-    voice->setPitch(pitch);
-    voice->setPosition(-0.25f);
-    voice->play();
-    std::vector<float> out = renderFrames(mixer, static_cast<std::size_t>(outputRate));
+    std::unique_ptr<Voice> voice = playTone(0.5, -0.25f);
+    std::vector<float> out = renderSeconds(1);
     EXPECT_FALSE(voice->isPlaying());
     const double framesPerSongSecond = outputRate / static_cast<double>(pitch);
     std::size_t firstSound = 0;
     while (out[2 * firstSound] == 0.0f) ++firstSound;
-    EXPECT_NEAR(static_cast<double>(firstSound), 0.25 * framesPerSongSecond, framesOff(GetParam()));
-    EXPECT_NEAR(static_cast<double>(soundEnd(out)), 0.75 * framesPerSongSecond, framesOff(GetParam()));
+    EXPECT_NEAR(static_cast<double>(firstSound), 0.25 * framesPerSongSecond, framesOff());
+    EXPECT_NEAR(static_cast<double>(soundEnd(out)), 0.75 * framesPerSongSecond, framesOff());
 }
 
 TEST_P(Rates, AOneShotKeepsItsToneAndItsLength) {
     const auto& [name, clipRate, outputRate, pitch] = GetParam();
-    Mixer mixer;
-    mixer.setOutputRate(outputRate);
-    mixer.playOneShot(testing::sineClip(441, 0.25, clipRate));
-    std::vector<float> out = renderFrames(mixer, static_cast<std::size_t>(outputRate) / 2);
-    EXPECT_NEAR(static_cast<double>(soundEnd(out)), 0.25 * outputRate, framesOff(GetParam()));
+    mixer_.playOneShot(testing::sineClip(441, 0.25, clipRate));
+    std::vector<float> out = renderSeconds(0.5);
+    EXPECT_NEAR(static_cast<double>(soundEnd(out)), 0.25 * outputRate, framesOff());
     EXPECT_NEAR(testing::toneFrequency(out, 0, soundEnd(out), outputRate), 441, 441 * 0.01);
 }
 
@@ -323,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(ClipAndDevice, Rates,
                                            RateCase{"LowClipOnAStudioDevice", 22050, 96000, 1.15f}),
                          [](const ::testing::TestParamInfo<RateCase>& info) { return info.param.name; });
 
-TEST(Rates, AClipAtTheDevicesRateAndPitchOneIsCopiedUnchanged) {
+TEST(OutputRate, AClipAtTheDevicesRateAndPitchOneIsCopiedUnchanged) {
     Mixer mixer;
     mixer.setOutputRate(48000);
     std::unique_ptr<Voice> voice = mixer.createVoice();
@@ -336,7 +338,7 @@ TEST(Rates, AClipAtTheDevicesRateAndPitchOneIsCopiedUnchanged) {
     for (std::size_t i = 0; i < samples.size(); i += 97) EXPECT_EQ(out[i], 2 * samples[i]) << i;
 }
 
-TEST(Rates, RatesThatAreNotPositiveAreRefused) {
+TEST(OutputRate, RatesThatAreNotPositiveAreRefused) {
     Mixer mixer;
     EXPECT_THROW(mixer.setOutputRate(0), std::invalid_argument);
     EXPECT_EQ(mixer.outputRate(), 44100);
