@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/sync_meter.h"
@@ -109,6 +110,7 @@ struct SyncCase {
     double mostMs;
     int rate = 44100;
 };
+void PrintTo(const SyncCase& c, std::ostream* out) { *out << c.name; }
 
 class HeardSync : public ::testing::TestWithParam<SyncCase> {};
 
