@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -53,28 +54,20 @@ constexpr std::array<CommandRule, 5> commands{{
 }};
 
 template <class Number>
-Number wholeNumber(std::string_view name, std::string_view text, Number least) {
+Number wholeNumber(std::string_view name, std::string_view text, Number least,
+                   std::optional<Number> most = std::nullopt) {
     Number number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < least) {
-        throw UsageError(std::string(name) + " needs a whole number of at least " + std::to_string(least) + ", not '" +
-                         std::string(text) + "'");
+    if (error != std::errc() || end != text.data() + text.size() || number < least || (most && number > *most)) {
+        const std::string range = most ? "from " + std::to_string(least) + " to " + std::to_string(*most)
+                                       : "of at least " + std::to_string(least);
+        throw UsageError(std::string(name) + " needs a whole number " + range + ", not '" + std::string(text) + "'");
     }
     return number;
 }
 
 // Sound devices run from telephone quality to studio rates; beyond them a song would decode to gigabytes.
-int audioRate(std::string_view text) {
-    constexpr int least = 8000;
-    constexpr int most = 192000;
-    int rate = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
-    if (error != std::errc() || end != text.data() + text.size() || rate < least || rate > most) {
-        throw UsageError("--audio-rate needs a rate in Hz from " + std::to_string(least) + " to " +
-                         std::to_string(most) + ", not '" + std::string(text) + "'");
-    }
-    return rate;
-}
+int audioRate(std::string_view text) { return wholeNumber<int>("--audio-rate", text, 8000, 192000); }
 
 int positiveNumber(std::string_view name, std::string_view text) { return wholeNumber<int>(name, text, 1); }
 

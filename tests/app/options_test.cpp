@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"OffsetBeyondASecond", {"play", "1", "--audio-offset-ms", "-1001"}, "not '-1001'"},
         ErrorCase{"RateBelowTelephones",
                   {"play", "1", "--audio-rate", "7999"},
-                  "--audio-rate needs a rate in Hz from 8000 to 192000, not '7999'"},
+                  "--audio-rate needs a whole number from 8000 to 192000, not '7999'"},
         ErrorCase{"RateBeyondStudios", {"menu", "--audio-rate", "192001"}, "not '192001'"},
         ErrorCase{"RateInKilohertz", {"calibrate", "--audio-rate", "48k"}, "not '48k'"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
