@@ -1,4 +1,5 @@
-// What a run or a purchase changes reaches every list, the tab caches and the store at once.
+// What a run or a purchase changes reaches every list, the tab caches and the store at once, and the
+// row that shows the played song is redrawn with that song and its pictures, whichever list holds it.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,24 @@ protected:
             EXPECT_EQ(song->numberStarsReach, stored->numberStarsReach);
         }
     }
+    // The rows of a list that show a song, each with its own song's title, position and play button.
+    void expectRowsShowTheirSongs(ui::LoopVerticalList& list, const std::vector<SongInfoRef>& songs) {
+        int shown = 0;
+        for (menu::SongCell* cell : list.object().findAllInChildren<menu::SongCell>(false)) {
+            if (!cell->object().activeSelf()) continue;
+            ++shown;
+            const SongInfoRef& song = songs.at(static_cast<std::size_t>(cell->songIndex));
+            EXPECT_EQ(cell->songInfo, song);
+            EXPECT_EQ(cell->normalPanel->activeSelf(), song->isUnlock || song->scoreUnlock == 0);
+            if (!cell->normalPanel->activeSelf()) continue;
+            EXPECT_EQ(cell->normalTitleText->text, song->songName) << "item " << cell->songIndex;
+            EXPECT_EQ(cell->normalOrder->text, std::to_string(cell->songIndex + 1));
+            EXPECT_EQ(cell->normalScore->text, std::to_string(song->bestScore));
+            EXPECT_EQ(cell->btnController->songInfo, song) << "item " << cell->songIndex;
+            EXPECT_EQ(MenuWorld::stars(*cell).find('?'), std::string::npos) << "item " << cell->songIndex;
+        }
+        EXPECT_GT(shown, 0);
+    }
 
     MenuWorld world;
 };
@@ -177,6 +196,32 @@ TEST_P(AfterARun, ABoughtSongIsPaidOnceAndHeldByEveryListAndTheStore) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, AfterARun, ::testing::ValuesIn(starts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SongRecords, ASearchRowAfterAStickyRunShowsAndPlaysItsOwnSong) {
+    world.tab("search");
+    // The row that starts the run shows another song by the time the next run ends.
+    playRow(2);
+    world.screen().searchList->scrollToIndex(5);
+    world.frames(2);
+    world.tab("home");
+    playSticky();
+    world.tab("search");
+    const std::vector<SongInfoRef>& results = world.screen().search->newList;
+    expectRowsShowTheirSongs(*world.screen().searchList, results);
+    world.row(9);
+    world.press(9, "play");
+    EXPECT_EQ(GameStats::getCurrentPlayingSong(), results[9]);
+}
+
+TEST_F(SongRecords, ThePlayedRowIsRedrawnWithItsPicturesInEveryList) {
+    fillCaches();
+    world.tab("search");
+    search("first snow");
+    playRow(0);
+    expectRowsShowTheirSongs(*world.screen().searchList, world.screen().search->newList);
+    world.tab("home");
+    expectRowsShowTheirSongs(*world.screen().songList, *world.screen().canvas->songs);
+}
 
 }  // namespace
 }  // namespace keyfall::testing
