@@ -208,7 +208,6 @@ TEST_F(SongRecords, ASearchRowAfterAStickyRunShowsAndPlaysItsOwnSong) {
     world.tab("search");
     const std::vector<SongInfoRef>& results = world.screen().search->newList;
     expectRowsShowTheirSongs(*world.screen().searchList, results);
-    world.row(9);
     world.press(9, "play");
     EXPECT_EQ(GameStats::getCurrentPlayingSong(), results[9]);
 }
