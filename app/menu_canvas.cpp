@@ -42,6 +42,11 @@ MenuScreen buildMenuCanvas(menu::MenuWrapper& launcher, const std::filesystem::p
     canvas.seedCatalog = [seed = std::move(seedCatalog), &canvas] { return seed(canvas); };
     launcher.canvasController = &canvas;
     launcher.menuController = &header;
+    // The launcher redraws a played song's row with the rows' own pictures.
+    launcher.starHighLight = look::starLit;
+    launcher.starNormal = look::starUnlit;
+    launcher.crownHighlight = look::crownLit;
+    launcher.crownNormal = look::crownUnlit;
 
     fill(canvasObject, "Background").addComponent<ui::Image>().color = look::background;
     menu_parts::buildContent(canvasObject, screen, launcher);

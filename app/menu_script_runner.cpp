@@ -250,14 +250,18 @@ ordered_json MenuScriptRunner::rowsOnScreen() {
             row["bestScore"] = textOf(cell->normalScore);
             std::string stars;
             for (ui::Image* slot : cell->stars) {
-                stars += ui::shows(*slot, cell->starHighLight)    ? '*'
-                         : ui::shows(*slot, cell->crownHighlight) ? 'C'
-                                                                  : '-';
+                stars += ui::shows(*slot, cell->starHighLight)                                       ? '*'
+                         : ui::shows(*slot, cell->crownHighlight)                                    ? 'C'
+                         : ui::shows(*slot, cell->starNormal) || ui::shows(*slot, cell->crownNormal) ? '-'
+                                                                                                     : '?';
             }
             row["stars"] = stars;
         } else {
             row["price"] = textOf(cell->lockedPointUnlocked);
             row["currency"] = ui::shows(*cell->lockedImg, cell->diamond) ? "diamonds" : "points";
+            const ui::Image* look =
+                cell->trailerButtonCpn != nullptr ? ui::pictureOf(*cell->trailerButtonCpn) : nullptr;
+            row["previewButton"] = look != nullptr && ui::shows(*look, cell->pause) ? "pause" : "play";
         }
         rows.push_back(std::move(row));
     }

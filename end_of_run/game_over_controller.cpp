@@ -19,12 +19,12 @@ void GameOverController::start() {
     catalog::SongInfoRef s = catalog::GameStats::getCurrentPlayingSong();
     songTitle->text = s->songName;
     currentScoreText->text = std::to_string(s->currentScore);
-    bestScore->text = s->bestScore < s->currentScore ? "New Best: " + std::to_string(s->currentScore)
-                                                     : "Best Score: " + std::to_string(s->bestScore);
-    if (lightObj != nullptr) lightObj->setActive(s->currentScore != 0);
-
     const int n = s->temporaryNumberStarsReach;
-    bookRun(*s);
+    // The best line compares with the best the store held, which the record may be behind.
+    const std::int32_t bestBefore = bookRun(*s);
+    bestScore->text = bestBefore < s->currentScore ? "New Best: " + std::to_string(s->currentScore)
+                                                   : "Best Score: " + std::to_string(bestBefore);
+    if (lightObj != nullptr) lightObj->setActive(s->currentScore != 0);
     catalog::GameStats::updateNumberStarReach(0);
     scoreStats->text = std::to_string(catalog::GameStats::getTotalScore());
     diamondStats->text = std::to_string(catalog::GameStats::getTotalDiamonds());

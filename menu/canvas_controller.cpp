@@ -39,7 +39,7 @@ void trigger(engine::Object* icon, const char* name) {
 
 void CanvasController::awake() {
     helper = &catalog::DatabaseHelper::getInstance();
-    *songs = seedCatalog ? seedCatalog() : helper->getAllSongs();
+    *songs = records.share(seedCatalog ? seedCatalog() : helper->getAllSongs());
     if (scrollRect != nullptr) scrollRect->setTotalCount(static_cast<int>(songs->size()));
 }
 
@@ -75,7 +75,8 @@ void CanvasController::takeCached(std::shared_ptr<SongList>& cache, bool unlocke
         showList(cache);
         return;
     }
-    auto read = std::make_shared<SongList>(unlockedOnly ? helper->getUnlockSongs() : helper->getAllSongs());
+    auto read =
+        std::make_shared<SongList>(records.share(unlockedOnly ? helper->getUnlockSongs() : helper->getAllSongs()));
     cache = std::make_shared<SongList>(*read);
     showList(std::move(read));
 }
@@ -162,7 +163,7 @@ void CanvasController::refreshCell() {
     if (scrollRect != nullptr) scrollRect->refreshCells();
 }
 
-void CanvasController::reinitAllSong() { showList(std::make_shared<SongList>(helper->getAllSongs())); }
+void CanvasController::reinitAllSong() { showList(std::make_shared<SongList>(records.share(helper->getAllSongs()))); }
 
 void CanvasController::resetSongList() {
     // Only the caches go: the list on screen may be one of them, and emptying it under its rows

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/song_info.h"
+#include "menu/song_records.h"
 #include "platform/engine/component.h"
 
 namespace keyfall::engine {
@@ -62,6 +63,9 @@ public:
     std::shared_ptr<std::vector<catalog::SongInfoRef>> songs = std::make_shared<std::vector<catalog::SongInfoRef>>();
     std::shared_ptr<std::vector<catalog::SongInfoRef>> songUnlock;
     std::shared_ptr<std::vector<catalog::SongInfoRef>> songAlls;
+    // The one record of each song that every list, cache and the sticky bar hold; each read of the
+    // store goes through it.
+    SongRecords records;
 
     // Seeds and reads the catalog.
     void awake() override;

@@ -6,6 +6,7 @@
 #include "catalog/game_stats.h"
 #include "gameplay/rectangle_parent.h"
 #include "menu/button_controller.h"
+#include "menu/canvas_controller.h"
 #include "menu/dialog_controller.h"
 #include "menu/menu_wrapper.h"
 #include "platform/engine/object.h"
@@ -55,6 +56,8 @@ void MenuController::start() {
         if (unlocked.empty()) return;
         song = unlocked.front();
     }
+    // The sticky song is the record the lists show, so that a run from the bar changes what they show.
+    if (auto* canvas = object().findInParents<CanvasController>()) song = canvas->records.share(song);
     GameStats::setCurrentPlayingSong(song);
     showStickySong(song);
 }

@@ -86,6 +86,8 @@ void MenuWrapper::update() {
 
 void MenuWrapper::leaveLaunch() {
     setFlagBackButtonPressed();
+    // No run came of it, so the next launch, from the sticky bar perhaps, has no row of its own.
+    itemClicked.reset();
     stopAllRoutines();
     stallPending_ = false;
 }

@@ -149,7 +149,10 @@ private:
     void leaveLaunch();
     // A failure has no percentage to show.
     void hidePercentage();
+    // Redraws, in every list, the rows that show the song just played, and has the canvas redraw or
+    // reload its list.
     void redrawPlayedRow();
+    void redrawRowsShowing(const catalog::SongInfoRef& song);
     // Counts a finished run and offers the rating prompt after every sixth.
     void countRun();
     void forgetStall();

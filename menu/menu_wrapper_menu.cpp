@@ -2,10 +2,12 @@
 #include <string>
 
 #include "catalog/database_helper.h"
+#include "catalog/game_stats.h"
 #include "menu/button_controller.h"
 #include "menu/canvas_controller.h"
 #include "menu/menu_wrapper.h"
 #include "menu/row_rules.h"
+#include "menu/scroll_index_callback.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/image.h"
@@ -37,14 +39,29 @@ T& rowPartAs(engine::Object& row, std::string_view path) {
 }  // namespace
 
 void MenuWrapper::redrawPlayedRow() {
-    if (!itemClicked) {
-        if (canvasController != nullptr) canvasController->reinitAllSong();
-        return;
+    // The run is over: a row kept past it would be redrawn after a later run from the sticky bar,
+    // though by then it may show another song.
+    const bool startedFromARow = itemClicked.has_value();
+    itemClicked.reset();
+    const catalog::SongInfoRef played = catalog::GameStats::getCurrentPlayingSong();
+    catalog::SongInfoRef record = played ? catalog::DatabaseHelper::getInstance().getSongAt(played->songId) : nullptr;
+    if (record && canvasController != nullptr) record = canvasController->records.share(record);
+    if (record) redrawRowsShowing(record);
+    if (canvasController == nullptr) return;
+    if (startedFromARow) {
+        canvasController->refreshCell();
+    } else {
+        canvasController->reinitAllSong();
     }
-    catalog::SongInfoRef record = catalog::DatabaseHelper::getInstance().getSongAt(itemClicked->song->songId);
-    if (record && itemClicked->itemLayout != nullptr)
-        instantiateNormalItem(itemClicked->index, record, *itemClicked->itemLayout);
-    if (canvasController != nullptr) canvasController->refreshCell();
+}
+
+void MenuWrapper::redrawRowsShowing(const catalog::SongInfoRef& song) {
+    if (canvasController == nullptr) return;
+    // Every list's rows in use, the hidden tabs' included; a row back in its pool shows nothing.
+    for (SongCell* cell : canvasController->object().findAllInChildren<SongCell>()) {
+        if (!cell->object().activeSelf() || !cell->songInfo || cell->songInfo->songId != song->songId) continue;
+        instantiateNormalItem(cell->songIndex, song, cell->object());
+    }
 }
 
 void MenuWrapper::countRun() {

@@ -25,6 +25,14 @@ void SongTrailerController::start() {
     if (audioSource == nullptr) audioSource = &object().addComponent<audio::AudioSource>();
 }
 
+void SongTrailerController::update() {
+    // Every pause of ours unmarks the preview or drops the selection, so a selected preview still
+    // marked playing whose player has stopped has reached its end.
+    if (!isPlaying || !currentUrlTrailer || audioSource == nullptr || audioSource->isPlaying()) return;
+    isPlaying = false;
+    showDefaultUI(btnPlay, circleLoading);
+}
+
 void SongTrailerController::doDownloadFile(catalog::SongInfoRef info, ui::Button* button,
                                            engine::Object* circleLoadingImg) {
     isPlaying = false;

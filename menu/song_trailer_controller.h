@@ -49,6 +49,8 @@ public:
     static bool isSongTrailerPlaying(const catalog::SongInfo& si);
 
     void start() override;
+    // A preview that has played to its end shows the row's play look again.
+    void update() override;
     void onApplicationPause(bool paused) override;
 
     // A row's preview button was pressed: pauses the preview if it is this song's and plays, else

@@ -176,6 +176,24 @@ TEST_F(SongTrailerControllerTest, SecondPressPausesAndThirdPlaysFromTheStartWith
     EXPECT_EQ(firstRequests, 1);
 }
 
+TEST_F(SongTrailerControllerTest, APreviewThatPlaysToItsEndShowsPlayAndTheNextPressStartsItAgain) {
+    pressAndWaitToPlay(firstRow);
+    scene.renderAudio(2.5f);
+    scene.frames(2);
+    EXPECT_FALSE(playing());
+    EXPECT_TRUE(ui::shows(*firstRow.image, playLook));
+    EXPECT_FALSE(SongTrailerController::isSongTrailerPlaying(*firstRow.song))
+        << "a row bound now would show a pause look on a preview that has ended";
+
+    press(firstRow);
+    EXPECT_TRUE(firstRow.spinner->activeSelf()) << "the press was taken for a pause";
+    ASSERT_TRUE(scene.runUntil([&] { return SongTrailerController::isPlaying; }));
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(previews->audioSource->time(), 0);
+    EXPECT_TRUE(ui::shows(*firstRow.image, pauseLook));
+    EXPECT_EQ(firstRequests, 1);
+}
+
 TEST_F(SongTrailerControllerTest, PressOnAnotherRowMovesThePreviewToIt) {
     pressAndWaitToPlay(firstRow);
 

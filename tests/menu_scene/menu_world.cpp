@@ -94,7 +94,10 @@ menu::SongCell& MenuWorld::row(int index) {
 std::string MenuWorld::stars(const menu::SongCell& row) {
     std::string shown;
     for (ui::Image* slot : row.stars) {
-        shown += ui::shows(*slot, row.starHighLight) ? '*' : ui::shows(*slot, row.crownHighlight) ? 'C' : '-';
+        shown += ui::shows(*slot, row.starHighLight)                                     ? '*'
+                 : ui::shows(*slot, row.crownHighlight)                                  ? 'C'
+                 : ui::shows(*slot, row.starNormal) || ui::shows(*slot, row.crownNormal) ? '-'
+                                                                                         : '?';
     }
     return shown;
 }

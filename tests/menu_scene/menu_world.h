@@ -60,7 +60,8 @@ public:
     void tab(const std::string& name);
     // The row of the shown list that is bound to `index`, scrolled into view first.
     menu::SongCell& row(int index);
-    // A row's stars as the player reads them: '*' a lit star, 'C' a lit crown, '-' an unlit slot.
+    // A row's stars as the player reads them: '*' a lit star, 'C' a lit crown, '-' an unlit slot, '?' a
+    // slot that shows none of the row's pictures.
     static std::string stars(const menu::SongCell& row);
     // Clicks a button of a row: "play", "buy" or "preview".
     void press(int index, const std::string& which);
