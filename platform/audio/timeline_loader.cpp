@@ -19,7 +19,7 @@ using nlohmann::json;
 // at sample 2^31-1 would make a song that never ends.
 constexpr int lowestSampleRate = 8000;
 constexpr int highestSampleRate = 192000;
-constexpr int longestSongMinutes = 20;
+constexpr int longestSongMinutes = LONGEST_SONG_MINUTES;
 
 // Reads one timeline file; every complaint names the file.
 class TimelineReader {
