@@ -42,8 +42,11 @@ void createOwnerOnly(const std::filesystem::path& folder) {
 
 std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> override) {
     std::filesystem::path folder = override ? std::move(*override) : platformFolder();
-    createOwnerOnly(folder);
+    // The paths stored under the folder (a downloaded song's file) must hold from any working folder.
     std::error_code error;
+    folder = std::filesystem::absolute(folder, error).lexically_normal();
+    if (error) throw StorageError("cannot find the data folder " + folder.string() + ": " + error.message());
+    createOwnerOnly(folder);
     if (!std::filesystem::is_directory(folder, error)) {
         throw StorageError("the data folder " + folder.string() + " is not a folder");
     }

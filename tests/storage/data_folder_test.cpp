@@ -101,6 +101,15 @@ INSTANTIATE_TEST_SUITE_P(Stores, NewStore,
                                                      }}),
                          [](const ::testing::TestParamInfo<StoreCase>& info) { return info.param.name; });
 
+TEST(DataFolder, ARelativeOverrideIsMadeAbsolute) {
+    TempDir dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const std::filesystem::path folder = resolveDataFolder("./data/../data/sub");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(folder, dir / "data/sub") << "the paths stored under it must not depend on the working folder";
+}
+
 TEST(DataFolder, OverrideThatCannotBeAFolderIsAnErrorNamingIt) {
     TempDir dir;
     writeWhole(dir / "plain", toBytes("x"));
