@@ -16,9 +16,6 @@ using catalog::GameStats;
 
 std::string laneName(int lane) { return "lane " + std::to_string(lane + 1); }
 
-// The keys a lane can have: letters and digits, the ones every keyboard has in one place.
-bool bindable(int code) { return (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9'); }
-
 }  // namespace
 
 void LaneKeyBinder::start() { showCaps(); }
@@ -39,7 +36,7 @@ void LaneKeyBinder::reset() {
 void LaneKeyBinder::update() {
     if (waiting_ < 0) return;
     for (int code = '0'; code <= 'z'; ++code) {
-        if (bindable(code) && input().keyDown(static_cast<engine::Key>(code))) {
+        if (GameStats::isBindableLaneKey(code) && input().keyDown(static_cast<engine::Key>(code))) {
             bind(code);
             return;
         }

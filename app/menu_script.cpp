@@ -4,9 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <sstream>
+
+#include "platform/storage/files.h"
+#include "platform/storage/storage_error.h"
 
 namespace keyfall::app {
 
@@ -131,11 +133,15 @@ std::vector<MenuStep> parseMenuScript(const std::string& text, bool windowed) {
 }
 
 std::vector<MenuStep> readMenuScript(const std::filesystem::path& file, bool windowed) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw MenuScriptError("cannot read the menu script " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseMenuScript(text.str(), windowed);
+    // Far more than any script a person writes or a test generates.
+    constexpr std::size_t mostScriptBytes = 1 << 20;
+    std::string text;
+    try {
+        text = toString(storage::readWholeFile(file, mostScriptBytes));
+    } catch (const storage::StorageError& e) {
+        throw MenuScriptError("cannot read the menu script: " + std::string(e.what()));
+    }
+    return parseMenuScript(text, windowed);
 }
 
 }  // namespace keyfall::app

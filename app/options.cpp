@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/audio_offset.h"
+
 namespace keyfall::app {
 
 namespace {
@@ -126,7 +128,9 @@ constexpr std::array<OptionRule, 21> rules{{
      play | menu | calibrate},
     {"--audio-offset-ms", "N",
      "play, menu, calibrate: the player's audio offset for this run, instead of the stored one",
-     [](Options& o, std::string_view value) { o.audioOffsetMs = wholeNumber<int>("--audio-offset-ms", value, -1000); },
+     [](Options& o, std::string_view value) {
+         o.audioOffsetMs = wholeNumber<int>("--audio-offset-ms", value, LEAST_AUDIO_OFFSET_MS, MOST_AUDIO_OFFSET_MS);
+     },
      play | menu | calibrate},
     {"--audio-rate", "HZ",
      "play, menu, calibrate: ask the sound device for HZ frames a second instead of its own rate; with "

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/audio_offset.h"
 #include "app/click_track.h"
 #include "catalog/game_stats.h"
 #include "platform/audio/mixer.h"
@@ -24,8 +25,8 @@ namespace {
 // Enough beats for a round with a few misses; the track starts again when it ends.
 constexpr int trackBeats = 40;
 constexpr double flashSeconds = 0.15;
-constexpr int leastOffsetMs = -250;
-constexpr int mostOffsetMs = 500;
+constexpr int leastOffsetMs = LEAST_AUDIO_OFFSET_MS;
+constexpr int mostOffsetMs = MOST_AUDIO_OFFSET_MS;
 // The scale reaches half a beat each way: every tap is nearer one beat than the next.
 constexpr double scaleReachMs = timing::beatSeconds * 500;
 

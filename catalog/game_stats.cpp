@@ -148,13 +148,14 @@ GameStats::LaneKeyCodes GameStats::getLaneKeys() {
     for (std::size_t lane = 0; lane < keys.size(); ++lane)
         keys[lane] = preferences().getInt(laneKeyName(lane), DEFAULT_LANE_KEYS[lane]);
     for (std::size_t lane = 0; lane < keys.size(); ++lane) {
-        if (keys[lane] <= 0 || std::count(keys.begin(), keys.end(), keys[lane]) > 1) return DEFAULT_LANE_KEYS;
+        if (!isBindableLaneKey(keys[lane]) || std::count(keys.begin(), keys.end(), keys[lane]) > 1)
+            return DEFAULT_LANE_KEYS;
     }
     return keys;
 }
 
 bool GameStats::bindLaneKey(int lane, std::int32_t key) {
-    if (lane < 0 || lane >= static_cast<int>(DEFAULT_LANE_KEYS.size()) || key <= 0) return false;
+    if (lane < 0 || lane >= static_cast<int>(DEFAULT_LANE_KEYS.size()) || !isBindableLaneKey(key)) return false;
     const LaneKeyCodes keys = getLaneKeys();
     for (std::size_t other = 0; other < keys.size(); ++other) {
         if (static_cast<int>(other) != lane && keys[other] == key) return false;

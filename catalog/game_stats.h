@@ -50,6 +50,11 @@ public:
 
     using LaneKeyCodes = std::array<std::int32_t, 4>;
     static constexpr LaneKeyCodes DEFAULT_LANE_KEYS{'d', 'f', 'j', 'k'};
+    // The keys a player can bind to a lane: letters and digits, the ones every keyboard has in one
+    // place. A stored code outside them is damage, read as no binding.
+    static constexpr bool isBindableLaneKey(std::int32_t key) {
+        return (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9');
+    }
     static constexpr const char* PREF_AUDIO_OFFSET_MS = "PREF_AUDIO_OFFSET_MS";
 
     static constexpr std::int32_t HOME_STATE = 1;

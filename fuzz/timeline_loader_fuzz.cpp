@@ -43,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             keyfall::audio::loadTimeline(source, "AudioClips/song");
         keyfall::fuzz::requireRule(std::abs(timeline->sourceClip()->length() - clipSeconds) < 0.005,
                                    "a timeline's clip lies in its own folder");
+        std::size_t events = 0;
+        for (const keyfall::audio::TimelineTrack& track : timeline->tracks()) events += track.events.size();
+        keyfall::fuzz::requireRule(events <= keyfall::audio::MOST_TIMELINE_EVENTS,
+                                   "a timeline holds no more events than the longest song");
     } catch (const keyfall::audio::AudioError&) {
     } catch (const keyfall::assets::AssetError&) {
     }

@@ -52,12 +52,15 @@ std::filesystem::path besideProgram(const char* name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
+// Far more than every setting written out; a longer file is no settings file.
+constexpr std::size_t mostSettingsBytes = 1 << 20;
+
 }  // namespace
 
 DeploymentSettings DeploymentSettings::read(const std::filesystem::path& file, DeploymentSettings settings) {
     nlohmann::json json;
     try {
-        json = parseJsonText(toString(storage::readWhole(file)), isSettingsKey);
+        json = parseJsonText(toString(storage::readWholeFile(file, mostSettingsBytes)), isSettingsKey);
     } catch (const JsonTextError& e) {
         throw SettingsError("settings " + file.string() + ": not JSON: " + e.what());
     } catch (const storage::StorageError& e) {

@@ -10,7 +10,8 @@ struct ClipTiming {
     static constexpr int blockFrames = 64;  // the synthesizer renders and takes events in blocks of this size
     double leadInSeconds = 1.0;
 
-    // The block-aligned frame of a moment `seconds` after the sheet's start.
+    // The block-aligned frame of a moment `seconds` after the sheet's start; a moment past the longest
+    // song a timeline may mark is a std::runtime_error.
     int frameOf(double seconds) const;
 };
 

@@ -1,7 +1,11 @@
 #include "tools/note_events.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <tuple>
+
+#include "platform/audio/timeline_loader.h"
 
 namespace keyfall::tools {
 
@@ -52,6 +56,10 @@ std::vector<int> stepFrames(const songsheet::Sheet& sheet, const ClipTiming& tim
         for (const songsheet::TimedItem& item : part.lines.front().items) {
             if (!item.isRest()) frames.push_back(timing.frameOf(item.onset));
         }
+    }
+    if (frames.size() > audio::MOST_TIMELINE_EVENTS) {
+        throw std::runtime_error("the sheet has " + std::to_string(frames.size()) + " tiles, more than the " +
+                                 std::to_string(audio::MOST_TIMELINE_EVENTS) + " a timeline may hold");
     }
     return frames;
 }

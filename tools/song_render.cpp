@@ -34,8 +34,9 @@ void fadeToSilence(std::vector<float>& samples, std::size_t frames) {
 RenderedSong renderSong(const songsheet::Sheet& sheet, PianoRenderer& piano) {
     const ClipTiming timing;
     RenderedSong song;
-    song.samples = piano.render(noteEvents(sheet, timing), afterLastStepSeconds);
+    // The steps first: a sheet that no timeline could hold stops before it is rendered.
     song.stepFrames = stepFrames(sheet, timing);
+    song.samples = piano.render(noteEvents(sheet, timing), afterLastStepSeconds);
     if (!song.stepFrames.empty()) {
         const auto end = static_cast<std::size_t>(song.stepFrames.back()) +
                          static_cast<std::size_t>(afterLastStepSeconds * ClipTiming::sampleRate);

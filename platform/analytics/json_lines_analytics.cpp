@@ -57,7 +57,7 @@ void JsonLinesAnalytics::logEvent(const std::string& name, const EventParameters
     // Invalid UTF-8 in a name is replaced, not thrown, so an odd text never loses the event.
     std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-    Fd fd(::open(file_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    Fd fd(::open(file_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
     if (fd.get() < 0) throw failure(file_, "cannot open");
     // A line torn by an earlier crash is closed off, so this event reads on its own line.
     if (!endsInNewline(fd.get())) line.insert(line.begin(), '\n');

@@ -19,7 +19,7 @@ using nlohmann::json;
 // at sample 2^31-1 would make a song that never ends.
 constexpr int lowestSampleRate = 8000;
 constexpr int highestSampleRate = 192000;
-constexpr int longestSongMinutes = 20;
+constexpr int longestSongMinutes = LONGEST_SONG_MINUTES;
 
 // Reads one timeline file; every complaint names the file.
 class TimelineReader {
@@ -46,6 +46,10 @@ private:
 
     json parse() const {
         Bytes bytes = source_.read(file_);
+        if (bytes.size() > MOST_TIMELINE_BYTES) {
+            fail("holds " + std::to_string(bytes.size()) + " bytes, more than the " +
+                 std::to_string(MOST_TIMELINE_BYTES) + " a timeline may");
+        }
         try {
             return parseJsonText(toString(bytes));
         } catch (const JsonTextError& e) {
@@ -83,6 +87,7 @@ private:
 
     std::vector<TimelineTrack> readTracks(const json& tracksJson, int lastStartSample) const {
         std::vector<TimelineTrack> tracks;
+        std::size_t eventCount = 0;
         for (std::size_t t = 0; t < tracksJson.size(); ++t) {
             const std::string where = "track " + std::to_string(t + 1) + ": ";
             const json& trackJson = tracksJson[t];
@@ -94,6 +99,12 @@ private:
                 }
             }
             const json& eventsJson = list(trackJson, "events", where);
+            eventCount += eventsJson.size();
+            if (eventCount > MOST_TIMELINE_EVENTS) {
+                fail(where + "brings the events to " + std::to_string(eventCount) + ", more than the " +
+                     std::to_string(MOST_TIMELINE_EVENTS) + " a song of " + std::to_string(longestSongMinutes) +
+                     " minutes may hold");
+            }
             for (std::size_t e = 0; e < eventsJson.size(); ++e) {
                 const std::string eventWhere = where + "event " + std::to_string(e + 1) + ": ";
                 if (!eventsJson[e].is_object()) fail(eventWhere + "not a JSON object");

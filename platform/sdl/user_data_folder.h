@@ -4,8 +4,9 @@
 
 namespace keyfall::sdl {
 
-// The platform's per-user folder for an application's data, as SDL names it, created if missing and
-// without a trailing separator. Works before SDL_Init. Throws std::runtime_error with SDL's reason.
+// The platform's per-user folder for an application's data, as SDL names it, without a trailing
+// separator; created if missing, except where an XDG_DATA_HOME that must be ignored leaves it under
+// HOME. Works before SDL_Init. Throws std::runtime_error with SDL's reason.
 std::filesystem::path userDataFolder(const char* organisation, const char* application);
 
 }  // namespace keyfall::sdl

@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace keyfall::sdl {
@@ -77,10 +78,15 @@ std::optional<WindowPlace> Window::place() const {
 
 void Window::moveTo(const WindowPlace& place) {
     if (place.width <= 0 || place.height <= 0) return;
-    const SDL_Point middle{place.x + place.width / 2, place.y + place.height / 2};
+    // In 64 bits: a stored place at the ends of an int has its middle beyond them.
+    const std::int64_t middleX = std::int64_t{place.x} + place.width / 2;
+    const std::int64_t middleY = std::int64_t{place.y} + place.height / 2;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect bounds;
-        if (SDL_GetDisplayUsableBounds(display, &bounds) != 0 || !SDL_PointInRect(&middle, &bounds)) continue;
+        if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) continue;
+        if (middleX < bounds.x || middleX >= std::int64_t{bounds.x} + bounds.w || middleY < bounds.y ||
+            middleY >= std::int64_t{bounds.y} + bounds.h)
+            continue;
         SDL_SetWindowSize(window_.get(), std::min(place.width, bounds.w), std::min(place.height, bounds.h));
         SDL_SetWindowPosition(window_.get(), place.x, place.y);
         return;

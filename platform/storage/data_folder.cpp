@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -24,13 +26,27 @@ std::filesystem::path platformFolder() {
     }
 }
 
+// Creates what is missing of the folder as the per-user folder is made, readable by the owner only;
+// folders that were there keep their permissions.
+void createOwnerOnly(const std::filesystem::path& folder) {
+    std::filesystem::path reached;
+    for (const std::filesystem::path& part : folder) {
+        reached /= part;
+        if (part.empty() || ::mkdir(reached.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        throw StorageError("cannot create the data folder " + folder.string() + ": " +
+                           std::generic_category().message(errno));
+    }
+}
+
 }  // namespace
 
 std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> override) {
     std::filesystem::path folder = override ? std::move(*override) : platformFolder();
+    // The paths stored under the folder (a downloaded song's file) must hold from any working folder.
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw StorageError("cannot create the data folder " + folder.string() + ": " + error.message());
+    folder = std::filesystem::absolute(folder, error).lexically_normal();
+    if (error) throw StorageError("cannot find the data folder " + folder.string() + ": " + error.message());
+    createOwnerOnly(folder);
     if (!std::filesystem::is_directory(folder, error)) {
         throw StorageError("the data folder " + folder.string() + " is not a folder");
     }

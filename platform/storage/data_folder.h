@@ -5,8 +5,9 @@
 
 namespace keyfall::storage {
 
-// The folder that holds the player's data: the override when given (created if missing), else the
-// platform's per-user folder for Keyfall. A folder that cannot be created or written is a StorageError.
+// The folder that holds the player's data, as an absolute path: the override when given (created if
+// missing), else the platform's per-user folder for Keyfall. A folder that cannot be created or written is a
+// StorageError.
 std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> override);
 
 // This process's hold on a data folder: one game at a time uses a folder. Taking it also removes

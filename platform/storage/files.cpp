@@ -133,6 +133,34 @@ Bytes readWhole(const std::filesystem::path& path) {
     return bytes;
 }
 
+Bytes readWholeFile(const std::filesystem::path& path, std::size_t mostBytes) {
+    // Not blocking: opening a pipe for reading would wait for a writer.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file) fail("cannot read", path, errno);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) fail("cannot read", path, errno);
+    if (S_ISDIR(info.st_mode)) throw StorageError("cannot read " + path.string() + ": it is a folder");
+    if (!S_ISREG(info.st_mode)) throw StorageError("cannot read " + path.string() + ": it is not a file");
+    auto tooLong = [&](std::uintmax_t size) {
+        return StorageError("cannot read " + path.string() + ": it holds " + std::to_string(size) +
+                            " bytes, more than the " + std::to_string(mostBytes) + " it may");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > mostBytes) throw tooLong(static_cast<std::uintmax_t>(info.st_size));
+    Bytes bytes;
+    std::array<std::uint8_t, 64 * 1024> chunk;
+    while (true) {
+        ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot read", path, errno);
+        }
+        if (got == 0) return bytes;
+        // A file that grows while it is read is held to the same bound.
+        if (bytes.size() + static_cast<std::size_t>(got) > mostBytes) throw tooLong(bytes.size() + got);
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+    }
+}
+
 bool exists(const std::filesystem::path& path) {
     std::error_code error;
     bool found = std::filesystem::exists(path, error);

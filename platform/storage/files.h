@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,10 @@ namespace keyfall::storage {
 
 // The whole content of a file; a missing or unreadable file is a StorageError naming it.
 Bytes readWhole(const std::filesystem::path& path);
+
+// A file someone named, read whole: anything but a file (a folder, a device, a pipe) and a file of
+// more than `mostBytes` is a StorageError saying so, before anything is read or waited for.
+Bytes readWholeFile(const std::filesystem::path& path, std::size_t mostBytes);
 
 // True when something exists at the path.
 bool exists(const std::filesystem::path& path);

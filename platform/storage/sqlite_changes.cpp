@@ -3,7 +3,9 @@
 #define SQLITE_ENABLE_PREUPDATE_HOOK 1
 #include "platform/storage/sqlite_changes.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string>
 #include <system_error>
@@ -57,7 +59,10 @@ void backupDatabase(Database& source, const std::filesystem::path& target) {
     std::filesystem::path partial = temporaryBeside(target, "partial");
     std::error_code ignored;
     std::filesystem::remove(partial, ignored);
+    constexpr auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     {
+        const int created = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (created >= 0) ::close(created);
         sqlite3* copy = nullptr;
         int code = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         std::unique_ptr<sqlite3, int (*)(sqlite3*)> closeCopy(copy, sqlite3_close_v2);
@@ -72,7 +77,7 @@ void backupDatabase(Database& source, const std::filesystem::path& target) {
         if (finished != SQLITE_OK) source.raise(finished, "copy to " + partial.string());
     }
     // Renamed through whole-file writing, so the final name only ever holds a complete copy.
-    writeWhole(target, readWhole(partial));
+    writeWhole(target, readWhole(partial), ownerOnly);
     std::filesystem::remove(partial, ignored);
 }
 

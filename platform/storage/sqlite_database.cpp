@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -11,6 +13,10 @@ void Database::Closer::operator()(sqlite3* handle) const { sqlite3_close_v2(hand
 
 Database::Database(std::filesystem::path path, Synchronous synchronous, std::chrono::milliseconds busyTimeout)
     : path_(std::move(path)) {
+    // SQLite makes a new file 0644 less the umask, and its log and shared-memory files as the file
+    // is: a store starts owner-only. A file that cannot be made here is SQLite's to report.
+    const int created = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (created >= 0) ::close(created);
     sqlite3* opened = nullptr;
     int code = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // SQLite hands out a connection even when opening fails; it carries the error message.

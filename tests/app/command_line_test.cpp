@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,8 +27,8 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun runProgram(const std::string& arguments, const std::string& streams) {
-    std::string command = "'";
+ProgramRun runProgram(const std::string& arguments, const std::string& streams, const std::string& wrapper = "") {
+    std::string command = wrapper + " '";
     command.append(KEYFALL_PROGRAM).append("' ").append(arguments).append(" ").append(streams);
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
@@ -52,6 +53,47 @@ TEST(CommandLine, BadOptionsGiveTheErrorAndUsageOnStandardErrorWithCodeTwo) {
                 ::testing::StartsWith("keyfall: --frames needs a whole number of at least 1, not 'zero'\n"));
     EXPECT_THAT(run.output, ::testing::HasSubstr("Usage: keyfall"));
 }
+
+// A settings file or menu script that is no file, or too long for one, is refused at once, by its
+// exit code and a message naming it. `@` in the arguments stands for the case's own folder.
+struct RefusedFileCase {
+    const char* name;
+    std::string arguments;
+    int exitCode;
+    std::string message;
+};
+
+class RefusedFile : public ::testing::TestWithParam<RefusedFileCase> {};
+
+TEST_P(RefusedFile, EndsTheProgramWithAMessageNamingIt) {
+    testing::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder");
+    storage::writeWhole(dir / "long", Bytes((1 << 20) + 1, '#'));
+    std::string arguments = GetParam().arguments + " --data-dir '" + (dir / "data").string() + "'";
+    for (std::size_t at; (at = arguments.find('@')) != std::string::npos;)
+        arguments.replace(at, 1, dir.path().string());
+    // A bound on the time, so that a program waiting on a pipe or reading without end fails here.
+    ProgramRun run = runProgram(arguments, "2>&1 >/dev/null", "timeout 20");
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusedFile,
+    ::testing::Values(
+        RefusedFileCase{"SettingsFromADevice", "stats --settings /dev/zero", 1,
+                        "cannot read /dev/zero: it is not a file"},
+        RefusedFileCase{"SettingsFromAPipe", "stats --settings @/fifo", 1, "fifo: it is not a file"},
+        RefusedFileCase{"SettingsFromAFolder", "stats --settings @/folder", 1, "folder: it is a folder"},
+        RefusedFileCase{"LongSettings", "stats --settings @/long", 1,
+                        "long: it holds 1048577 bytes, more than the 1048576 it may"},
+        RefusedFileCase{"ScriptFromADevice", "menu --headless --script /dev/zero", 2,
+                        "cannot read the menu script: cannot read /dev/zero: it is not a file"},
+        RefusedFileCase{"ScriptFromAPipe", "menu --headless --script @/fifo", 2, "fifo: it is not a file"},
+        RefusedFileCase{"ScriptFromAFolder", "menu --headless --script @/folder", 2, "folder: it is a folder"},
+        RefusedFileCase{"LongScript", "menu --headless --script @/long", 2, "long: it holds 1048577 bytes"}),
+    [](const ::testing::TestParamInfo<RefusedFileCase>& info) { return info.param.name; });
 
 std::vector<nlohmann::json> jsonLines(const std::string& text) {
     std::vector<nlohmann::json> lines;

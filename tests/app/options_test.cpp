@@ -229,6 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "LatencyWithoutHeadless", {"play", "1", "--audio-latency-ms", "40"}, "--audio-latency-ms needs --headless"},
         ErrorCase{"OffsetBeyondASecond", {"play", "1", "--audio-offset-ms", "-1001"}, "not '-1001'"},
+        ErrorCase{"OffsetEarlierThanTheStepperGoes",
+                  {"play", "1", "--audio-offset-ms", "-251"},
+                  "--audio-offset-ms needs a whole number from -250 to 500, not '-251'"},
+        ErrorCase{"OffsetLaterThanTheStepperGoes", {"calibrate", "--audio-offset-ms", "501"}, "not '501'"},
+        ErrorCase{"OffsetOfNoEnd", {"menu", "--audio-offset-ms", "2147483647"}, "not '2147483647'"},
         ErrorCase{"RateBelowTelephones",
                   {"play", "1", "--audio-rate", "7999"},
                   "--audio-rate needs a whole number from 8000 to 192000, not '7999'"},

@@ -142,6 +142,44 @@ TEST_F(TimelineLoader, RejectsBadFilesNamingTheProblem) {
     }
 }
 
+// A timeline of two tracks that share `events` events, each one sample after the last.
+std::string timelineWithEvents(std::size_t events) {
+    std::string tracks;
+    for (std::size_t t = 0; t < 2; ++t) {
+        const std::size_t count = t == 0 ? events / 2 : events - events / 2;
+        tracks += std::string(t == 0 ? "" : ",") + R"({"id": "T)" + std::to_string(t) + R"(", "events": [)";
+        for (std::size_t e = 0; e < count; ++e)
+            tracks += (e == 0 ? "" : ",") + std::string(R"({"start":)") + std::to_string(e) + "}";
+        tracks += "]}";
+    }
+    return R"({"name": "n", "clip": "song.wav", "sampleRate": 44100, "tracks": [)" + tracks + "]}";
+}
+
+TEST_F(TimelineLoader, HoldsNoMoreEventsOrBytesThanTheLongestSongNeeds) {
+    const std::shared_ptr<Timeline> full = load(timelineWithEvents(MOST_TIMELINE_EVENTS));
+    EXPECT_EQ(full->track("T0")->events.size() + full->track("T1")->events.size(), MOST_TIMELINE_EVENTS);
+
+    struct Case {
+        std::string json;
+        std::string problem;
+    };
+    const std::string small = timelineWithEvents(2);
+    const Case cases[] = {
+        {timelineWithEvents(MOST_TIMELINE_EVENTS + 1),
+         "track 2: brings the events to 24001, more than the 24000 a song of 20 minutes may hold"},
+        {small + std::string(MOST_TIMELINE_BYTES + 1 - small.size(), ' '),
+         "holds 4194305 bytes, more than the 4194304 a timeline may"},
+    };
+    for (const Case& c : cases) {
+        try {
+            load(c.json);
+            ADD_FAILURE() << "loaded " << c.problem;
+        } catch (const AudioError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(std::string("timeline ") + timelineFile + ": " + c.problem));
+        }
+    }
+}
+
 TEST_F(TimelineLoader, AMissingTimelineNamesTheFileAndWhereItWasLookedFor) {
     try {
         loadTimeline(source_, "AudioClips/Nothing");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 #include "platform/storage/file_credential_store.h"
@@ -165,6 +166,14 @@ TEST_F(GameStatsTest, AStoreWithAKeyOnTwoLanesGivesTheDefaultKeys) {
     EXPECT_EQ(GameStats::getLaneKeys(), (GameStats::LaneKeyCodes{'d', 'f', 'a', 'k'}));
     preferences.setInt(std::string(GameStats::PREF_LANE_KEY_PREFIX) + "0", 'a');
     EXPECT_EQ(GameStats::getLaneKeys(), GameStats::DEFAULT_LANE_KEYS);
+}
+
+TEST_F(GameStatsTest, AStoredLaneKeyNoPlayerCouldBindGivesTheDefaultKeys) {
+    for (std::int32_t stored : std::initializer_list<std::int32_t>{'A', ' ', 0xff, 300, 0x110000, INT32_MAX}) {
+        preferences.setInt(std::string(GameStats::PREF_LANE_KEY_PREFIX) + "1", stored);
+        EXPECT_EQ(GameStats::getLaneKeys(), GameStats::DEFAULT_LANE_KEYS) << stored;
+        EXPECT_FALSE(GameStats::bindLaneKey(2, stored)) << stored;
+    }
 }
 
 TEST_F(GameStatsTest, TheWindowsPlaceIsKeptAndAMangledOneIsNone) {

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -50,6 +51,15 @@ TEST_F(AnalyticsTest, TheMenuHelperReportsTheMenuWhenItStartsAndEachScreenAfter)
     EXPECT_EQ(names(log), (std::vector<std::string>{"MenuScene", "PlayScene", "GameOverScene", "MenuScene"}));
     EXPECT_EQ(log.events.at(0).timeMs, 1767225600000);
     EXPECT_EQ(log.skippedLines, 0);
+}
+
+TEST_F(AnalyticsTest, TheLogIsReadableByItsOwnerOnlyWhateverTheUmask) {
+    const mode_t saved = ::umask(0);
+    sink.logEvent("MenuScene", {});
+    ::umask(saved);
+    struct stat info {};
+    ASSERT_EQ(::stat(sink.file().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 TEST_F(AnalyticsTest, EachEventIsOneJsonLineWithItsParameters) {

@@ -87,6 +87,37 @@ TEST_F(FileCredentialStoreTest, WidenedPermissionsAreRestrictedAgainOnOpen) {
     EXPECT_EQ(reopened.get("PREF_USER_PASSWORD"), "secret");
 }
 
+// What may stand at the credential file's name instead of a file of ours: neither is followed, read
+// or changed, and the store reads it as damaged, so that it is set aside.
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& at, const std::filesystem::path& elsewhere);
+};
+
+class CredentialFileNotAFile : public FileCredentialStoreTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(CredentialFileNotAFile, IsDamagedAndWhatItLeadsToIsLeftAlone) {
+    const std::filesystem::path elsewhere = dir_ / "someone-elses";
+    writeWhole(elsewhere, toBytes("{\"PREF_USER_PASSWORD\": \"theirs\"}"));
+    std::filesystem::permissions(elsewhere, static_cast<std::filesystem::perms>(0644));
+    GetParam().make(path_, elsewhere);
+    EXPECT_THROW(FileCredentialStore store(path_), CredentialFileDamaged);
+    EXPECT_EQ(modeOf(elsewhere), 0644u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CredentialFileNotAFile,
+    ::testing::Values(
+        NotAFileCase{"SymbolicLink",
+                     [](const std::filesystem::path& at, const std::filesystem::path& elsewhere) {
+                         std::filesystem::create_symlink(elsewhere, at);
+                     }},
+        NotAFileCase{"Fifo", [](const std::filesystem::path& at,
+                                const std::filesystem::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        NotAFileCase{"Folder", [](const std::filesystem::path& at,
+                                  const std::filesystem::path&) { std::filesystem::create_directory(at); }}),
+    [](const ::testing::TestParamInfo<NotAFileCase>& info) { return info.param.name; });
+
 TEST_F(FileCredentialStoreTest, DamagedFileIsAnErrorThatQuotesNothingOfIt) {
     for (std::string content :
          {"{\"PREF_USER_PASSWORD\": \"hunter2", "[\"hunter2\"]", "{\"PREF_USER_PASSWORD\": 12}"}) {

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "songsheet/sheet_parser.h"
@@ -33,6 +36,51 @@ TEST(SongTimingTest, FramesFallOnWholeBlocks) {
         EXPECT_LE(std::abs(frame - seconds * ClipTiming::sampleRate), ClipTiming::blockFrames / 2) << seconds;
     }
 }
+
+// A sheet no timeline could hold stops the build with a message before anything is rendered.
+struct UnplayableSheetCase {
+    const char* name;
+    std::string sheetText;
+    std::string message;
+    bool tooLongToRender;  // refused by the note events too, not only by the steps
+};
+
+class UnplayableSheet : public ::testing::TestWithParam<UnplayableSheetCase> {};
+
+std::string eighths(std::size_t count) {
+    std::string line;
+    for (std::size_t n = 0; n < count; ++n) line += n == 0 ? "c1[M]" : ",c1[M]";
+    return line;
+}
+
+TEST_P(UnplayableSheet, IsRefusedWithAMessage) {
+    const songsheet::Sheet sheet = songsheet::parseSheet(GetParam().sheetText, "unplayable");
+    auto expectRefused = [&](auto timingOf) {
+        try {
+            timingOf();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(GetParam().message));
+        }
+    };
+    expectRefused([&] { stepFrames(sheet, ClipTiming{}); });
+    if (GetParam().tooLongToRender) expectRefused([&] { noteEvents(sheet, ClipTiming{}); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, UnplayableSheet,
+    ::testing::Values(
+        UnplayableSheetCase{"HugeBaseBeats",
+                            R"({"baseBpm": 60, "musics": [{"id": 1, "baseBeats": 1e300, "scores": ["c1[L],d1[L]"]}]})",
+                            "lies past the longest song, 20 minutes", true},
+        UnplayableSheetCase{"LongerThanTheLongestSong",
+                            R"({"baseBpm": 60, "musics": [{"id": 1, "baseBeats": 1201, "scores": ["c1[L],d1[L]"]}]})",
+                            "a note 1201 s into the sheet lies past the longest song", true},
+        UnplayableSheetCase{
+            "MoreTilesThanATimelineHolds",
+            R"({"baseBpm": 60, "musics": [{"id": 1, "baseBeats": 0.04, "scores": [")" + eighths(24001) + R"("]}]})",
+            "24001 tiles, more than the 24000 a timeline may hold", false}),
+    [](const ::testing::TestParamInfo<UnplayableSheetCase>& info) { return info.param.name; });
 
 TEST(SongTimingTest, EachLinePlaysOnItsOwnChannelAndReleasesComeBeforePresses) {
     const songsheet::Sheet sheet = songsheet::parseSheet(sheetText, "events");
