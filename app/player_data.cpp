@@ -18,7 +18,7 @@ constexpr const char* preferencesCopyFile = "preferences.sqlite.good";
 std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder, engine::Log& log) {
     std::filesystem::path file = dataFolder / preferencesFile;
     storage::RecoveryReport report =
-        storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile, storage::PreferenceStore::shape());
+        storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile, catalog::GameStats::storeShape());
     if (report.outcome != storage::RecoveryReport::Outcome::Whole) log.error(report.describe("The preference store"));
     return file;
 }
@@ -48,9 +48,12 @@ catalog::CatalogStartUp& PlayerData::startCatalog(const services::DeviceInfo& de
     catalog_.emplace(store, device, contentBaseUrl_, std::move(showChangelog));
     catalog_->run();
     store.keepGoodCopy();
-    const bool copied = preferences_.keepGoodCopy(dataFolder_ / preferencesCopyFile, [this](const std::string& why) {
-        log_.error("The good copy of the player's preferences could not follow a change: " + why);
-    });
+    const bool copied = preferences_.keepGoodCopy(
+        dataFolder_ / preferencesCopyFile,
+        [this](const std::string& why) {
+            log_.error("The good copy of the player's preferences could not follow a change: " + why);
+        },
+        catalog::GameStats::storeShape());
     if (!copied) {
         log_.error("The preference store holds less of the player than its good copy; the good copy is kept as it was");
     }

@@ -96,6 +96,14 @@ Finding examine(const std::filesystem::path& path, const StoreShape& shape) {
             finding.problem = "is not one of ours (it lacks " + missing + ")";
             return finding;
         }
+        for (const StoreShape::Check& check : shape.checks) {
+            Statement found(db, check.query);
+            if (found.step()) {
+                finding.kind = Finding::Kind::Damaged;
+                finding.problem = "was damaged (" + found.columnText(0) + " " + check.problem + ")";
+                return finding;
+            }
+        }
         for (const std::string& measure : shape.measures) {
             Statement count(db, measure);
             finding.measures.push_back(count.step() ? count.columnInt64(0) : 0);

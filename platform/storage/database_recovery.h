@@ -19,6 +19,14 @@ struct StoreShape {
     // songs unlocked, best scores summed). A store that answers less than its good copy to any of
     // them has lost some of the player.
     std::vector<std::string> measures;
+    // What our code never writes, each a query that answers the name of the first row holding it
+    // (a value of the wrong type, a total beyond what play can earn) or no row, with the problem in
+    // words. A store with such a row is damaged.
+    struct Check {
+        std::string query;
+        std::string problem;  // "holds a value of the wrong type"
+    };
+    std::vector<Check> checks;
 };
 
 // What start-up found of a database file and did about it.

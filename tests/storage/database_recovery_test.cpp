@@ -19,7 +19,9 @@ using keyfall::testing::TempDir;
 
 // A store of a player's points per song, in the way our stores are built.
 const StoreShape shape{{{"score", {"song", "points"}}},
-                       {"SELECT count(*) FROM score", "SELECT total(points) FROM score"}};
+                       {"SELECT count(*) FROM score", "SELECT total(points) FROM score"},
+                       {{"SELECT song FROM score WHERE typeof(points) <> 'integer' OR points < 0 LIMIT 1",
+                         "holds points that play cannot give"}}};
 
 void addScore(const std::filesystem::path& path, const std::string& song, int points) {
     Database db(path, Synchronous::Full);
@@ -70,6 +72,13 @@ const Mishap mishaps[] = {
          db.exec("INSERT INTO score VALUES ('A', 3), ('B', 3), ('C', 3)");
      },
      "lacks the column points of score"},
+    {"PointsOfTheWrongType",
+     [](const auto& store) {
+         Database db(store, Synchronous::Full);
+         db.exec("UPDATE score SET points = 'lots' WHERE song = 'A'");
+         db.exec("UPDATE score SET points = 900 WHERE song = 'B'");
+     },
+     "was damaged (A holds points that play cannot give)"},
     {"Garbage", [](const auto& store) { writeWhole(store, toBytes(std::string(8192, 'x'))); }, "was damaged"},
     // A kill while the store was set aside, with the journal of another database at its name.
     {"JournalLeftBehind",
