@@ -45,9 +45,16 @@ struct RecoveryReport {
 // own (with its journal) and the good copy is put in its place; the good copy itself is only read.
 // Without a usable good copy a missing or empty store is a first start and is left alone, and a
 // damaged or wrongly shaped one is moved aside for a fresh store. `afterEachStep` runs between the
-// steps that change files, so that a test can stop the process at any of them.
+// steps that change files, so that a test can stop the process at any of them. A store that cannot
+// be read now (locked by another program, read-only, a full disk, an input/output error) is not
+// damaged: it and its copy are left as they are and the StoreUnavailable goes to the caller.
 RecoveryReport recoverDamagedDatabase(const std::filesystem::path& database, const std::filesystem::path& goodCopy,
                                       const StoreShape& shape = {}, const std::function<void()>& afterEachStep = {});
+
+// Runs `attempt`; while a store is unavailable, waits a moment and tries again, a few times (a lock
+// only as long as the connection's busy timeout waits for it). Then throws a StoreUnavailable that
+// starts with `what` ("The song store cannot be read now") and names the cause.
+void retryWhileUnavailable(const std::function<void()>& attempt, const std::string& what);
 
 // Replaces the good copy with a copy of the database, atomically, unless the good copy is usable
 // and the database holds less of the player than it does. Answers whether the copy was replaced.

@@ -183,6 +183,8 @@ const StoreShape& PreferenceStore::shape() {
     return shape;
 }
 
+void PreferenceStore::proveWritable() { impl_->file.database.proveWritable(); }
+
 bool PreferenceStore::keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string&)> lost,
                                    const StoreShape& storeShape) {
     // A copy that holds more stays untouched: changes of a store that differs from it would not apply.

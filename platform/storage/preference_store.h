@@ -52,6 +52,10 @@ public:
     // file against its good copy; the keys' owners add checks and measures of their own.
     static const StoreShape& shape();
 
+    // Commits a write that changes no value, so that a store that cannot be written now shows
+    // before work depends on it (a StoreUnavailable naming the cause).
+    void proveWritable();
+
     // Replaces the good copy with the store as it is now, and from then on applies every commit to
     // it as well, so the copy a damaged store is restored from is never older than the last write.
     // A usable copy that holds more of the player than the store is left as it was, and the answer

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
@@ -121,6 +125,123 @@ INSTANTIATE_TEST_SUITE_P(
                       LostStore{"DiamondsGone", "preferences.sqlite",
                                 edited("DELETE FROM preference WHERE key = 'PREF_TOTAL_DIAMONDS'"),
                                 "The preference store holds less of the player than its good copy"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A small file system of its own for the data folder, so that a test can fill it or make a file of
+// it read-only. Mounting needs the right to; without it `mounted` is false.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::filesystem::path at) : at_(std::move(at)) {
+        std::filesystem::create_directories(at_);
+        mounted_ = ::mount("keyfall-test", at_.c_str(), "tmpfs", 0, "size=16m,mode=0700") == 0;
+    }
+    ~SmallDisk() {
+        for (auto file = readOnly_.rbegin(); file != readOnly_.rend(); ++file) ::umount2(file->c_str(), MNT_DETACH);
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+
+    // Writes a file until the disk has no room left; removing it frees the room again.
+    void fill() {
+        std::FILE* filler = std::fopen((at_ / "filler").c_str(), "wb");
+        ASSERT_NE(filler, nullptr);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+    }
+    void unfill() { std::filesystem::remove(at_ / "filler"); }
+
+    // Makes one file read-only, as a read-only file system would, until `writable`.
+    void makeReadOnly(const std::filesystem::path& file) {
+        ASSERT_EQ(::mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr), 0);
+        readOnly_.push_back(file);
+        ASSERT_EQ(::mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    }
+    void writable() {
+        for (const auto& file : readOnly_) ::umount2(file.c_str(), MNT_DETACH);
+        readOnly_.clear();
+    }
+
+private:
+    std::filesystem::path at_;
+    bool mounted_ = false;
+    std::vector<std::filesystem::path> readOnly_;
+};
+
+// Another program holding a store in exclusive locking mode, inside a write, until it is released.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file) : db_(file, storage::Synchronous::Full) {
+        db_.exec("PRAGMA locking_mode = EXCLUSIVE");
+        db_.exec("BEGIN EXCLUSIVE");
+        db_.exec("CREATE TABLE held (x)");
+    }
+
+private:
+    storage::Database db_;
+};
+
+// What keeps a store from being used for a while, and what the player is told.
+struct Unavailable {
+    const char* name;
+    const char* file;
+    enum class Cause { Lock, ReadOnly, DiskFull } cause;
+    const char* told;
+};
+
+void PrintTo(const Unavailable& unavailable, std::ostream* out) { *out << unavailable.name; }
+
+class UnavailableStoreAtStart : public PlayerDataStarts, public ::testing::WithParamInterface<Unavailable> {
+protected:
+    UnavailableStoreAtStart() { folder = dir / "data"; }
+};
+
+TEST_P(UnavailableStoreAtStart, StopsWithTheCauseAndLeavesTheStoresAsTheyAre) {
+    const Unavailable& unavailable = GetParam();
+    SmallDisk disk(folder);
+    if (unavailable.cause != Unavailable::Cause::Lock && !disk.mounted())
+        GTEST_SKIP() << "needs to mount a small file system";
+    playAndKeepGoodCopies();
+    const std::filesystem::path file = folder / unavailable.file;
+    {
+        std::optional<LockHolder> lock;
+        switch (unavailable.cause) {
+            case Unavailable::Cause::Lock: lock.emplace(file); break;
+            case Unavailable::Cause::ReadOnly: disk.makeReadOnly(file); break;
+            case Unavailable::Cause::DiskFull: disk.fill(); break;
+        }
+        try {
+            start([] { ADD_FAILURE() << "the game started on a store it cannot use"; });
+            ADD_FAILURE() << "no error";
+        } catch (const storage::StoreUnavailable& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(unavailable.told));
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(file.string()));
+        }
+        disk.writable();
+        disk.unfill();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_THAT(entry.path().filename().string(), ::testing::Not(::testing::HasSubstr("damaged")));
+    EXPECT_FALSE(log.contains("restored")) << "nothing was taken for damage";
+    start(expectThePlayer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, UnavailableStoreAtStart,
+    ::testing::Values(Unavailable{"PreferencesLocked", "preferences.sqlite", Unavailable::Cause::Lock,
+                                  "The preference store cannot be read now: another program holds it locked"},
+                      Unavailable{"SongStoreLocked", "database-1.sqlite", Unavailable::Cause::Lock,
+                                  "The song store cannot be read now: another program holds it locked"},
+                      Unavailable{"PreferencesReadOnly", "preferences.sqlite", Unavailable::Cause::ReadOnly,
+                                  "The preference store cannot be written now: it is read-only"},
+                      Unavailable{"SongStoreReadOnly", "database-1.sqlite", Unavailable::Cause::ReadOnly,
+                                  "The song store cannot be written now: it is read-only"},
+                      Unavailable{"DiskFull", "preferences.sqlite", Unavailable::Cause::DiskFull,
+                                  "The preference store cannot be read now: the disk is full"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerDataStarts, ASecondGameOnTheFolderIsToldThatKeyfallIsRunning) {
