@@ -15,10 +15,16 @@ constexpr const char* preferencesFile = "preferences.sqlite";
 constexpr const char* preferencesCopyFile = "preferences.sqlite.good";
 
 // The preference store, checked first: a damaged, emptied or lost file gives way to its good copy.
+// One that cannot be read now stops the start and stays as it is.
 std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder, engine::Log& log) {
     std::filesystem::path file = dataFolder / preferencesFile;
-    storage::RecoveryReport report =
-        storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile, storage::PreferenceStore::shape());
+    storage::RecoveryReport report;
+    storage::retryWhileUnavailable(
+        [&] {
+            report = storage::recoverDamagedDatabase(file, dataFolder / preferencesCopyFile,
+                                                     catalog::GameStats::storeShape());
+        },
+        "The preference store cannot be read now");
     if (report.outcome != storage::RecoveryReport::Outcome::Whole) log.error(report.describe("The preference store"));
     return file;
 }
@@ -45,12 +51,18 @@ PlayerData::PlayerData(const std::filesystem::path& dataFolder, const services::
 catalog::CatalogStartUp& PlayerData::startCatalog(const services::DeviceInfo& device,
                                                   catalog::CatalogStartUp::ShowChangelog showChangelog) {
     catalog::DatabaseHelper& store = catalog::DatabaseHelper::getInstance();
+    // Before anything is played or bought: a run whose result cannot be stored would book half of it.
+    storage::retryWhileUnavailable([&] { store.proveWritable(); }, "The song store cannot be written now");
+    storage::retryWhileUnavailable([&] { preferences_.proveWritable(); }, "The preference store cannot be written now");
     catalog_.emplace(store, device, contentBaseUrl_, std::move(showChangelog));
     catalog_->run();
     store.keepGoodCopy();
-    const bool copied = preferences_.keepGoodCopy(dataFolder_ / preferencesCopyFile, [this](const std::string& why) {
-        log_.error("The good copy of the player's preferences could not follow a change: " + why);
-    });
+    const bool copied = preferences_.keepGoodCopy(
+        dataFolder_ / preferencesCopyFile,
+        [this](const std::string& why) {
+            log_.error("The good copy of the player's preferences could not follow a change: " + why);
+        },
+        catalog::GameStats::storeShape());
     if (!copied) {
         log_.error("The preference store holds less of the player than its good copy; the good copy is kept as it was");
     }

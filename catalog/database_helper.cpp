@@ -190,9 +190,14 @@ void DatabaseHelper::deleteAllSongData() {
 }
 
 void DatabaseHelper::recoverIfDamaged() {
-    storage::RecoveryReport report = storage::recoverDamagedDatabase(databasePath_, goodCopyPath_, songStoreShape());
+    storage::RecoveryReport report;
+    storage::retryWhileUnavailable(
+        [&] { report = storage::recoverDamagedDatabase(databasePath_, goodCopyPath_, songStoreShape()); },
+        "The song store cannot be read now");
     if (report.outcome != storage::RecoveryReport::Outcome::Whole) log_.error(report.describe("The song store"));
 }
+
+void DatabaseHelper::proveWritable() { open().db->proveWritable(); }
 
 void DatabaseHelper::keepGoodCopy() {
     // Opened once first, so that a store that does not exist yet is created with its tables.

@@ -48,7 +48,11 @@ public:
     // At start-up: a database file that is damaged, empty, missing, not of our shape or holding less
     // of the player than the good copy is kept aside under a new name and replaced by the good copy;
     // without a good copy a damaged one gives way to an empty store. Says what it did in the log.
+    // One that cannot be read now (locked, read-only, a full disk) is left alone: a StoreUnavailable.
     void recoverIfDamaged();
+    // Commits a write that changes no record: a StoreUnavailable naming the cause when the store
+    // cannot be written now.
+    void proveWritable();
     // After a successful start-up: makes the good copy anew, unless the store holds less of the
     // player than the copy. Every later commit is shipped to it, so a purchase or a best score made
     // since is not lost when the store is damaged.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/storage/credential_store.h"
+#include "platform/storage/database_recovery.h"
 #include "platform/storage/preference_store.h"
 
 namespace keyfall::catalog {
@@ -21,21 +22,45 @@ std::string laneKeyName(std::size_t lane) { return GameStats::PREF_LANE_KEY_PREF
 // Floats are read back truncated toward zero (the last song id; the totals of a store from before).
 std::int64_t truncated(float stored) { return static_cast<std::int64_t>(stored); }
 
+std::int64_t withinTotals(std::int64_t total) { return std::clamp<std::int64_t>(total, 0, GameStats::MAX_TOTAL); }
+
+// The total plus `amount`, saturated at both ends; `total` is within them already.
+std::int64_t added(std::int64_t total, std::int64_t amount) {
+    if (amount > GameStats::MAX_TOTAL - total) return GameStats::MAX_TOTAL;
+    if (amount < -total) return 0;
+    return total + amount;
+}
+
 // Stores from before held the totals as floats. Read once, as the player last saw them, and kept as
-// integers from then on; both in one commit, so a crash leaves both old or both moved.
+// integers from then on; both in one commit, so a crash leaves both old or both moved. Start-up has
+// refused a store with a total out of range; one that was never checked is brought within it.
 void moveFloatTotalsToIntegers(storage::PreferenceStore& prefs) {
     const float absent = std::numeric_limits<float>::quiet_NaN();
-    constexpr float beyond = 0x1p63f;  // the first float past the 64-bit range
+    const char* keys[] = {GameStats::PREF_TOTAL_SCORES, GameStats::PREF_TOTAL_DIAMONDS};
+    // Nothing is written for a store that holds no float: it may be read while another program writes it.
+    if (std::none_of(std::begin(keys), std::end(keys),
+                     [&](const char* key) { return !std::isnan(prefs.getFloat(key, absent)); }))
+        return;
     prefs.inOneCommit([&] {
-        for (const char* key : {GameStats::PREF_TOTAL_SCORES, GameStats::PREF_TOTAL_DIAMONDS}) {
+        for (const char* key : keys) {
             const float old = prefs.getFloat(key, absent);
             if (std::isnan(old)) continue;
-            const std::int64_t total = old >= beyond   ? std::numeric_limits<std::int64_t>::max()
-                                       : old < -beyond ? std::numeric_limits<std::int64_t>::min()
-                                                       : truncated(old);
-            prefs.setInt64(key, total);
+            const double limit = static_cast<double>(GameStats::MAX_TOTAL);
+            prefs.setInt64(key, static_cast<std::int64_t>(std::clamp(static_cast<double>(old), 0.0, limit)));
         }
     });
+}
+
+std::string totalRangeCheck() {
+    return "SELECT key FROM preference WHERE key IN ('" + std::string(GameStats::PREF_TOTAL_SCORES) + "', '" +
+           GameStats::PREF_TOTAL_DIAMONDS +
+           "') AND (typeof(value) NOT IN ('integer', 'real') OR value < 0 OR value > " +
+           std::to_string(GameStats::MAX_TOTAL) + ") LIMIT 1";
+}
+
+std::string totalMeasure(const char* key, std::int64_t absent) {
+    return "SELECT coalesce((SELECT value FROM preference WHERE key = '" + std::string(key) + "'), " +
+           std::to_string(absent) + ")";
 }
 }  // namespace
 
@@ -50,6 +75,17 @@ void GameStats::attach(storage::PreferenceStore& prefs, storage::CredentialStore
     moveFloatTotalsToIntegers(prefs);
 }
 
+const storage::StoreShape& GameStats::storeShape() {
+    static const storage::StoreShape shape = [] {
+        storage::StoreShape made = storage::PreferenceStore::shape();
+        made.checks.push_back({totalRangeCheck(), "holds a total below zero or beyond what play can earn"});
+        made.measures.push_back(totalMeasure(PREF_TOTAL_SCORES, 0));
+        made.measures.push_back(totalMeasure(PREF_TOTAL_DIAMONDS, startingDiamonds));
+        return made;
+    }();
+    return shape;
+}
+
 storage::PreferenceStore& GameStats::preferences() {
     if (!preferenceStore) throw std::logic_error("the player's stats are used before the preference store is attached");
     return *preferenceStore;
@@ -60,16 +96,18 @@ storage::CredentialStore& GameStats::credentials() {
     return *credentialStore;
 }
 
-std::int64_t GameStats::getTotalScore() { return preferences().getInt64(PREF_TOTAL_SCORES, 0); }
+std::int64_t GameStats::getTotalScore() { return withinTotals(preferences().getInt64(PREF_TOTAL_SCORES, 0)); }
 
 void GameStats::setTotalScore(std::int64_t score) {
-    preferences().setInt64(PREF_TOTAL_SCORES, getTotalScore() + score);
+    preferences().setInt64(PREF_TOTAL_SCORES, added(getTotalScore(), score));
 }
 
-std::int64_t GameStats::getTotalDiamonds() { return preferences().getInt64(PREF_TOTAL_DIAMONDS, startingDiamonds); }
+std::int64_t GameStats::getTotalDiamonds() {
+    return withinTotals(preferences().getInt64(PREF_TOTAL_DIAMONDS, startingDiamonds));
+}
 
 void GameStats::setTotalDiamonds(std::int64_t totalDiamonds) {
-    preferences().setInt64(PREF_TOTAL_DIAMONDS, getTotalDiamonds() + totalDiamonds);
+    preferences().setInt64(PREF_TOTAL_DIAMONDS, added(getTotalDiamonds(), totalDiamonds));
 }
 
 void GameStats::addToTotals(std::int64_t score, std::int64_t totalDiamonds) {

@@ -11,6 +11,7 @@
 namespace keyfall::storage {
 class CredentialStore;
 class PreferenceStore;
+struct StoreShape;
 }  // namespace keyfall::storage
 
 namespace keyfall::catalog {
@@ -63,6 +64,10 @@ public:
     static constexpr std::int32_t SEARCH_STATE = 4;
     static inline std::int32_t WHICH_STATE_MENU = HOME_STATE;
 
+    // More than play can earn of either total: a sum saturates here, a stored total beyond it (or
+    // below zero) is damage.
+    static constexpr std::int64_t MAX_TOTAL = 1'000'000'000'000;
+
     static inline std::string packageName;
     static inline std::string feedbackEmail;
 
@@ -70,12 +75,15 @@ public:
     // Totals still stored as floats are read once, truncated, and stored as integers.
     static void attach(storage::PreferenceStore& preferences, storage::CredentialStore& credentials,
                        const GameStatsSettings& settings);
+    // The preference store's shape with what these keys add: totals of the right size and type are
+    // required, and the totals are measures, so a store that holds less never replaces its good copy.
+    static const storage::StoreShape& storeShape();
 
     static std::int64_t getTotalScore();
-    // Adds `score` (negative to spend) to the stored total.
+    // Adds `score` (negative to spend) to the stored total, which stays between 0 and MAX_TOTAL.
     static void setTotalScore(std::int64_t score);
     static std::int64_t getTotalDiamonds();
-    // Adds `totalDiamonds` (negative to spend) to the stored total.
+    // Adds `totalDiamonds` (negative to spend) to the stored total, which stays between 0 and MAX_TOTAL.
     static void setTotalDiamonds(std::int64_t totalDiamonds);
     // Adds to both totals in one commit: a crash stores both or neither.
     static void addToTotals(std::int64_t score, std::int64_t totalDiamonds);

@@ -10,7 +10,9 @@ set(allowed_SDL
 set(allowed_SQLite
   platform/storage/
   # Stops a write at SQLite's commit, as a kill would.
-  tests/gameplay/play_field/result_booking_test.cpp)
+  tests/gameplay/play_field/result_booking_test.cpp
+  # Fails a file's opening through an SQLite file system, as a failing disk would.
+  tests/storage/database_recovery_test.cpp)
 set(allowed_curl
   platform/net/)
 set(allowed_utf8proc

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/storage/files.h"
 #include "platform/storage/sqlite.h"
@@ -77,7 +78,8 @@ Finding examine(const std::filesystem::path& path, const StoreShape& shape) {
     Finding finding;
     if (!storage::exists(path)) return finding;
     try {
-        Database db(path, Synchronous::Full);
+        // Waited on briefly: a lock held longer stops the start with its cause, to be tried again.
+        Database db(path, Synchronous::Full, std::chrono::seconds(1));
         Statement check(db, "PRAGMA quick_check");
         if (!check.step() || check.columnText(0) != "ok") {
             finding.kind = Finding::Kind::Damaged;
@@ -96,11 +98,21 @@ Finding examine(const std::filesystem::path& path, const StoreShape& shape) {
             finding.problem = "is not one of ours (it lacks " + missing + ")";
             return finding;
         }
+        for (const StoreShape::Check& check : shape.checks) {
+            Statement found(db, check.query);
+            if (found.step()) {
+                finding.kind = Finding::Kind::Damaged;
+                finding.problem = "was damaged (" + found.columnText(0) + " " + check.problem + ")";
+                return finding;
+            }
+        }
         for (const std::string& measure : shape.measures) {
             Statement count(db, measure);
             finding.measures.push_back(count.step() ? count.columnInt64(0) : 0);
         }
         finding.kind = Finding::Kind::Usable;
+    } catch (const StoreUnavailable&) {
+        throw;
     } catch (const DatabaseDamaged& e) {
         finding.kind = Finding::Kind::Damaged;
         finding.problem = std::string("was damaged (") + e.what() + ")";
@@ -196,6 +208,24 @@ RecoveryReport recoverDamagedDatabase(const std::filesystem::path& database, con
     }
     report.outcome = RecoveryReport::Outcome::StartedFresh;
     return report;
+}
+
+void retryWhileUnavailable(const std::function<void()>& attempt, const std::string& what) {
+    constexpr int attempts = 3;
+    constexpr auto pause = std::chrono::milliseconds(300);
+    for (int tried = 1;; ++tried) {
+        try {
+            attempt();
+            return;
+        } catch (const StoreUnavailable& e) {
+            // A lock has been waited for already, by the connection's own busy timeout.
+            if (tried == attempts || e.cause() == StoreUnavailable::Cause::Locked) {
+                throw StoreUnavailable(e.cause(), what + ": " + StoreUnavailable::describe(e.cause()) +
+                                                      "; it is left as it is (" + e.what() + ")");
+            }
+        }
+        std::this_thread::sleep_for(pause);
+    }
 }
 
 bool keepGoodCopy(const std::filesystem::path& database, const std::filesystem::path& goodCopy,

@@ -19,6 +19,14 @@ struct StoreShape {
     // songs unlocked, best scores summed). A store that answers less than its good copy to any of
     // them has lost some of the player.
     std::vector<std::string> measures;
+    // What our code never writes, each a query that answers the name of the first row holding it
+    // (a value of the wrong type, a total beyond what play can earn) or no row, with the problem in
+    // words. A store with such a row is damaged.
+    struct Check {
+        std::string query;
+        std::string problem;  // "holds a value of the wrong type"
+    };
+    std::vector<Check> checks;
 };
 
 // What start-up found of a database file and did about it.
@@ -37,9 +45,16 @@ struct RecoveryReport {
 // own (with its journal) and the good copy is put in its place; the good copy itself is only read.
 // Without a usable good copy a missing or empty store is a first start and is left alone, and a
 // damaged or wrongly shaped one is moved aside for a fresh store. `afterEachStep` runs between the
-// steps that change files, so that a test can stop the process at any of them.
+// steps that change files, so that a test can stop the process at any of them. A store that cannot
+// be read now (locked by another program, read-only, a full disk, an input/output error) is not
+// damaged: it and its copy are left as they are and the StoreUnavailable goes to the caller.
 RecoveryReport recoverDamagedDatabase(const std::filesystem::path& database, const std::filesystem::path& goodCopy,
                                       const StoreShape& shape = {}, const std::function<void()>& afterEachStep = {});
+
+// Runs `attempt`; while a store is unavailable, waits a moment and tries again, a few times (a lock
+// only as long as the connection's busy timeout waits for it). Then throws a StoreUnavailable that
+// starts with `what` ("The song store cannot be read now") and names the cause.
+void retryWhileUnavailable(const std::function<void()>& attempt, const std::string& what);
 
 // Replaces the good copy with a copy of the database, atomically, unless the good copy is usable
 // and the database holds less of the player than it does. Answers whether the copy was replaced.

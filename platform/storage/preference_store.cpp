@@ -171,13 +171,24 @@ void PreferenceStore::inOneCommit(const std::function<void()>& writes) {
 }
 
 const StoreShape& PreferenceStore::shape() {
-    static const StoreShape shape{{{"preference", {"key", "kind", "value"}}}, {"SELECT count(*) FROM preference"}};
+    // Each kind as its setter stores it; anything else reads as the default and would pass for zero.
+    static const StoreShape shape{
+        {{"preference", {"key", "kind", "value"}}},
+        {"SELECT count(*) FROM preference"},
+        {{"SELECT key FROM preference WHERE NOT ("
+          "(kind = 1 AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR "
+          "(kind = 4 AND typeof(value) = 'integer') OR (kind = 2 AND typeof(value) IN ('real', 'integer')) OR "
+          "(kind = 3 AND typeof(value) = 'text')) LIMIT 1",
+          "holds a value of the wrong type"}}};
     return shape;
 }
 
-bool PreferenceStore::keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string&)> lost) {
+void PreferenceStore::proveWritable() { impl_->file.database.proveWritable(); }
+
+bool PreferenceStore::keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string&)> lost,
+                                   const StoreShape& storeShape) {
     // A copy that holds more stays untouched: changes of a store that differs from it would not apply.
-    if (!storage::keepGoodCopy(impl_->file.database.path(), goodCopy, shape())) return false;
+    if (!storage::keepGoodCopy(impl_->file.database.path(), goodCopy, storeShape)) return false;
     impl_->recorder = std::make_unique<ChangeRecorder>(impl_->file.database, std::vector<std::string>{"preference"});
     impl_->goodCopy = std::move(goodCopy);
     impl_->lost = std::move(lost);

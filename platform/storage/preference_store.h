@@ -48,15 +48,22 @@ public:
     // of them are stored or none. Calls may nest; the outermost one commits.
     void inOneCommit(const std::function<void()>& writes);
 
-    // The table and the measure by which start-up checks a preference file against its good copy.
+    // The table, the checks of its values and the measure by which start-up checks a preference
+    // file against its good copy; the keys' owners add checks and measures of their own.
     static const StoreShape& shape();
+
+    // Commits a write that changes no value, so that a store that cannot be written now shows
+    // before work depends on it (a StoreUnavailable naming the cause).
+    void proveWritable();
 
     // Replaces the good copy with the store as it is now, and from then on applies every commit to
     // it as well, so the copy a damaged store is restored from is never older than the last write.
     // A usable copy that holds more of the player than the store is left as it was, and the answer
     // is false. A copy that cannot follow a commit is removed (the next start makes it anew) and
     // `lost` is told why; the store's own write has succeeded all the same.
-    bool keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string& why)> lost);
+    // `storeShape` is the shape start-up checks the file by.
+    bool keepGoodCopy(std::filesystem::path goodCopy, std::function<void(const std::string& why)> lost,
+                      const StoreShape& storeShape = shape());
 
 private:
     struct Impl;

@@ -24,7 +24,8 @@ enum class Synchronous {
 };
 
 // One connection to an SQLite file, created when missing, in write-ahead-log mode. Every failure is
-// a StorageError with SQLite's message and the path; a damaged file is a DatabaseDamaged.
+// a StorageError with SQLite's message and the path; a damaged file is a DatabaseDamaged, one that
+// cannot be used now (locked, read-only, a full disk, an input/output error) a StoreUnavailable.
 class Database {
 public:
     Database(std::filesystem::path path, Synchronous synchronous,
@@ -39,6 +40,9 @@ public:
     std::int64_t lastInsertRowId() const;
     // The rows changed by the latest insert, update or delete on this connection.
     int changes() const;
+    // Commits one write that changes nothing the program reads, so that a file that cannot be
+    // written now (read-only, a full disk, another program's lock) shows before work depends on it.
+    void proveWritable();
     // The file this connection is open on.
     const std::filesystem::path& path() const { return path_; }
     // The SQLite connection, for what this class does not wrap (sessions, online backup).

@@ -2,12 +2,39 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <optional>
 #include <string>
 
 #include "platform/storage/sqlite.h"
 #include "platform/storage/storage_error.h"
 
 namespace keyfall::storage {
+
+namespace {
+
+// Why a call failed, when the cause lies outside the file (a lock, the disk, permissions).
+std::optional<StoreUnavailable::Cause> unavailableCause(int resultCode, int systemError) {
+    using Cause = StoreUnavailable::Cause;
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT: return Cause::DiskFull;
+        case EROFS: return Cause::ReadOnly;
+        default: break;
+    }
+    switch (resultCode & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Cause::Locked;
+        case SQLITE_READONLY: return Cause::ReadOnly;
+        case SQLITE_FULL: return Cause::DiskFull;
+        case SQLITE_IOERR: return Cause::IoError;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return systemError == EIO ? Cause::IoError : Cause::NoAccess;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void Database::Closer::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
 
@@ -44,6 +71,15 @@ std::int64_t Database::lastInsertRowId() const { return sqlite3_last_insert_rowi
 
 int Database::changes() const { return sqlite3_changes(handle_.get()); }
 
+void Database::proveWritable() {
+    Statement read(*this, "PRAGMA user_version");
+    const std::int64_t version = read.step() ? read.columnInt64(0) : 0;
+    read.reset();
+    Transaction transaction(*this);
+    exec("PRAGMA user_version = " + std::to_string(version));
+    transaction.commit();
+}
+
 void Database::raise(int resultCode, std::string_view doing) const {
     // The connection's message belongs to its latest failure, which may not be this one.
     bool messageFits = handle_ && sqlite3_extended_errcode(handle_.get()) == resultCode;
@@ -52,7 +88,11 @@ void Database::raise(int resultCode, std::string_view doing) const {
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
         throw DatabaseDamaged("database " + path_.string() + " is damaged (" + std::string(doing) + "): " + message);
     }
-    throw StorageError("database " + path_.string() + ": cannot " + std::string(doing) + ": " + message);
+    std::string failure = "database " + path_.string() + ": cannot " + std::string(doing) + ": " + message;
+    // The file's own failures only: an error of the operating system is read from the connection.
+    const int systemError = handle_ && messageFits ? sqlite3_system_errno(handle_.get()) : 0;
+    if (auto cause = unavailableCause(resultCode, systemError)) throw StoreUnavailable(*cause, failure);
+    throw StorageError(failure);
 }
 
 }  // namespace keyfall::storage

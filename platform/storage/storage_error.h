@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace keyfall::storage {
 
@@ -15,6 +16,22 @@ public:
 class DatabaseDamaged : public StorageError {
 public:
     using StorageError::StorageError;
+};
+
+// A database that cannot be used now for a reason outside the file: another program's lock, a
+// read-only file or disk, a full disk, an input/output error, no permission. It is not damage: the
+// file must be left as it is, and the player told why.
+class StoreUnavailable : public StorageError {
+public:
+    enum class Cause { Locked, ReadOnly, DiskFull, IoError, NoAccess };
+
+    StoreUnavailable(Cause cause, const std::string& message) : StorageError(message), cause_(cause) {}
+    Cause cause() const { return cause_; }
+    // The cause in words for the player ("the disk is full").
+    static const char* describe(Cause cause);
+
+private:
+    Cause cause_;
 };
 
 }  // namespace keyfall::storage

@@ -51,7 +51,37 @@ TEST_F(GameStatsTest, SettersAddToTheStoredTotals) {
     GameStats::increase600Points();
     EXPECT_EQ(GameStats::getTotalScore(), 600);
     GameStats::setTotalDiamonds(-20);
-    EXPECT_EQ(GameStats::getTotalDiamonds(), -2);
+    EXPECT_EQ(GameStats::getTotalDiamonds(), 0) << "a total is never negative";
+}
+
+// A sum saturates at both ends of the totals, however large the amount: no overflow, never negative.
+TEST_F(GameStatsTest, SumsSaturateWithinTheTotals) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t total;
+        std::int64_t added;
+        std::int64_t kept;
+    };
+    const Case cases[] = {
+        {GameStats::MAX_TOTAL, 6, GameStats::MAX_TOTAL},
+        {GameStats::MAX_TOTAL - 2, 6, GameStats::MAX_TOTAL},
+        {600, most, GameStats::MAX_TOTAL},
+        {GameStats::MAX_TOTAL, most, GameStats::MAX_TOTAL},
+        {600, -601, 0},
+        {600, least, 0},
+        {0, least, 0},
+        {GameStats::MAX_TOTAL, least, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.total) + " + " + std::to_string(c.added));
+        preferences.setInt64(GameStats::PREF_TOTAL_SCORES, c.total);
+        preferences.setInt64(GameStats::PREF_TOTAL_DIAMONDS, c.total);
+        GameStats::setTotalScore(c.added);
+        GameStats::addToTotals(0, c.added);
+        EXPECT_EQ(GameStats::getTotalScore(), c.kept);
+        EXPECT_EQ(GameStats::getTotalDiamonds(), c.kept);
+    }
 }
 
 TEST_F(GameStatsTest, TotalsStayExactWhereAFloatWouldRound) {
@@ -62,7 +92,7 @@ TEST_F(GameStatsTest, TotalsStayExactWhereAFloatWouldRound) {
     const Case cases[] = {
         {16'777'216, 1},       // 2^24: a float can no longer add 1
         {2'147'483'648, 100},  // 2^31: a float adds nothing below 128
-        {(std::int64_t{1} << 53), 3},
+        {GameStats::MAX_TOTAL - 7, 3},
     };
     for (const Case& c : cases) {
         GameStats::setTotalScore(c.total - GameStats::getTotalScore());
@@ -90,10 +120,11 @@ TEST_F(GameStatsTest, FloatTotalsOfAStoreFromBeforeAreKeptAsIntegers) {
     };
     const Case cases[] = {
         {425.0f, 425},
-        {-20.0f, -20},
         {2.5e9f, 2'500'000'000},
         {425.9f, 425},  // as the old code showed it
-        {1e30f, std::numeric_limits<std::int64_t>::max()},
+        // Start-up refuses a store with such totals; one that was never checked stays within them.
+        {-20.0f, 0},
+        {1e30f, GameStats::MAX_TOTAL},
     };
     for (const Case& c : cases) {
         preferences.setFloat(GameStats::PREF_TOTAL_SCORES, c.stored);
@@ -108,7 +139,7 @@ TEST_F(GameStatsTest, FloatTotalsOfAStoreFromBeforeAreKeptAsIntegers) {
     // Once moved, a later start leaves them alone.
     GameStats::setTotalScore(-1);
     GameStats::attach(preferences, credentials, {"com.example.keyfall", "feedback@example.com", "guest-default"});
-    EXPECT_EQ(GameStats::getTotalScore(), std::numeric_limits<std::int64_t>::max() - 1);
+    EXPECT_EQ(GameStats::getTotalScore(), GameStats::MAX_TOTAL - 1);
 }
 
 TEST_F(GameStatsTest, AStoreWithoutTotalsKeepsItsDefaults) {

@@ -76,7 +76,7 @@ TEST(OlderRowLayout, ABuyButtonTurnsItsRowAndNumbersItBySongId) {
     EXPECT_EQ(row.btnController->songInfo, song);
 }
 
-TEST(HeaderCounters, SlidingADiamondOutChargesTwoEvenBelowZero) {
+TEST(HeaderCounters, SlidingADiamondOutChargesTwoButNeverBelowZero) {
     MenuWorld world;
     world.open();
     engine::Object& header = world.engine().scene().createObject("Header");
@@ -89,10 +89,10 @@ TEST(HeaderCounters, SlidingADiamondOutChargesTwoEvenBelowZero) {
     world.frames(1);
     EXPECT_EQ(diamonds.text, "1");
     controller.slideOutDiamonds();
-    EXPECT_EQ(GameStats::getTotalDiamonds(), -1);
-    EXPECT_EQ(diamonds.text, "-1");
+    EXPECT_EQ(GameStats::getTotalDiamonds(), 0);
+    EXPECT_EQ(diamonds.text, "0");
     controller.win(5);
-    EXPECT_EQ(diamonds.text, "4");
+    EXPECT_EQ(diamonds.text, "5");
 }
 
 }  // namespace

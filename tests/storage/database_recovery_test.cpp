@@ -1,15 +1,21 @@
 #include "platform/storage/database_recovery.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/storage/files.h"
 #include "platform/storage/sqlite.h"
+#include "platform/storage/storage_error.h"
 #include "tests/support/temp_dir.h"
 
 namespace keyfall::storage {
@@ -19,7 +25,9 @@ using keyfall::testing::TempDir;
 
 // A store of a player's points per song, in the way our stores are built.
 const StoreShape shape{{{"score", {"song", "points"}}},
-                       {"SELECT count(*) FROM score", "SELECT total(points) FROM score"}};
+                       {"SELECT count(*) FROM score", "SELECT total(points) FROM score"},
+                       {{"SELECT song FROM score WHERE typeof(points) <> 'integer' OR points < 0 LIMIT 1",
+                         "holds points that play cannot give"}}};
 
 void addScore(const std::filesystem::path& path, const std::string& song, int points) {
     Database db(path, Synchronous::Full);
@@ -70,6 +78,13 @@ const Mishap mishaps[] = {
          db.exec("INSERT INTO score VALUES ('A', 3), ('B', 3), ('C', 3)");
      },
      "lacks the column points of score"},
+    {"PointsOfTheWrongType",
+     [](const auto& store) {
+         Database db(store, Synchronous::Full);
+         db.exec("UPDATE score SET points = 'lots' WHERE song = 'A'");
+         db.exec("UPDATE score SET points = 900 WHERE song = 'B'");
+     },
+     "was damaged (A holds points that play cannot give)"},
     {"Garbage", [](const auto& store) { writeWhole(store, toBytes(std::string(8192, 'x'))); }, "was damaged"},
     // A kill while the store was set aside, with the journal of another database at its name.
     {"JournalLeftBehind",
@@ -87,9 +102,10 @@ const Mishap mishaps[] = {
 
 void PrintTo(const Mishap& mishap, std::ostream* out) { *out << mishap.name; }
 
-class StoreRecovery : public ::testing::TestWithParam<Mishap> {
+// A store of two scores with its good copy.
+class ScoresWithAGoodCopy : public ::testing::Test {
 protected:
-    StoreRecovery() {
+    ScoresWithAGoodCopy() {
         addScore(store, "A", 120);
         addScore(store, "B", 340);
         EXPECT_TRUE(keepGoodCopy(store, copy, shape));
@@ -99,6 +115,8 @@ protected:
     std::filesystem::path store = dir / "store.sqlite";
     std::filesystem::path copy = dir / "store.sqlite.good";
 };
+
+class StoreRecovery : public ScoresWithAGoodCopy, public ::testing::WithParamInterface<Mishap> {};
 
 TEST_P(StoreRecovery, TheGoodCopyComesBackAndIsKept) {
     GetParam().befall(store);
@@ -210,6 +228,94 @@ TEST(StoreRecoveryKilled, AtEveryStepTheNextStartStillRestoresTheGoodCopy) {
     }
     EXPECT_GE(stepsSeen, 2) << "the store set aside, the good copy put in its place";
 }
+
+// An input/output error of the disk when one file is opened: the default file system of SQLite with
+// the opening of that file failing, as a failing disk fails it, while the object lives.
+class FailingDisk {
+public:
+    explicit FailingDisk(const std::filesystem::path& file) {
+        failing = std::filesystem::absolute(file).string();
+        real = sqlite3_vfs_find(nullptr);
+        shim = *real;
+        shim.zName = "keyfall-failing-disk";
+        shim.pAppData = real;
+        shim.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* opened) {
+            if (name != nullptr && failing == name) {
+                errno = EIO;
+                return SQLITE_IOERR;
+            }
+            auto* underneath = static_cast<sqlite3_vfs*>(vfs->pAppData);
+            return underneath->xOpen(underneath, name, file, flags, opened);
+        };
+        sqlite3_vfs_register(&shim, 1);
+    }
+    ~FailingDisk() {
+        sqlite3_vfs_unregister(&shim);
+        sqlite3_vfs_register(real, 1);
+    }
+    FailingDisk(const FailingDisk&) = delete;
+    FailingDisk& operator=(const FailingDisk&) = delete;
+
+private:
+    static inline std::string failing;
+    static inline sqlite3_vfs* real = nullptr;
+    static inline sqlite3_vfs shim{};
+};
+
+// Another program holding the store in exclusive locking mode, inside a write.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file) : db_(file, Synchronous::Full) {
+        db_.exec("PRAGMA locking_mode = EXCLUSIVE");
+        db_.exec("BEGIN EXCLUSIVE");
+        db_.exec("CREATE TABLE held (x)");
+    }
+
+private:
+    Database db_;
+};
+
+struct Outage {
+    const char* name;
+    StoreUnavailable::Cause cause;
+    const char* told;
+};
+
+void PrintTo(const Outage& outage, std::ostream* out) { *out << outage.name; }
+
+class StoreUnavailableNow : public ScoresWithAGoodCopy, public ::testing::WithParamInterface<Outage> {};
+
+TEST_P(StoreUnavailableNow, IsNeitherSetAsideNorReplacedAndTheCauseIsNamed) {
+    const Outage& outage = GetParam();
+    {
+        std::optional<LockHolder> lock;
+        std::optional<FailingDisk> disk;
+        if (outage.cause == StoreUnavailable::Cause::Locked) lock.emplace(store);
+        if (outage.cause == StoreUnavailable::Cause::IoError) disk.emplace(store);
+        try {
+            retryWhileUnavailable([&] { recoverDamagedDatabase(store, copy, shape); }, "The store cannot be read now");
+            ADD_FAILURE() << "no error";
+        } catch (const StoreUnavailable& e) {
+            EXPECT_EQ(e.cause(), outage.cause);
+            EXPECT_THAT(e.what(), ::testing::StartsWith(std::string("The store cannot be read now: ") + outage.told));
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(store.string()));
+        }
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"store.sqlite", "store.sqlite.good"}));
+    EXPECT_EQ(recoverDamagedDatabase(store, copy, shape).outcome, RecoveryReport::Outcome::Whole);
+    EXPECT_EQ(scoresIn(store), "A=120 B=340 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outages, StoreUnavailableNow,
+                         ::testing::Values(Outage{"Locked", StoreUnavailable::Cause::Locked,
+                                                  "another program holds it locked"},
+                                           Outage{"InputOutputError", StoreUnavailable::Cause::IoError,
+                                                  "the disk reports an input/output error"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace keyfall::storage
