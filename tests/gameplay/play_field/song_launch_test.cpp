@@ -322,7 +322,13 @@ TEST_P(Retrying, DownloadsAgainAndOpensTheField) {
             connection.send(httpResponse(200, archive));
     };
     launch();
-    waitFor([&] { return retryButton().activeSelf(); }, 12);
+    if (GetParam().stalled) {
+        // The stall watch starts in the frame after the progress stopped.
+        awaitProgress(1);
+        world.frames(1);
+        passWallTime(10.5);
+    }
+    waitFor([&] { return retryButton().activeSelf(); }, 5);
     EXPECT_EQ(world.launcher().status->text, GetParam().status);
     EXPECT_FALSE(fieldIsOpen(world));
 
