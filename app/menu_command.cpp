@@ -1,5 +1,6 @@
 #include "app/menu_command.h"
 
+#include <chrono>
 #include <iostream>
 #include <optional>
 
@@ -25,7 +26,10 @@ void runGameFrames(const Options& options, GameProgram& program, int headlessFra
     PlatformServices& platform = program.platform;
     if (options.headless) {
         headless::HeadlessRunner runner(program.engine, &platform.mixer(), headlessDevice(options));
-        runner.runUntilQuit(headlessFrameLimit);
+        // Frames that wait on a download are not the menu's own time; they have as long again on the
+        // wall clock.
+        const headless::RunBound bound{headlessFrameLimit, std::chrono::seconds(headlessFrameLimit / 60)};
+        runner.runUntil([&program] { return program.engine.quitRequested(); }, bound);
     } else {
         sdl::SdlApp window(program.assetFolder, &platform.mixer(), options.audioRate.value_or(0));
         restoreWindowPlace(window);

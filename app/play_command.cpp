@@ -1,5 +1,6 @@
 #include "app/play_command.h"
 
+#include <chrono>
 #include <string>
 
 #include "app/audio_offset.h"
@@ -14,8 +15,10 @@ namespace keyfall::app {
 
 namespace {
 
-// A headless run that is given no frame limit stops after an hour of game time.
-constexpr int headlessFrameLimit = 60 * 60 * 60;
+// A headless run that is given no frame limit stops after an hour of game time. Frames that wait on a
+// download are not game time that the run played, since headless frames outrun the transfer; they are
+// bounded by an hour of the wall clock instead.
+constexpr headless::RunBound headlessRunBound{60 * 60 * 60, std::chrono::hours(1)};
 
 // Why a run that the program stopped before its result screen did not get there.
 std::string unfinishedReason(const Options& options, const engine::Engine& engine) {
@@ -37,8 +40,12 @@ int playSong(const Options& options, std::ostream& out) {
     followAudioOffset(engine, platform.mixer(), options.audioOffsetMs);
     if (options.headless) {
         headless::HeadlessRunner runner(engine, &platform.mixer(), headlessDevice(options));
-        runner.runUntil([&] { return session.finished() || engine.quitRequested(); },
-                        options.maxFrames.value_or(headlessFrameLimit));
+        const auto done = [&] { return session.finished() || engine.quitRequested(); };
+        if (options.maxFrames) {
+            runner.runUntil(done, *options.maxFrames);
+        } else {
+            runner.runUntil(done, headlessRunBound);
+        }
     } else {
         // The window takes its size from the display's height at the first frame.
         engine.scene().createObject("ScreenResolution").addComponent<menu::ScreenResolutionUtils>().fullScreen =

@@ -21,12 +21,18 @@
 #include "platform/engine/object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/net/web_client.h"
 #include "platform/storage/files.h"
 #include "services/ads_helper.h"
 #include "services/google_analytics_helper.h"
 
 namespace keyfall::menu {
+
+namespace {
+// How long a download's progress may stand still before the retry button shows.
+constexpr double stallSeconds = 10;
+}  // namespace
 
 MenuWrapper::MenuWrapper() = default;
 MenuWrapper::~MenuWrapper() = default;
@@ -211,7 +217,11 @@ void MenuWrapper::forgetStall() {
 }
 
 engine::Routine MenuWrapper::stallRoutine() {
-    co_await engine::seconds(10.0f);
+    // A stall is of the network, so it is timed on the wall clock: headless, game time runs far ahead
+    // of a download.
+    const engine::WallClock& clock = engine::wallClock(engine());
+    const double due = clock.now() + stallSeconds;
+    while (clock.now() < due) co_await engine::nextFrame();
     if (button != nullptr) button->setActive(true);
 }
 

@@ -16,12 +16,8 @@ constexpr int acousticGrandPiano = 0;
 constexpr double synthGain = 0.5;
 // Below this the last notes have rung out.
 constexpr float silence = 1e-4f;
-// Ten seconds: longer than any piano note of the sound font rings.
-constexpr int maxFlushBlocks = 10 * ClipTiming::sampleRate / ClipTiming::blockFrames;
 // How long a ring cut off at the end of the tail takes to fade out.
 constexpr double cutFadeSeconds = 0.25;
-// How long the reverb takes to fall silent once the last voice has ended: two seconds.
-constexpr int reverbDecayBlocks = 2 * ClipTiming::sampleRate / ClipTiming::blockFrames;
 
 void quietLog() {
     static const bool once = [] {
@@ -35,48 +31,54 @@ void quietLog() {
 
 }  // namespace
 
+// A synthesizer with the piano's sound font loaded, made anew for every piece: a reset leaves the
+// reverb's and the block buffer's state behind, and with it the piece before.
 struct PianoRenderer::Synth {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     int soundFont = -1;
 
-    ~Synth() {
-        if (synth != nullptr) delete_fluid_synth(synth);
-        if (settings != nullptr) delete_fluid_settings(settings);
+    explicit Synth(const std::filesystem::path& file) {
+        settings = new_fluid_settings();
+        if (settings == nullptr) throw std::runtime_error("FluidSynth: cannot make its settings");
+        fluid_settings_setnum(settings, "synth.sample-rate", ClipTiming::sampleRate);
+        fluid_settings_setnum(settings, "synth.gain", synthGain);
+        fluid_settings_setint(settings, "synth.chorus.active", 0);
+        // The renderer is used by one thread only; no locks needed.
+        fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+        synth = new_fluid_synth(settings);
+        if (synth == nullptr) {
+            delete_fluid_settings(settings);
+            throw std::runtime_error("FluidSynth: cannot make a synthesizer");
+        }
+        soundFont = fluid_synth_sfload(synth, file.c_str(), 1);
+        if (soundFont == FLUID_FAILED) {
+            delete_fluid_synth(synth);
+            delete_fluid_settings(settings);
+            throw std::runtime_error("sound font " + file.string() + ": cannot load");
+        }
     }
+    ~Synth() {
+        delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+    }
+    Synth(const Synth&) = delete;
+    Synth& operator=(const Synth&) = delete;
 };
 
-PianoRenderer::PianoRenderer(const std::filesystem::path& soundFont) : synth_(std::make_unique<Synth>()) {
+PianoRenderer::PianoRenderer(const std::filesystem::path& soundFont) : soundFont_(soundFont) {
     quietLog();
-    synth_->settings = new_fluid_settings();
-    if (synth_->settings == nullptr) throw std::runtime_error("FluidSynth: cannot make its settings");
-    fluid_settings_setnum(synth_->settings, "synth.sample-rate", ClipTiming::sampleRate);
-    fluid_settings_setnum(synth_->settings, "synth.gain", synthGain);
-    fluid_settings_setint(synth_->settings, "synth.chorus.active", 0);
-    // The renderer is used by one thread only; no locks needed.
-    fluid_settings_setint(synth_->settings, "synth.threadsafe-api", 0);
-    synth_->synth = new_fluid_synth(synth_->settings);
-    if (synth_->synth == nullptr) throw std::runtime_error("FluidSynth: cannot make a synthesizer");
-    synth_->soundFont = fluid_synth_sfload(synth_->synth, soundFont.c_str(), 1);
-    if (synth_->soundFont == FLUID_FAILED)
-        throw std::runtime_error("sound font " + soundFont.string() + ": cannot load");
+    // The sound font is checked once here, so that a missing one fails before any piece.
+    Synth check(soundFont_);
 }
 
 PianoRenderer::~PianoRenderer() = default;
 
 std::vector<float> PianoRenderer::render(const std::vector<NoteEvent>& events, double tailSeconds) {
-    fluid_synth_t* synth = synth_->synth;
-    // The last piece's notes ring on after a reset: play them out, so this piece starts from
-    // silence but for a reverb tail far below hearing.
-    fluid_synth_system_reset(synth);
-    std::vector<float> scratch(ClipTiming::blockFrames);
-    int quietBlocks = 0;
-    for (int block = 0; block < maxFlushBlocks && quietBlocks < reverbDecayBlocks; ++block) {
-        fluid_synth_write_float(synth, ClipTiming::blockFrames, scratch.data(), 0, 1, scratch.data(), 0, 1);
-        quietBlocks = fluid_synth_get_active_voice_count(synth) == 0 ? quietBlocks + 1 : 0;
-    }
+    const Synth fresh(soundFont_);
+    fluid_synth_t* synth = fresh.synth;
     for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel) {
-        fluid_synth_program_select(synth, channel, synth_->soundFont, 0, acousticGrandPiano);
+        fluid_synth_program_select(synth, channel, fresh.soundFont, 0, acousticGrandPiano);
     }
     std::vector<float> left, right;
     auto renderTo = [&](std::size_t frames) {
@@ -95,8 +97,7 @@ std::vector<float> PianoRenderer::render(const std::vector<NoteEvent>& events, d
             fluid_synth_noteoff(synth, event.channel, event.key);
         }
     }
-    // Every write is whole blocks: the synthesizer keeps the rest of a part-written block and would
-    // hand it out at the start of the next piece.
+    // The tail is whole blocks of the synthesizer's.
     const std::size_t blocks = static_cast<std::size_t>(tailSeconds * ClipTiming::sampleRate) / ClipTiming::blockFrames;
     const std::size_t end = left.size() + blocks * ClipTiming::blockFrames;
     const std::size_t step = 64 * ClipTiming::blockFrames;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "tools/note_events.h"
@@ -9,7 +8,7 @@
 namespace keyfall::tools {
 
 // A General MIDI piano rendered offline by FluidSynth, with no audio driver. One renderer belongs to
-// one thread; it is reset before every piece, so a piece sounds the same whatever came before it.
+// one thread; every piece gets a synthesizer of its own, so it sounds the same whatever came before it.
 class PianoRenderer {
 public:
     static constexpr const char* defaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -25,7 +24,7 @@ public:
 
 private:
     struct Synth;
-    std::unique_ptr<Synth> synth_;
+    std::filesystem::path soundFont_;
 };
 
 }  // namespace keyfall::tools

@@ -1,10 +1,12 @@
 #include "platform/headless/headless_runner.h"
 
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "platform/audio/audio_format.h"
 #include "platform/audio/mixer.h"
+#include "platform/net/web_client.h"
 
 namespace keyfall::headless {
 
@@ -17,6 +19,7 @@ HeadlessRunner::HeadlessRunner(engine::Engine& engine, audio::Mixer* mixer, Head
         engine_.services().provide<audio::Mixer>(*mixer_);
     }
     engine_.services().provide<system::Screen>(screen_);
+    engine_.services().provide<engine::WallClock>(options_.wallClock ? *options_.wallClock : steadyClock_);
 }
 
 void HeadlessRunner::frame() {
@@ -53,6 +56,30 @@ void HeadlessRunner::frames(int count) {
 bool HeadlessRunner::runUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames && !done(); ++i) frame();
     return done();
+}
+
+bool HeadlessRunner::runUntil(const std::function<bool()>& done, RunBound bound) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration waited{};
+    int counted = 0;
+    while (!done() && counted < bound.frames && waited < bound.downloadWait) {
+        if (!awaitingDownload()) {
+            ++counted;
+            frame();
+            continue;
+        }
+        const Clock::time_point start = Clock::now();
+        frame();
+        // Frames at full speed would take the transfer thread's core on a busy machine.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        waited += Clock::now() - start;
+    }
+    return done();
+}
+
+bool HeadlessRunner::awaitingDownload() const {
+    const net::WebClient* web = engine_.services().find<net::WebClient>();
+    return web != nullptr && web->busy();
 }
 
 bool HeadlessRunner::runUntilQuit(int maxFrames) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "platform/audio/audio_format.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/headless/recording_system.h"
 
 namespace keyfall::audio {
@@ -27,6 +29,15 @@ struct HeadlessOptions {
     int audioLatencyMs = 0;
     // The rate the mixer renders at, as a device's own.
     int audioRate = audio::defaultRate;
+    // The engine's wall clock; the machine's steady clock when none is given.
+    engine::WallClock* wallClock = nullptr;
+};
+
+// How long a run of frames may go on: `frames` of its own, and besides those the frames that wait on a
+// download, which game time says nothing about, for at most `downloadWait` of the machine's clock.
+struct RunBound {
+    int frames;
+    std::chrono::milliseconds downloadWait;
 };
 
 // Drives an engine without a window: every frame lasts exactly the fixed frame time, input comes
@@ -42,6 +53,10 @@ public:
     void frames(int count);
     // Runs frames until `done` holds or `maxFrames` have run; answers `done()`.
     bool runUntil(const std::function<bool()>& done, int maxFrames);
+    // Runs frames until `done` holds or the bound is reached; answers `done()`. A frame that starts while
+    // a request of the engine's web client is under way gives the transfer thread a moment of real time
+    // and is counted against `downloadWait` (always on the machine's own clock), not against `frames`.
+    bool runUntil(const std::function<bool()>& done, RunBound bound);
     // Runs frames until the engine asks to quit or `maxFrames` have run; answers whether it quit.
     bool runUntilQuit(int maxFrames);
 
@@ -76,8 +91,12 @@ private:
     void pullAudio();
     void resizeScreen(int width, int height);
 
+    // Whether a frame now would wait on a download.
+    bool awaitingDownload() const;
+
     engine::Engine& engine_;
     audio::Mixer* mixer_;
+    engine::SteadyWallClock steadyClock_;
     HeadlessOptions options_;
     RecordingScreen screen_{options_.displayWidth, options_.displayHeight};
     std::size_t screenRequestsTaken_ = 0;

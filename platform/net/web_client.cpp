@@ -46,4 +46,11 @@ void WebClient::poll() {
     });
 }
 
+bool WebClient::busy() const {
+    for (const auto& [id, weak] : pending_) {
+        if (auto request = weak.lock(); request && !request->isDone()) return true;
+    }
+    return false;
+}
+
 }  // namespace keyfall::net

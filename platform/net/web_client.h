@@ -28,6 +28,8 @@ public:
     // Moves the progress and results that arrived since the last call into their requests; called
     // once per frame on the main thread.
     void poll();
+    // Whether a request is still under way: started, not done and not abandoned, as the last poll saw.
+    bool busy() const;
 
 private:
     std::shared_ptr<WebWorker> worker_;

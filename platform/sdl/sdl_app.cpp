@@ -79,6 +79,7 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     Window& window = parts_->window;
     if (sound) engine.log().info(describe(sound->device()));
     engine.services().provide<system::Screen>(*parts_);
+    engine.services().provide<engine::WallClock>(wallClock_);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto period = static_cast<Uint64>(ticksPerSecond / framesPerSecond);
     Uint64 nextFrame = SDL_GetPerformanceCounter() + period;

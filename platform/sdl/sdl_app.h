@@ -7,6 +7,7 @@
 
 #include "platform/assets/asset_folder.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/sdl/window_place.h"
 
 namespace keyfall::audio {
@@ -43,7 +44,7 @@ public:
     SdlApp& operator=(const SdlApp&) = delete;
 
     // Runs frames until the engine quits, the window closes or the frame limit is reached; the engine's
-    // screen service (system::Screen) is the window meanwhile.
+    // screen service (system::Screen) is the window meanwhile, and its wall clock the machine's.
     void run(engine::Engine& engine, const RunOptions& options = {});
 
     // The window's place on the desktop, to remember; nothing while full screen.
@@ -56,6 +57,7 @@ private:
     struct Parts;
 
     audio::Mixer* mixer_;
+    engine::SteadyWallClock wallClock_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,8 +44,8 @@ struct Row {
 };
 
 // The menu's preview player on an object of its own, two rows whose songs have previews on a loopback
-// server, and the song store in a fresh data folder. "/first" answers as `first` says, "/second" with
-// a two-second MP3 tone.
+// server, and the song store in a fresh data folder. "/first" answers as `answerFirst` last said (a
+// two-second MP3 tone at first), "/second" with that tone.
 class SongTrailerControllerTest : public ::testing::Test {
 protected:
     SongTrailerControllerTest() {
@@ -56,7 +57,13 @@ protected:
         mp3 = asText(audio::testing::encodeMp3(audio::testing::sine(440, 2, 44100, 2, 0.1f), 44100, 2));
         server.route("/first", [this](HttpConnection& connection) {
             ++firstRequests;
-            first(connection);
+            // A copy answers, so that the test may set the next answer while this one is still sent.
+            std::function<void(HttpConnection&)> answer;
+            {
+                std::lock_guard lock(firstMutex);
+                answer = first;
+            }
+            answer(connection);
         });
         server.route("/second", [this](HttpConnection& connection) {
             ++secondRequests;
@@ -111,6 +118,13 @@ protected:
     TempDir dir;
     std::filesystem::path data;
     std::string mp3;
+    // How "/first" answers from now on; the server's threads read it while the test goes on.
+    void answerFirst(std::function<void(HttpConnection&)> answer) {
+        std::lock_guard lock(firstMutex);
+        first = std::move(answer);
+    }
+
+    std::mutex firstMutex;
     std::function<void(HttpConnection&)> first = [this](HttpConnection& c) { c.send(httpResponse(200, mp3)); };
     std::atomic<int> firstRequests = 0;
     std::atomic<int> secondRequests = 0;
@@ -214,9 +228,9 @@ TEST_F(SongTrailerControllerTest, PressOnAnotherRowMovesThePreviewToIt) {
 }
 
 TEST_F(SongTrailerControllerTest, PressOnAnotherRowWhileOneLoadsDropsTheFirstLoad) {
-    first = [](HttpConnection& c) {
+    answerFirst([](HttpConnection& c) {
         if (c.waitForRelease()) c.send(httpResponse(200, "late"));
-    };
+    });
     press(firstRow);
     scene.frames(2);
     pressAndWaitToPlay(secondRow);
@@ -247,12 +261,12 @@ TEST_F(SongTrailerControllerTest, TabSwitchOrSongStartWhileLoadingEndsTheLoad) {
     };
     std::atomic<int> asked = 0;
     std::atomic<int> answered = 0;
-    first = [this, &asked, &answered](HttpConnection& c) {
+    answerFirst([this, &asked, &answered](HttpConnection& c) {
         ++asked;
         if (!c.waitForRelease()) return;
         c.send(httpResponse(200, mp3));
         ++answered;
-    };
+    });
     for (const auto& [what, stop] : stops) {
         SCOPED_TRACE(what);
         const int before = answered;
@@ -308,7 +322,7 @@ TEST_F(SongTrailerControllerTest, FailedDownloadKeepsNothingAndTheNextPressTries
     };
     for (const auto& [what, answer] : answers) {
         SCOPED_TRACE(what);
-        first = [answer](HttpConnection& c) { c.send(answer); };
+        answerFirst([answer](HttpConnection& c) { c.send(answer); });
         const int before = firstRequests;
         press(firstRow);
         ASSERT_TRUE(scene.runUntil([&] { return !firstRow.spinner->activeSelf(); }));
@@ -321,7 +335,7 @@ TEST_F(SongTrailerControllerTest, FailedDownloadKeepsNothingAndTheNextPressTries
         EXPECT_TRUE(firstRow.song->localUrlTrailer.empty());
     }
 
-    first = [this](HttpConnection& c) { c.send(httpResponse(200, mp3)); };
+    answerFirst([this](HttpConnection& c) { c.send(httpResponse(200, mp3)); });
     pressAndWaitToPlay(firstRow);
     EXPECT_TRUE(playing());
     EXPECT_EQ(stored(firstRow)->localUrlTrailer, keptFile(firstRow).string());

@@ -1,5 +1,6 @@
 #include "tests/menu_scene/menu_world.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -17,6 +18,10 @@
 namespace keyfall::testing {
 
 namespace {
+
+// The longest a wait may spend on downloads, which run on the web client's thread in real time: long
+// enough for a machine that runs every test at once.
+constexpr std::chrono::seconds downloadWait{30};
 
 engine::Vec2 centreOf(const engine::Object& element) {
     auto corners = ui::RectTransform::require(const_cast<engine::Object&>(element)).screenCorners();
@@ -61,7 +66,7 @@ app::MenuScreen& MenuWorld::screen() {
 menu::MenuWrapper& MenuWorld::launcher() { return *session_->launcher(); }
 
 void MenuWorld::runUntil(const std::function<bool()>& done, double maxSeconds) {
-    if (!runner_->runUntil(done, static_cast<int>(maxSeconds * 60)))
+    if (!runner_->runUntil(done, headless::RunBound{static_cast<int>(maxSeconds * 60), downloadWait}))
         throw std::runtime_error("not done within " + std::to_string(maxSeconds) + " s of game time");
 }
 

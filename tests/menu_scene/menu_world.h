@@ -51,7 +51,8 @@ public:
 
     void frames(int count) { runner_->frames(count); }
     void seconds(double s) { runner_->frames(static_cast<int>(s * 60 + 0.5)); }
-    // Runs frames until `done`; a std::runtime_error after `maxSeconds` of game time.
+    // Runs frames until `done`; a std::runtime_error after `maxSeconds` of game time, frames that wait
+    // on a download not counted (those have a bound of real time of their own).
     void runUntil(const std::function<bool()>& done, double maxSeconds);
 
     // Presses and lifts the pointer on the middle of an element as it is drawn now, then lets the

@@ -1,6 +1,6 @@
-// The game in a real window under Xvfb: the menu it opens on, and the play field of the first song loaded
-// and waiting for the start tile, each kept as a PNG and checked for what a player sees there. Without
-// xvfb-run the test reports itself skipped.
+// The game in a real window under an Xvfb of the test's own: the menu it opens on, and the play field of
+// the first song loaded and waiting for the start tile, each kept as a PNG and checked for what a player
+// sees there. Without Xvfb the test reports itself skipped.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,6 +15,7 @@
 
 #include "tests/sdl/png_reader.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/virtual_display.h"
 
 namespace keyfall {
 namespace {
@@ -31,9 +32,9 @@ protected:
     // frame the arguments name; answers the program's exit status. The window takes the display's height
     // by the game's rule, so a display 960 pixels high gives a 540 x 960 window.
     int screenshot(const std::string& arguments, int displayWidth = 1280, int displayHeight = 960) {
-        std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(displayWidth) + "x" +
-                              std::to_string(displayHeight) + "x24' '" + std::string(KEYFALL_PROGRAM) + "' " +
-                              arguments + " --data-dir '" + (dir / "data").string() + "' --screenshot '" +
+        testing::VirtualDisplay display(displayWidth, displayHeight, dir / "xvfb.txt");
+        std::string command = "DISPLAY=" + display.name() + " '" + std::string(KEYFALL_PROGRAM) + "' " + arguments +
+                              " --data-dir '" + (dir / "data").string() + "' --screenshot '" +
                               (dir / "shot.png").string() + "' >'" + (dir / "output.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream file(dir / "output.txt");
@@ -110,8 +111,8 @@ TEST_F(WindowTest, ATallDisplayGivesAWindowOfHalfItsHeightOrOf1280Pixels) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        std::cout << "xvfb-run is not installed; the window test is skipped\n";
+    if (!keyfall::testing::VirtualDisplay::available()) {
+        std::cout << "Xvfb is not installed; the window test is skipped\n";
         return keyfall::skipped;
     }
     return RUN_ALL_TESTS();

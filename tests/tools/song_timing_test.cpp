@@ -126,19 +126,32 @@ TEST_F(PianoRendererTest, NotesSoundFromTheirFrameAndNotBefore) {
     for (int frame : frames) EXPECT_TRUE(attacks.near(frame, 128)) << frame;
 }
 
-TEST_F(PianoRendererTest, NothingOfThePieceBeforeCarriesOver) {
-    const std::vector<float> fresh = piano_.render(notesAt({22016}, 48), 1.0);
-    piano_.render(notesAt({0, 4096, 8192}, 72), 0.0);  // cut off while ringing
+// A piece sounds the same whatever the renderer played before it: a content build hands its pieces to
+// whichever worker is free, so anything carried over would make a build's songs depend on the order.
+struct PieceBefore {
+    const char* name;
+    std::vector<int> frames;
+    double tailSeconds;
+};
+void PrintTo(const PieceBefore& p, std::ostream* out) { *out << p.name; }
+
+class PieceAfterAnother : public PianoRendererTest, public ::testing::WithParamInterface<PieceBefore> {};
+
+TEST_P(PieceAfterAnother, SoundsAsOnAFreshRenderer) {
+    const std::vector<float> fresh = PianoRenderer().render(notesAt({22016}, 48), 1.0);
+    piano_.render(notesAt(GetParam().frames, 72), GetParam().tailSeconds);
     const std::vector<float> again = piano_.render(notesAt({22016}, 48), 1.0);
-    float before = 0;
-    for (std::size_t f = 0; f < 22016; ++f) before = std::max(before, std::fabs(again[f]));
-    EXPECT_LT(before, 1e-5f) << "the cut-off notes ring into the next piece";
     ASSERT_EQ(again.size(), fresh.size());
     float difference = 0;
     for (std::size_t f = 0; f < fresh.size(); ++f) difference = std::max(difference, std::fabs(again[f] - fresh[f]));
-    // Far below hearing: the same piece.
-    EXPECT_LT(difference, 1e-3f);
+    EXPECT_EQ(difference, 0) << "the piece before carries over";
 }
+
+INSTANTIATE_TEST_SUITE_P(PianoRendererTest, PieceAfterAnother,
+                         ::testing::Values(PieceBefore{"CutOffWhileRinging", {0, 4096, 8192}, 0.0},
+                                           PieceBefore{"NotesBetweenBlocks", {1000, 5001}, 0.3},
+                                           PieceBefore{"RungOutBetweenBlocks", {777}, 3.0}),
+                         [](const ::testing::TestParamInfo<PieceBefore>& info) { return info.param.name; });
 
 TEST_F(PianoRendererTest, RingsOutAfterTheLastReleaseWithinTheTail) {
     const std::vector<float> samples = piano_.render(notesAt({0}, 60), 3.0);

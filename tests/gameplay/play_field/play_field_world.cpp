@@ -1,6 +1,7 @@
 #include "tests/gameplay/play_field/play_field_world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "app/audio_offset.h"
@@ -22,6 +23,10 @@
 namespace keyfall::testing {
 
 namespace {
+
+// The longest a wait may spend on downloads, which run on the web client's thread in real time: long
+// enough for a machine that runs every test at once.
+constexpr std::chrono::seconds downloadWait{30};
 
 constexpr int sampleRate = 44100;
 
@@ -87,6 +92,7 @@ PlayFieldWorld::PlayFieldWorld(WorldSetup setup) : setup_(std::move(setup)) {
     headless::HeadlessOptions device;
     device.audioLatencyMs = setup_.audioLatencyMs;
     device.audioRate = setup_.audioRate;
+    device.wallClock = &wallClock_;
     runner_ = std::make_unique<headless::HeadlessRunner>(*engine_, &platform_->mixer(), device);
     app::followAudioOffset(*engine_, platform_->mixer(), std::nullopt);
     launcher_ = &app::buildMenuRoot(*engine_, data, "https://store.example/details?id=com.example.keyfall");
@@ -151,7 +157,7 @@ std::filesystem::path PlayFieldWorld::encryptedArchive(const std::string& name) 
 void PlayFieldWorld::seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
 
 void PlayFieldWorld::runUntil(const std::function<bool()>& done, double maxSeconds) {
-    if (!runner_->runUntil(done, static_cast<int>(maxSeconds * 60))) {
+    if (!runner_->runUntil(done, headless::RunBound{static_cast<int>(maxSeconds * 60), downloadWait})) {
         throw std::runtime_error("not reached within " + std::to_string(maxSeconds) + " s of game time");
     }
 }

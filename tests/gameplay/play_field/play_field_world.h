@@ -16,6 +16,7 @@
 #include "menu/menu_wrapper.h"
 #include "platform/audio/sound_event_player.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/recording_system.h"
 #include "platform/storage/file_credential_store.h"
@@ -58,8 +59,8 @@ struct WorldSetup {
 
 // A whole play field, headless: the real menu root and play field templates, a song built into a
 // temporary asset folder, the stores in a temporary data folder, local ad networks, recorded sounds,
-// a runner stepping 1/60 s frames with the mixer pulled, and the stored audio offset followed. `open`
-// launches the song through the launcher and waits for the field.
+// a runner stepping 1/60 s frames with the mixer pulled, a wall clock that only the test moves, and the
+// stored audio offset followed. `open` launches the song through the launcher and waits for the field.
 class PlayFieldWorld {
 public:
     explicit PlayFieldWorld(WorldSetup setup);
@@ -87,6 +88,9 @@ public:
     std::filesystem::path encryptedArchive(const std::string& name) const;
 
     void frames(int count) { runner_->frames(count); }
+    // The engine's wall clock, which times what waits on the outside, as a download's stall: it stands
+    // still while frames run, until the test moves it.
+    engine::ManualWallClock& wallClock() { return wallClock_; }
     // A key pressed for one frame and released for the next, as a quick tap on the keyboard.
     void tapKey(engine::Key key) {
         runner_->pressKey(key);
@@ -95,7 +99,8 @@ public:
         frames(1);
     }
     void seconds(double s);
-    // Runs frames until `done`; a std::runtime_error after `maxSeconds` of game time.
+    // Runs frames until `done`; a std::runtime_error after `maxSeconds` of game time, frames that wait
+    // on a download not counted (those have a bound of real time of their own).
     void runUntil(const std::function<bool()>& done, double maxSeconds);
 
     // The field's geometry in world units.
@@ -138,6 +143,7 @@ public:
 private:
     WorldSetup setup_;
     TempDir dir_;
+    engine::ManualWallClock wallClock_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<app::PlatformServices> platform_;
     headless::RecordingClipboard clipboard_;

@@ -119,6 +119,11 @@ protected:
         waitFor([&] { return world.launcher().savedProgress == fraction(parts); }, 5);
     }
     engine::Object& retryButton() { return *world.launcher().button; }
+    // The wall clock moves on, and a frame sees it.
+    void passWallTime(double seconds) {
+        world.wallClock().advance(seconds);
+        world.frames(1);
+    }
 
     PlayFieldWorld world{{notes}};
     std::string archive;
@@ -197,9 +202,12 @@ TEST_F(SongLaunch, AStalledDownloadOffersARetryAfterTenSecondsAndGoesOnWhenDataC
     EXPECT_EQ(world.launcher().percentText->text,
               std::to_string(static_cast<int>(std::nearbyint(fraction(1) * 100))) + "%");
 
-    world.seconds(9.8);
+    // Headless, frames outrun the transfer: a minute of game time on a still wall clock is no stall.
+    world.seconds(60);
+    EXPECT_FALSE(retryButton().activeSelf()) << "the retry came after game time alone";
+    passWallTime(9.8);
     EXPECT_FALSE(retryButton().activeSelf()) << "the retry came before ten seconds of stall";
-    world.seconds(0.4);
+    passWallTime(0.4);
     EXPECT_TRUE(retryButton().activeSelf());
     EXPECT_TRUE(world.launcher().circleLoading->activeSelf());
     EXPECT_EQ(world.launcher().status->text, "Downloading...");
@@ -222,24 +230,25 @@ TEST_F(SongLaunch, ADownloadThatFinishesAfterAPauseOffersNoRetryLater) {
     awaitProgress(1);
     server.release();
     awaitProgress(2);
-    const double pausedAt = world.engine().time().time();
+    const double pausedAt = world.wallClock().now();
     world.frames(2);
     server.release();
     waitFor([&] { return fieldIsOpen(world); }, 5);
 
     // The player is back at the menu and starts the song again before ten seconds have passed since
-    // the last pause of the download.
-    world.seconds(pausedAt + 9.6 - world.engine().time().time());
+    // the last pause of the download; the load takes a second, the wall clock keeping pace with it.
+    world.wallClock().advance(9.6);
     world.launcher().detach();
     launch();
     waitFor(
         [&] {
+            world.wallClock().advance(1.0 / 60);
             EXPECT_FALSE(world.launcher().circleLoading->activeSelf() && retryButton().activeSelf())
-                << "a retry showed on a load, at " << world.engine().time().time() - pausedAt << " s";
+                << "a retry showed on a load, at " << world.wallClock().now() - pausedAt << " s";
             return fieldIsOpen(world);
         },
         3);
-    EXPECT_GT(world.engine().time().time() - pausedAt, 10.2);
+    EXPECT_GT(world.wallClock().now() - pausedAt, 10.2);
     EXPECT_EQ(requests, 1);
 }
 
@@ -260,7 +269,7 @@ TEST_P(LeavingADownload, StopsItAndKeepsNothing) {
     GetParam().leave(world.launcher());
     waitFor([&] { return left.load(); }, 5);
     // Past the time a stall would offer a retry.
-    world.seconds(11);
+    passWallTime(11);
 
     EXPECT_FALSE(fieldIsOpen(world));
     EXPECT_FALSE(retryButton().activeSelf()) << "a retry for a download the player left";
@@ -313,7 +322,13 @@ TEST_P(Retrying, DownloadsAgainAndOpensTheField) {
             connection.send(httpResponse(200, archive));
     };
     launch();
-    waitFor([&] { return retryButton().activeSelf(); }, 12);
+    if (GetParam().stalled) {
+        // The stall watch starts in the frame after the progress stopped.
+        awaitProgress(1);
+        world.frames(1);
+        passWallTime(10.5);
+    }
+    waitFor([&] { return retryButton().activeSelf(); }, 5);
     EXPECT_EQ(world.launcher().status->text, GetParam().status);
     EXPECT_FALSE(fieldIsOpen(world));
 
