@@ -4,11 +4,17 @@
 #include <aubio/aubio.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/built_in_resources.h"
@@ -43,9 +49,9 @@ std::vector<float> clickTrack() {
     for (double at = clickEvery; at < clickTrackSeconds - clickEvery; at += clickEvery) {
         const auto first = static_cast<std::size_t>(std::lround(at * fileRate));
         for (int i = 0; i < burst; ++i) {
-            const double window = 0.5 - 0.5 * std::cos(2 * M_PI * i / burst);
+            const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / burst);
             mono[first + static_cast<std::size_t>(i)] =
-                static_cast<float>(0.8 * window * std::sin(2 * M_PI * 3000.0 * i / fileRate));
+                static_cast<float>(0.8 * window * std::sin(2 * std::numbers::pi * 3000.0 * i / fileRate));
         }
     }
     return mono;
