@@ -1,5 +1,7 @@
 #include "gameplay/song_archive.h"
 
+#include <optional>
+
 #include "gameplay/encryption.h"
 #include "platform/assets/asset_archives.h"
 #include "platform/assets/asset_error.h"
@@ -40,6 +42,18 @@ void requireTimeline(const std::filesystem::path& file, const assets::AssetArchi
     }
 }
 
+std::shared_ptr<audio::Timeline> loadTimeline(const std::filesystem::path& file, const assets::AssetArchive& archive,
+                                              const std::string& assetName) {
+    requireTimeline(file, archive, assetName);
+    try {
+        return audio::loadTimeline(archive, assetName);
+    } catch (const audio::AudioError& e) {
+        throw SongArchiveError(describe(file) + ": " + e.what());
+    } catch (const assets::AssetError& e) {
+        throw SongArchiveError(describe(file) + ": " + e.what());
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<audio::Timeline> openSongArchive(const std::filesystem::path& file, const std::string& assetName,
@@ -51,24 +65,19 @@ std::shared_ptr<audio::Timeline> openSongArchive(const std::filesystem::path& fi
     } catch (const assets::AssetError& e) {
         throw notAnArchive(file, e);
     }
-    requireTimeline(file, *archive, assetName);
-    try {
-        return audio::loadTimeline(*archive, assetName);
-    } catch (const audio::AudioError& e) {
-        throw SongArchiveError(describe(file) + ": " + e.what());
-    } catch (const assets::AssetError& e) {
-        throw SongArchiveError(describe(file) + ": " + e.what());
-    }
+    return loadTimeline(file, *archive, assetName);
 }
 
 void checkSongArchive(const std::filesystem::path& file, const std::string& assetName) {
     Bytes plain = decrypt(file);
+    std::optional<assets::AssetArchive> archive;
     try {
-        const assets::AssetArchive archive(std::move(plain));
-        requireTimeline(file, archive, assetName);
+        archive.emplace(std::move(plain));
     } catch (const assets::AssetError& e) {
         throw notAnArchive(file, e);
     }
+    // Its clip is decoded once here, so that a kept archive is one that plays.
+    loadTimeline(file, *archive, assetName);
 }
 
 }  // namespace keyfall::gameplay

@@ -26,9 +26,8 @@ public:
 std::shared_ptr<audio::Timeline> openSongArchive(const std::filesystem::path& file, const std::string& assetName,
                                                  assets::AssetArchives& archives);
 
-// Decrypts the file and opens it as an archive holding the timeline `assetName`, as openSongArchive
-// does, then lets it go; a SongArchiveError says why it is no song archive. A download is kept
-// only once it passes.
+// Decrypts the file and loads the timeline `assetName` with its clip, as openSongArchive does, then
+// lets it go; a SongArchiveError says why it is no song archive. A download is kept only once it passes.
 void checkSongArchive(const std::filesystem::path& file, const std::string& assetName);
 
 }  // namespace keyfall::gameplay

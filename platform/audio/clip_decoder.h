@@ -9,11 +9,10 @@
 
 namespace keyfall::audio {
 
-// Decodes MP3, Ogg Vorbis or WAV bytes whole into float stereo at the rate the sound device runs at,
-// so that a song at pitch 1 plays without resampling. Opens SDL_mixer on the dummy driver at 44100 Hz
-// if nothing has opened it yet. Bytes that do not decode are an AudioError naming the clip. Clips
-// longer than ten minutes are refused before they are decoded. The desktop backend in platform/sdl
-// does the decoding, so no SDL header reaches the users of audio.
+// Decodes MP3, Ogg Vorbis or WAV bytes whole, as decodeClipFor does, for the rate the sound device runs
+// at, so that a song at pitch 1 plays without stepping. Opens SDL_mixer on the dummy driver at 44100 Hz
+// if nothing has opened it yet. The desktop backend in platform/sdl asks the rate, so no SDL header
+// reaches the users of audio.
 std::shared_ptr<Clip> decodeClip(std::string name, const Bytes& bytes);
 
 // The same for a file; the clip is named after the file without its extension.

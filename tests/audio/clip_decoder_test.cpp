@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 
 #include "platform/audio/audio_error.h"
+#include "platform/audio/clip_decoding.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/audio/signal_measures.h"
 #include "tests/support/temp_dir.h"
@@ -130,6 +133,136 @@ INSTANTIATE_TEST_SUITE_P(
         LongClip{"Ogg", [] { return testing::encodeOgg(testing::sine(440, 601, 8000, 1), 8000, 1); }, "601 s"},
         LongClip{"Mp3", [] { return testing::encodeMp3(testing::sine(440, 601, 8000, 1), 8000, 1); }, "601 s"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A WAV header over `dataBytes` bytes of a rising ramp, every field as given.
+Bytes wavWith(int format, int channels, int rate, int blockAlign, int bits, std::size_t dataBytes) {
+    Bytes wav = toBytes("RIFF....WAVEfmt ");
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) wav.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    put(16, 4);
+    put(static_cast<std::uint32_t>(format), 2);
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate * blockAlign), 4);
+    put(static_cast<std::uint32_t>(blockAlign), 2);
+    put(static_cast<std::uint32_t>(bits), 2);
+    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    put(static_cast<std::uint32_t>(dataBytes), 4);
+    for (std::size_t i = 0; i < dataBytes; ++i) wav.push_back(static_cast<std::uint8_t>(i));
+    for (int i = 0; i < 4; ++i) wav[4 + i] = static_cast<std::uint8_t>((wav.size() - 8) >> (8 * i));
+    return wav;
+}
+
+// An Ogg Vorbis clip whose identification header names `channels` and `rate`; the page's checksum
+// no longer matches, which only a decoding library would look at.
+Bytes oggWith(int channels, std::uint32_t rate) {
+    Bytes ogg = testing::encodeOgg(testing::sine(440, 0.1, 44100, 2), 44100, 2);
+    const std::size_t packet = 27 + ogg[26];
+    ogg[packet + 11] = static_cast<std::uint8_t>(channels);
+    for (int i = 0; i < 4; ++i) ogg[packet + 12 + i] = static_cast<std::uint8_t>(rate >> (8 * i));
+    return ogg;
+}
+
+struct BadHeader {
+    const char* name;
+    std::function<Bytes()> bytes;
+    const char* refusal;
+};
+void PrintTo(const BadHeader& c, std::ostream* out) { *out << c.name; }
+
+// A header that describes no playable sound is refused before a decoding library sees it: a WAV of
+// 0 channels made SDL divide by zero.
+class ClipHeader : public ::testing::TestWithParam<BadHeader> {};
+
+TEST_P(ClipHeader, IsRefusedBeforeDecoding) {
+    try {
+        decodeClip("bad", GetParam().bytes());
+        FAIL() << "decoded";
+    } catch (const AudioError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(std::string("clip bad: cannot decode: ") + GetParam().refusal));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, ClipHeader,
+    ::testing::Values(
+        BadHeader{"WavOfNoChannels", [] { return wavWith(1, 0, 44100, 0, 16, 4096); }, "its header gives 0 channels"},
+        BadHeader{"WavOfNineChannels", [] { return wavWith(1, 9, 44100, 18, 16, 4096); },
+                  "its header gives 9 channels"},
+        BadHeader{"WavAtNoRate", [] { return wavWith(1, 2, 0, 4, 16, 4096); }, "its header gives a rate of 0 Hz"},
+        BadHeader{"WavBelow8kHz", [] { return wavWith(1, 2, 7999, 4, 16, 4096); },
+                  "its header gives a rate of 7999 Hz"},
+        BadHeader{"WavAbove192kHz", [] { return wavWith(1, 2, 192001, 4, 16, 4096); },
+                  "its header gives a rate of 192001 Hz"},
+        BadHeader{"WavOfNoBlockAlign", [] { return wavWith(1, 2, 44100, 0, 16, 4096); },
+                  "its block align of 0 is not the 4 bytes of a frame"},
+        BadHeader{"WavOf12BitSamples", [] { return wavWith(1, 2, 44100, 4, 12, 4096); }, "it holds 12-bit samples"},
+        BadHeader{"WavOfAdpcm", [] { return wavWith(2, 2, 44100, 2048, 4, 4096); },
+                  "it holds 4-bit samples of encoding 2, not PCM"},
+        BadHeader{"WavWithoutSamples",
+                  [] {
+                      Bytes wav = wavWith(1, 2, 44100, 4, 16, 0);
+                      wav.resize(36);
+                      return wav;
+                  },
+                  "it holds no samples"},
+        BadHeader{"OggOfNoChannels", [] { return oggWith(0, 44100); }, "its header gives 0 channels"},
+        BadHeader{"OggAtNoRate", [] { return oggWith(2, 0); }, "its header gives a rate of 0 Hz"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SampleFormat {
+    const char* name;
+    int format;
+    int bits;
+    int channels;
+};
+void PrintTo(const SampleFormat& c, std::ostream* out) { *out << c.name; }
+
+// Every PCM and float layout a WAV may hold decodes to the same tone in stereo.
+class WavSamples : public ::testing::TestWithParam<SampleFormat> {};
+
+TEST_P(WavSamples, DecodeToTheTone) {
+    const SampleFormat& f = GetParam();
+    constexpr int rate = 22050;
+    constexpr double tone = 441;
+    const std::vector<float> sine = testing::sine(tone, 0.5, rate, f.channels);
+    const int bytes = f.bits / 8;
+    Bytes wav = wavWith(f.format, f.channels, rate, bytes * f.channels, f.bits, 0);
+    for (float value : sine) {
+        std::uint64_t stored = 0;
+        if (f.format == 3 && f.bits == 32) {
+            std::uint32_t asBits;
+            std::memcpy(&asBits, &value, 4);
+            stored = asBits;
+        } else if (f.format == 3) {
+            const double wide = value;
+            std::memcpy(&stored, &wide, 8);
+        } else if (f.bits == 8) {
+            stored = static_cast<std::uint64_t>(std::lround(value * 127 + 128));
+        } else {
+            stored = static_cast<std::uint64_t>(std::llround(value * std::ldexp(1.0, f.bits - 1)));
+        }
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<std::uint8_t>(stored >> (8 * i)));
+    }
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(wav.size() - 44);
+    for (int i = 0; i < 4; ++i) {
+        wav[40 + i] = static_cast<std::uint8_t>(dataBytes >> (8 * i));
+        wav[4 + i] = static_cast<std::uint8_t>((wav.size() - 8) >> (8 * i));
+    }
+    const std::shared_ptr<Clip> clip = decodeClipFor("tone", wav, rate);
+    EXPECT_EQ(clip->frames(), sine.size() / static_cast<std::size_t>(f.channels));
+    const std::vector<float>& samples = *clip->samples();
+    EXPECT_NEAR(testing::toneFrequency(samples, 1000, 10000, rate), tone, tone * 0.01);
+    EXPECT_NEAR(samples[2 * 25], sine[static_cast<std::size_t>(25 * f.channels)], 0.01);
+    EXPECT_FLOAT_EQ(samples[2 * 25], samples[2 * 25 + 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, WavSamples,
+                         ::testing::Values(SampleFormat{"Unsigned8Bit", 1, 8, 1}, SampleFormat{"Signed24Bit", 1, 24, 2},
+                                           SampleFormat{"Signed32Bit", 1, 32, 2}, SampleFormat{"Float32", 3, 32, 2},
+                                           SampleFormat{"Float64", 3, 64, 1}, SampleFormat{"SixChannels", 1, 16, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClipDecoder, AMissingFileNamesThePath) {
     keyfall::testing::TempDir folder;

@@ -27,14 +27,27 @@ const std::string goodTimeline =
 
 Bytes clip() { return audio::testing::encodeWav(audio::testing::sine(440, 1.5, 44100, 2), 44100, 2); }
 
+// 16-bit PCM at 44.1 kHz over 4096 bytes, with 0 channels and a block align of 0.
+Bytes wavOfNoChannels() {
+    Bytes wav = clip();
+    wav.resize(44 + 4096);
+    wav[22] = wav[23] = 0;
+    wav[32] = wav[33] = 0;
+    wav[40] = 0;
+    wav[41] = 0x10;
+    wav[42] = wav[43] = 0;
+    wav[4] = static_cast<std::uint8_t>((wav.size() - 8) & 0xFF);
+    wav[5] = static_cast<std::uint8_t>((wav.size() - 8) >> 8);
+    wav[6] = wav[7] = 0;
+    return wav;
+}
+
 struct ArchiveCase {
     std::string name;
     std::vector<keyfall::tools::ZipEntry> entries;  // no entries: the plain text below is encrypted instead
     std::string plainText;
     std::string assetName;
     std::string expectedError;
-    // The check of a download looks no further than the archive and its timeline's name.
-    bool passesCheck = false;
     // Damages the zip before it is encrypted.
     std::function<void(Bytes&)> forge = {};
 };
@@ -87,10 +100,6 @@ TEST_P(SongArchive, TheCheckOfADownloadRefusesWhatDoesNotOpen) {
     const ArchiveCase& c = GetParam();
     std::filesystem::path file = encrypted(c);
     if (c.name == "WrongKey") Encryption::configure("zzzz9999", Bytes(13, 7));
-    if (c.passesCheck) {
-        EXPECT_NO_THROW(checkSongArchive(file, c.assetName));
-        return;
-    }
     try {
         checkSongArchive(file, c.assetName);
         FAIL() << "passed";
@@ -124,22 +133,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"song.timeline.json", toBytes("{\"name\": ")}, {"song.wav", clip()}},
                     "",
                     "song",
-                    "song.timeline.json",
-                    true},
-        ArchiveCase{"ClipMissing", {{"song.timeline.json", toBytes(goodTimeline)}}, "", "song", "song.wav", true},
+                    "song.timeline.json"},
+        ArchiveCase{"ClipMissing", {{"song.timeline.json", toBytes(goodTimeline)}}, "", "song", "song.wav"},
         ArchiveCase{"ClipDoesNotDecode",
                     {{"song.timeline.json", toBytes(goodTimeline)}, {"song.wav", toBytes("RIFF, but not really")}},
                     "",
                     "song",
-                    "clip song: cannot decode",
-                    true},
+                    "clip song: cannot decode"},
+        // A WAV of 0 channels made SDL divide by zero, at every launch of the song once it was kept.
+        ArchiveCase{"ClipOfNoChannels",
+                    {{"song.timeline.json", toBytes(goodTimeline)}, {"song.wav", wavOfNoChannels()}},
+                    "",
+                    "song",
+                    "clip song: cannot decode: its header gives 0 channels"},
         // A few hundred kilobytes claiming a clip of 400 MiB: refused before anything is inflated.
         ArchiveCase{"ClipClaimingFourHundredMiB",
                     {{"song.wav", clip()}, {"song.timeline.json", toBytes(goodTimeline)}},
                     "",
                     "song",
                     "refused: \"song.wav\" inflates to 419430400 bytes",
-                    false,
                     [](Bytes& zip) { keyfall::testing::forgeFirstEntrySize(zip, 400u << 20); }}),
     [](const auto& info) { return info.param.name; });
 

@@ -182,14 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                             [](Bytes& zip) { forgeFirstEntrySize(zip, 400u << 20); })));
                   },
                   "refused: \"test.wav\" inflates to 419430400 bytes", true},
-        // It opens as an archive, so it is kept; the load that fails then removes it again.
+        // It opens as an archive, but its clip is decoded before it is kept.
         BadAnswer{"AClipThatDoesNotDecode",
                   [](Download& d, HttpConnection& c) {
                       c.send(
                           httpResponse(200, d.encryptedSong({{"Test.timeline.json", d.songFile("Test.timeline.json")},
                                                              {"test.wav", toBytes("RIFF, but not really")}})));
                   },
-                  "cannot decode", true, "This song cannot be played."},
+                  "clip test: cannot decode", true},
         BadAnswer{"ToldOneAndAHalfGiB",
                   [](Download&, HttpConnection& c) {
                       c.send("HTTP/1.1 200 OK\r\nContent-Length: 1610612736\r\n\r\n" + std::string(100, 'x'));

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct soxr;
+
+// Where a decoder puts the sound it decodes: stereo float at the output's rate, resampled on the way
+// when the clip's own rate differs, so that a clip holds what a song at pitch 1 plays.
+namespace keyfall::audio::detail {
+
+// Songs last a few minutes: ten minutes is the most a clip may last, read from its header before it
+// is decoded and held to while decoding, whatever the header said.
+inline constexpr double maxClipSeconds = 600;
+
+// An AudioError refusing a clip that lasts `seconds`, past the most a clip may last.
+[[noreturn]] void refuseLength(const std::string& name, double seconds);
+// Refuses a clip whose header says it lasts past the most a clip may last.
+void checkClaimedLength(const std::string& name, double seconds);
+
+class ClipSink {
+public:
+    // `expectedSeconds` only sets aside room.
+    ClipSink(std::string name, int sourceRate, int outputRate, double expectedSeconds);
+    ~ClipSink();
+    ClipSink(const ClipSink&) = delete;
+    ClipSink& operator=(const ClipSink&) = delete;
+
+    int sourceRate() const { return sourceRate_; }
+    // Adds `frames` frames of `channels` interleaved samples at the source rate; past ten minutes of
+    // them it is an AudioError.
+    void add(const float* samples, std::size_t frames, int channels);
+    // Everything added, as interleaved stereo at the output rate.
+    std::vector<float> finish();
+
+private:
+    void resample(const float* stereo, std::size_t frames);
+
+    std::string name_;
+    int sourceRate_;
+    std::size_t maxFrames_;
+    std::size_t added_ = 0;
+    std::vector<float> stereo_;  // a block of added sound, made stereo
+    std::vector<float> out_;
+    std::unique_ptr<soxr, void (*)(soxr*)> resampler_;
+};
+
+}  // namespace keyfall::audio::detail
