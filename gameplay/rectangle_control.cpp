@@ -142,8 +142,12 @@ void RectangleControl::update() {
 }
 
 void RectangleControl::moveField() {
+    // The back-up after a miss takes its half second whatever the song does: a hit in it plays the song
+    // again, which is heard only after the output's delay.
+    const float frame = time().smoothDeltaTime();
+    const float seconds = isGameOverAlready ? frame : mAudio->heardAdvance(frame);
     engine::Vec3 position = transform().position();
-    position.y -= speed * mAudio->heardAdvance(time().smoothDeltaTime());
+    position.y -= speed * seconds;
     transform().setPosition(position);
 }
 
