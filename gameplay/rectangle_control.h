@@ -208,6 +208,8 @@ private:
     bool touchedDuringSlide_ = false;
     // An app pause came before this frame's updates, after the song had played since the last frame.
     bool appPausedThisFrame_ = false;
+    // Resuming touches whose second without wrong taps has not run out yet.
+    int pendingPauseMusicEnables_ = 0;
 
     // The field scrolls down by the frame's share of its speed.
     void moveField();
