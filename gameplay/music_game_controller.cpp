@@ -99,8 +99,9 @@ int MusicGameController::getStarsReach(int currScore) const {
 void MusicGameController::play() { playAndFollow(); }
 
 void MusicGameController::reset(float constSpeed) {
-    speed *= constSpeed;
-    audio().setPitch(speed);
+    audio().setPitch(speed * constSpeed);
+    // The voice bounds its pitch; the song's speed is what it plays at.
+    speed = audio().pitch();
     play();
 }
 
