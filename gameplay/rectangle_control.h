@@ -179,6 +179,9 @@ public:
     static engine::Routine animateStars(int numberStars, std::vector<engine::Animator*> animator);
     void animatePerfectText();
     void animateAmazeText();
+    // The perfect hits of the run and its longest streak of them, as the feedback words showed them.
+    int perfectHitsInRun() const { return perfectHitsInRun_; }
+    int longestPerfectStreak() const { return longestPerfectStreak_; }
     void animateTextEndlessChallenge();
     engine::Routine disableEndlessText();
 
@@ -210,6 +213,8 @@ private:
     bool appPausedThisFrame_ = false;
     // Resuming touches whose second without wrong taps has not run out yet.
     int pendingPauseMusicEnables_ = 0;
+    int perfectHitsInRun_ = 0;
+    int longestPerfectStreak_ = 0;
 
     // The field scrolls down by the frame's share of its speed.
     void moveField();

@@ -168,6 +168,8 @@ void RectangleControl::resetEverything() {
     countFailed = 0;
     isVideoRewarded = false;
     totalPerfect = 0;
+    perfectHitsInRun_ = 0;
+    longestPerfectStreak_ = 0;
     isGameOverAlready = false;
 }
 
