@@ -33,7 +33,7 @@ void setDiamonds(std::int64_t total) {
     catalog::GameStats::setTotalDiamonds(total - catalog::GameStats::getTotalDiamonds());
 }
 
-enum class Stop { AppPause, WrongTapAndContinue };
+enum class Stop { AppPause, LostDevice, WrongTapAndContinue };
 
 struct StartCase {
     std::string name;
@@ -58,6 +58,9 @@ TEST_P(PausedAtItsStart, TheSongGoesOnWhenThePauseEnds) {
         world.runner().pauseApp();
         world.frames(1);
         world.runner().resumeApp();
+    } else if (c.stop == Stop::LostDevice) {
+        world.runner().loseSoundDevice("Speakers");
+        world.frames(1);
     } else {
         world.tapBesideLowestTile();
         world.frames(1);
@@ -76,6 +79,7 @@ TEST_P(PausedAtItsStart, TheSongGoesOnWhenThePauseEnds) {
 INSTANTIATE_TEST_SUITE_P(InTheOutputsDelay, PausedAtItsStart,
                          ::testing::Values(StartCase{"AppPauseAt40ms", 40, Stop::AppPause},
                                            StartCase{"AppPauseAt300ms", 300, Stop::AppPause},
+                                           StartCase{"LostDeviceAt40ms", 40, Stop::LostDevice},
                                            StartCase{"WrongTapAndContinueAt40ms", 40, Stop::WrongTapAndContinue},
                                            StartCase{"WrongTapAndContinueAt300ms", 300, Stop::WrongTapAndContinue}),
                          [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
