@@ -70,6 +70,8 @@ void PlaySession::everyFrameAfterwards() {
     if (field == nullptr || field->mAudio == nullptr) return;
     meter_.observe(*field, *field->mAudio);
     score_ = field->score;
+    perfectHits_ = field->perfectHitsInRun();
+    longestPerfectStreak_ = field->longestPerfectStreak();
     level_ = std::max(level_, field->numberStarsReach);
     laps_ = field->flagShouldIncreaseCrown;
     lost_ = lost_ || field->isGameOverAlready || gameplay::RectangleParent::isGameOver;
@@ -94,6 +96,8 @@ nlohmann::ordered_json PlaySession::report() const {
     nlohmann::ordered_json report = {
         {"songId", song_->songId},
         {"score", score_},
+        {"perfectHits", perfectHits_},
+        {"longestPerfectStreak", longestPerfectStreak_},
         {"level", level_},
         {"lapsCompleted", laps_},
         {"lost", lost_},

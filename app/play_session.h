@@ -47,7 +47,8 @@ public:
     // The program stops before the result screen has booked the run: `why` becomes its failure.
     void stopUnfinished(const std::string& why);
 
-    // The run as it stands: score, level, laps, losses, the booked record and totals, the sync error.
+    // The run as it stands: score, perfect hits and their longest streak, level, laps, losses, the booked
+    // record and totals, the sync error.
     nlohmann::ordered_json report() const;
 
 private:
@@ -67,6 +68,8 @@ private:
     bool lost_ = false;
     int frames_ = 0;
     int score_ = 0;
+    int perfectHits_ = 0;
+    int longestPerfectStreak_ = 0;
     int level_ = 0;
     int laps_ = 0;
     std::optional<std::string> failure_;

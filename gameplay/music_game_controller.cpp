@@ -35,6 +35,7 @@ int MusicGameController::DelayedSampleTime() const {
 std::shared_ptr<audio::Clip> MusicGameController::GetSourceClip() const { return playingTimeline->sourceClip(); }
 
 void MusicGameController::startPlaying() {
+    heldByPause_ = false;
     audio().setTime(-leadInTime);
     playAndFollow();
 }
@@ -79,6 +80,8 @@ void MusicGameController::InitializeLeadIn() {
 
 void MusicGameController::Restart() {
     if (!playingTimeline) return;
+    heldByPause_ = false;
+    following_ = false;
     audio().stop();
     audio().setTime(0);
     pendingEventIdx = 0;
@@ -96,8 +99,9 @@ int MusicGameController::getStarsReach(int currScore) const {
 void MusicGameController::play() { playAndFollow(); }
 
 void MusicGameController::reset(float constSpeed) {
-    speed *= constSpeed;
-    audio().setPitch(speed);
+    audio().setPitch(speed * constSpeed);
+    // The voice bounds its pitch; the song's speed is what it plays at.
+    speed = audio().pitch();
     play();
 }
 
@@ -108,45 +112,67 @@ void MusicGameController::resetToOrginalSpeed() {
 
 float MusicGameController::heardAdvance(float frameSeconds) {
     const float pitch = audio().pitch();
-    if (!audio().isPlaying() || pitch <= 0) {
-        heardPlaying_ = false;
+    // A song that has ended, or has not started, leaves the field to move with the frames.
+    if (pitch <= 0 || (!audio().isPlaying() && !heldByPause_)) {
+        following_ = false;
         return frameSeconds;
     }
     const double now = audio().time();
     // Started behind this controller's back, or gone back: the field moves a frame, as it always did.
-    if (!heardPlaying_ || now < fieldSongTime_) {
-        heardPlaying_ = true;
+    if (!following_ || now < fieldSongTime_) {
+        following_ = true;
         fieldSongTime_ = now;
         return frameSeconds;
     }
-    // While the clock holds for the output's delay, so does the field.
+    // While the clock holds for the output's delay, so does the field; a paused song holds where it was
+    // heard to stop, so the field takes what was heard before the pause, and nothing after it.
     const double moved = now - fieldSongTime_;
     fieldSongTime_ = now;
     return static_cast<float>(moved / pitch);
 }
 
 void MusicGameController::playAndFollow() {
+    heldByPause_ = false;
     audio().play();
-    heardPlaying_ = audio().isPlaying();
+    following_ = audio().isPlaying();
     fieldSongTime_ = audio().time();
 }
 
-bool MusicGameController::isEnd() const { return !audio().isPlaying() && audio().time() == 0.0f; }
+bool MusicGameController::isEnd() const {
+    // A song paused at its very start is held there, not over.
+    return !audio().isPlaying() && audio().time() == 0.0f && !heldByPause_;
+}
 
 void MusicGameController::stop() {
+    heldByPause_ = false;
+    following_ = false;
     audio().stop();
     restoreToCurrVolume();
 }
 
 void MusicGameController::pause() {
-    if (audio().isPlaying()) audio().pause();
+    if (audio().isPlaying()) {
+        audio().pause();
+        heldByPause_ = true;
+    }
 }
 
-void MusicGameController::forcePause() { audio().pause(); }
+void MusicGameController::forcePause() {
+    heldByPause_ = heldByPause_ || audio().isPlaying();
+    audio().pause();
+}
 
 void MusicGameController::resume() {
-    // A song that has played to its end waits for the next lap; playing it would start it over.
-    if (!audio().isPlaying() && !RectangleParent::isGameOver && !isEnd()) playAndFollow();
+    // A song that has played to its end waits for the next lap; playing it would start it over. A song held
+    // by a pause goes on from there, and the field with it from where it was.
+    if (!audio().isPlaying() && !RectangleParent::isGameOver && !isEnd()) {
+        heldByPause_ = false;
+        audio().play();
+        if (!following_) {
+            following_ = audio().isPlaying();
+            fieldSongTime_ = audio().time();
+        }
+    }
     restoreToCurrVolume();
 }
 

@@ -82,7 +82,7 @@ public:
 
 private:
     void InitializeLeadIn();
-    // Plays the song, and the field follows it as heard from where it starts.
+    // Plays the song from where it was put, and the field follows it as heard from there.
     void playAndFollow();
     void LoadSong(SetupComplete callback, SetupFailed onFailure);
     engine::Routine loadRoutine(catalog::SongInfoRef song, SetupComplete callback, SetupFailed onFailure);
@@ -101,9 +101,11 @@ private:
     int score = 0;
     audio::MusicPlayer* player = nullptr;
     float currVolume = -1.0f;
-    // The song as heard where the field has got to, in song seconds.
+    // The song as heard where the field has got to, in song seconds, while the field follows the song.
     double fieldSongTime_ = 0;
-    bool heardPlaying_ = false;
+    bool following_ = false;
+    // Paused where it was heard, to go on from there: not ended, even at position 0.
+    bool heldByPause_ = false;
 };
 
 }  // namespace keyfall::gameplay

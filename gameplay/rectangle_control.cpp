@@ -128,6 +128,7 @@ void RectangleControl::update() {
             touchedDuringSlide_ = false;
             mAudio->resume();
             isPause = false;
+            ++pendingPauseMusicEnables_;
             invoke(&RectangleControl::enablePauseMusic, 1.0f);
         }
         // Not while the field backs up after a miss: the lap is over only once the run goes on.
@@ -142,8 +143,12 @@ void RectangleControl::update() {
 }
 
 void RectangleControl::moveField() {
+    // The back-up after a miss takes its half second whatever the song does: a hit in it plays the song
+    // again, which is heard only after the output's delay.
+    const float frame = time().smoothDeltaTime();
+    const float seconds = isGameOverAlready ? frame : mAudio->heardAdvance(frame);
     engine::Vec3 position = transform().position();
-    position.y -= speed * mAudio->heardAdvance(time().smoothDeltaTime());
+    position.y -= speed * seconds;
     transform().setPosition(position);
 }
 
@@ -174,7 +179,12 @@ void RectangleControl::hideButtonStart() {
     if (btnStart->object().activeSelf()) btnStart->object().setActive(false);
 }
 
-void RectangleControl::enablePauseMusic() { canPauseMusic = true; }
+void RectangleControl::enablePauseMusic() {
+    // Only the call of the latest resuming touch gives wrong taps back, and not while a pause waits for
+    // its touch: an earlier touch's call would cut that touch's second short.
+    if (pendingPauseMusicEnables_ > 0) --pendingPauseMusicEnables_;
+    if (pendingPauseMusicEnables_ == 0 && !isPause) canPauseMusic = true;
+}
 
 void RectangleControl::parkPlayedMarkers() {
     for (engine::Object* marker : transparentRecs) marker->transform().setPosition(playedMarkerParking);

@@ -179,6 +179,9 @@ public:
     static engine::Routine animateStars(int numberStars, std::vector<engine::Animator*> animator);
     void animatePerfectText();
     void animateAmazeText();
+    // The perfect hits of the run and its longest streak of them, as the feedback words showed them.
+    int perfectHitsInRun() const { return perfectHitsInRun_; }
+    int longestPerfectStreak() const { return longestPerfectStreak_; }
     void animateTextEndlessChallenge();
     engine::Routine disableEndlessText();
 
@@ -208,6 +211,10 @@ private:
     bool touchedDuringSlide_ = false;
     // An app pause came before this frame's updates, after the song had played since the last frame.
     bool appPausedThisFrame_ = false;
+    // Resuming touches whose second without wrong taps has not run out yet.
+    int pendingPauseMusicEnables_ = 0;
+    int perfectHitsInRun_ = 0;
+    int longestPerfectStreak_ = 0;
 
     // The field scrolls down by the frame's share of its speed.
     void moveField();

@@ -128,9 +128,11 @@ void RectangleControl::reset() {
         isAlreadyAnimatedStar = true;
     }
     animateTextEndlessChallenge();
-    speed *= lapSpeedUp;
-    savedSpeed = speed;
     mAudio->reset(lapSpeedUp);
+    // The field takes the song's new speed, so that the two stay one speed even where the song's voice
+    // holds its pitch at its bound.
+    speed = firstLapSpeed * mAudio->speedFactor();
+    savedSpeed = speed;
     rectanglesExtra.clear();
     mAudio->CheckSpawnNext();
     isEndSong = false;
@@ -166,6 +168,8 @@ void RectangleControl::resetEverything() {
     countFailed = 0;
     isVideoRewarded = false;
     totalPerfect = 0;
+    perfectHitsInRun_ = 0;
+    longestPerfectStreak_ = 0;
     isGameOverAlready = false;
 }
 

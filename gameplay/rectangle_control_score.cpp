@@ -152,6 +152,8 @@ engine::Sequence RectangleControl::buildWordSequence(engine::TextMesh& word, eng
 
 void RectangleControl::animatePerfectText() {
     ++totalPerfect;
+    ++perfectHitsInRun_;
+    longestPerfectStreak_ = std::max(longestPerfectStreak_, totalPerfect);
     animatedTextAmaze->transform().localPosition = textHiddenPos;
     animatedTextPf->transform().localPosition = textOriginalPos;
     if (particlePerfect != nullptr) {

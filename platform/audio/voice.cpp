@@ -9,8 +9,10 @@
 namespace keyfall::audio {
 
 namespace {
-constexpr float maxPitch = 4;
-}
+// Stepping costs the same at any pitch, so the bound is only there for what no lap reaches humanly: 1.15
+// to the 30th power, where a three-minute song lasts under three seconds.
+constexpr float maxPitch = 64;
+}  // namespace
 
 Voice::~Voice() { mix_->release(state_); }
 
@@ -100,6 +102,7 @@ float Voice::pitch() const {
 
 void Voice::setPitch(float pitch) {
     std::lock_guard lock(mix_->mutex);
+    if (std::isnan(pitch)) return;
     state_.pitch = std::clamp(pitch, 0.0f, maxPitch);
 }
 

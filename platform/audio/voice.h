@@ -46,7 +46,8 @@ public:
     void setPositionSamples(int samples);
 
     float pitch() const;
-    // Source frames consumed per output frame: 1.15 plays 15 % faster and higher. Clamped to 0..4.
+    // Source frames consumed per output frame: 1.15 plays 15 % faster and higher. Clamped to 0..64; not a
+    // number leaves it as it was.
     void setPitch(float pitch);
     float volume() const;
     // Clamped to 0..1.

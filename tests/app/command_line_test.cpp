@@ -223,6 +223,9 @@ TEST_F(PlayCommand, ARunThatIsContinuedWithDiamondsIsBookedAndReported) {
     EXPECT_EQ(run["lapsCompleted"], 0);
     EXPECT_GT(run["notes"].get<int>(), 10);
     EXPECT_LT(run["syncErrorMs"]["p99"].get<double>(), 1.0);
+    // The automatic player taps on the hit line, above the perfect band: every word is the other one.
+    EXPECT_EQ(run["perfectHits"], 0);
+    EXPECT_EQ(run["longestPerfectStreak"], 0);
 }
 
 // The offer shows the diamond layout while the player can pay 3 diamonds and the video layout after that;
@@ -275,6 +278,18 @@ TEST_F(PlayCommand, AppPausesAreAnsweredASecondLaterAndKeepTheTilesOnTheMusic) {
         report(arguments + " --pause-at 4 --pause-at 8 --pause-at 12 --data-dir '" + (dir / "paused").string() + "'");
     EXPECT_EQ(paused["frames"].get<int>() - plain["frames"].get<int>(), 3 * 60) << "three pauses of a second";
     EXPECT_EQ(paused["score"], plain["score"]) << "the resuming touches hit nothing";
+    EXPECT_LT(paused["syncErrorMs"]["p99"].get<double>(), 1.0);
+}
+
+// Paused within the output's delay after the start, the song is held at 0, not over: the player's touch a
+// second later plays it on, and the lap is booked a second later than without the pause.
+TEST_F(PlayCommand, APauseAtTheVeryStartIsAnsweredASecondLaterAndTheLapIsPlayedOn) {
+    const std::string arguments = "1 --autoplay --laps 1 --audio-offset-ms 40 --audio-latency-ms 40 --seed 5";
+    const nlohmann::json plain = report(arguments);
+    const nlohmann::json paused = report(arguments + " --pause-at 0 --data-dir '" + (dir / "paused").string() + "'");
+    EXPECT_EQ(paused["lapsCompleted"], 1);
+    EXPECT_NEAR(paused["frames"].get<int>() - plain["frames"].get<int>(), 60, 2) << "a pause of a second";
+    EXPECT_EQ(paused["syncErrorMs"]["tiles"], plain["syncErrorMs"]["tiles"]);
     EXPECT_LT(paused["syncErrorMs"]["p99"].get<double>(), 1.0);
 }
 

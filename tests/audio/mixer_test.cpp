@@ -26,7 +26,8 @@ std::vector<float> renderFrames(Mixer& mixer, std::size_t frames, std::size_t bl
 }
 
 TEST(SongVoice, PitchConsumesSourceFramesAtItsRateAndRaisesTheTone) {
-    for (float pitch : {0.5f, 1.0f, 1.15f, 2.0f}) {
+    // 1.15 to the 14th is the fifteenth lap of a song.
+    for (float pitch : {0.5f, 1.0f, 1.15f, 2.0f, 7.0757f}) {
         SCOPED_TRACE(pitch);
         Mixer mixer;
         std::unique_ptr<Voice> voice = mixer.createVoice();
@@ -38,6 +39,18 @@ TEST(SongVoice, PitchConsumesSourceFramesAtItsRateAndRaisesTheTone) {
         EXPECT_NEAR(voice->position(), pitch, 1e-4);
         EXPECT_NEAR(testing::toneFrequency(out, 0, 44100), 441 * pitch, 441 * pitch * 0.01);
     }
+}
+
+TEST(SongVoice, APitchBeyondItsBoundIsHeldThereAndOneThatIsNotANumberChangesNothing) {
+    Mixer mixer;
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    voice->setPitch(1e9f);
+    EXPECT_EQ(voice->pitch(), 64.0f);
+    voice->setPitch(1.15f);
+    voice->setPitch(std::nanf(""));
+    EXPECT_EQ(voice->pitch(), 1.15f);
+    voice->setPitch(-1);
+    EXPECT_EQ(voice->pitch(), 0.0f);
 }
 
 TEST(SongVoice, ResamplesBetweenSourceFrames) {

@@ -144,6 +144,31 @@ TEST(AppPause, WrongTapsWithinASecondOfTheResumingTouchAreNotJudged) {
     EXPECT_EQ(world.sounds().count("gameover"), 1);
 }
 
+// The second after a resuming touch belongs to that touch: a pause inside it, ended by a new touch,
+// starts the second again, and the earlier touch's second does not cut it short.
+TEST(AppPause, APauseWithinASecondOfTheLastLeavesWrongTapsUnjudgedForASecondAfterItsOwnTouch) {
+    PlayFieldWorld world(spacedSong());
+    world.open();
+    world.pressStart();
+    world.seconds(0.8);
+    pauseAndComeBack(world);
+    world.tap({0, 4.5f, 0});
+    world.seconds(0.6);
+    pauseAndComeBack(world);
+    world.seconds(0.5);
+    world.tap({0, 4.5f, 0});
+    world.seconds(0.3);
+    ASSERT_TRUE(songPlaying(world));
+    world.tapBesideLowestTile();
+    world.frames(1);
+    EXPECT_FALSE(RectangleParent::isGameOver) << "0.3 s after the touch that ended the second pause";
+
+    world.seconds(0.8);
+    world.tapBesideLowestTile();
+    world.frames(1);
+    EXPECT_TRUE(RectangleParent::isGameOver) << "judged again a second after it";
+}
+
 TEST(AppPause, APauseBeforeTheStartLeavesWrongTapsUnjudgedUntilAPauseIsEndedByATouch) {
     PlayFieldWorld world(spacedSong());
     world.open();

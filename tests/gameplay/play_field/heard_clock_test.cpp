@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -105,7 +106,7 @@ TEST(HeardClock, AnAppPauseStopsTheSongWhereItWasHeardAndGoesOnFromThere) {
 struct SyncCase {
     std::string name;
     int offsetMs;
-    bool afterALap;
+    int lapsBefore;  // completed laps before the tiles are measured
     double leastMs;
     double mostMs;
     int rate = 44100;
@@ -115,8 +116,8 @@ void PrintTo(const SyncCase& c, std::ostream* out) { *out << c.name; }
 class HeardSync : public ::testing::TestWithParam<SyncCase> {};
 
 // The tiles arrive on the music as heard: late by the device's delay without an offset, on it with a
-// matching one, at the song's own pitch and at the faster pitch of the next lap, and on a device that
-// runs at another rate than the song was decoded at.
+// matching one, at the song's own pitch and at the faster pitches of later laps (seven times as fast at
+// the fifteenth), and on a device that runs at another rate than the song was decoded at.
 TEST_P(HeardSync, TilesCrossTheHitLineWhenTheirNoteIsHeard) {
     const SyncCase& c = GetParam();
     PlayFieldWorld world(lateDevice(10, c.rate));
@@ -125,9 +126,12 @@ TEST_P(HeardSync, TilesCrossTheHitLineWhenTheirNoteIsHeard) {
     app::SyncMeter meter;
     world.engine().addSystem(engine::FramePhase::Late, [&] { meter.observe(world.field(), world.song()); });
     world.autoplay();
-    if (c.afterALap) {
-        world.runUntil([&] { return world.field().flagShouldIncreaseCrown == 1; }, 20);
-        ASSERT_GT(song(world).pitch(), 1.0f);
+    if (c.lapsBefore > 0) {
+        world.runUntil([&] { return world.field().flagShouldIncreaseCrown == c.lapsBefore; }, 20.0 * c.lapsBefore);
+        const double lapPitch = std::pow(1.15, c.lapsBefore);
+        EXPECT_NEAR(song(world).pitch(), lapPitch, lapPitch * 1e-5);
+        EXPECT_NEAR(world.field().speed, 10 * song(world).pitch(), lapPitch * 1e-4)
+            << "the field and the song keep one speed";
         meter = app::SyncMeter();
     }
     world.runUntil([&] { return meter.summary().tiles >= 8; }, 10);
@@ -139,12 +143,14 @@ TEST_P(HeardSync, TilesCrossTheHitLineWhenTheirNoteIsHeard) {
 
 INSTANTIATE_TEST_SUITE_P(
     LateDevice, HeardSync,
-    ::testing::Values(SyncCase{"NoOffset", 0, false, latencyMs - 1.0, latencyMs + 1.0},
-                      SyncCase{"MatchingOffset", latencyMs, false, 0, 1.0},
-                      SyncCase{"NoOffsetAfterALap", 0, true, latencyMs - 1.0, latencyMs + 1.0},
-                      SyncCase{"MatchingOffsetAfterALap", latencyMs, true, 0, 1.0},
-                      SyncCase{"NoOffsetOnA48kDevice", 0, false, latencyMs - 1.0, latencyMs + 1.0, 48000},
-                      SyncCase{"MatchingOffsetAfterALapOnA48kDevice", latencyMs, true, 0, 1.0, 48000}),
+    ::testing::Values(SyncCase{"NoOffset", 0, 0, latencyMs - 1.0, latencyMs + 1.0},
+                      SyncCase{"MatchingOffset", latencyMs, 0, 0, 1.0},
+                      SyncCase{"NoOffsetAfterALap", 0, 1, latencyMs - 1.0, latencyMs + 1.0},
+                      SyncCase{"MatchingOffsetAfterALap", latencyMs, 1, 0, 1.0},
+                      SyncCase{"MatchingOffsetInLap11", latencyMs, 10, 0, 1.0},
+                      SyncCase{"MatchingOffsetInLap15", latencyMs, 14, 0, 1.0},
+                      SyncCase{"NoOffsetOnA48kDevice", 0, 0, latencyMs - 1.0, latencyMs + 1.0, 48000},
+                      SyncCase{"MatchingOffsetAfterALapOnA48kDevice", latencyMs, 1, 0, 1.0, 48000}),
     [](const ::testing::TestParamInfo<SyncCase>& info) { return info.param.name; });
 
 }  // namespace

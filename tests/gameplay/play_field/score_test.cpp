@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
@@ -214,6 +217,47 @@ TEST(Feedback, AHitOutsideThePerfectWindowEndsTheStreakAndTheCounterShowsFromThe
         EXPECT_EQ(field.textTotalPerfect->text, hit.counter);
     }
 }
+
+struct CountCase {
+    std::string name;
+    std::vector<float> depths;  // of each hit tile's bottom edge below the hit line, in world units
+    int perfectHits;
+    int longestStreak;
+};
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
+class FeedbackCount : public ::testing::TestWithParam<CountCase> {};
+
+// The run counts the perfect words it showed and its longest streak of them. In the first lap the perfect
+// band lies 1.35 to 3.325 units below the hit line, so a tap on the hit line, as the automatic player
+// taps, earns the other word.
+TEST_P(FeedbackCount, TheRunCountsItsPerfectHitsAndItsLongestStreakOfThem) {
+    const CountCase& c = GetParam();
+    PlayFieldWorld world({evenNotes(12, 1.5, 0.5), 0, 0, 0});
+    world.open();
+    gameplay::RectangleControl& field = world.field();
+    world.pressStart();
+    world.runUntil([] { return RectangleParent::isGameStart; }, 2);
+    for (float depth : c.depths) {
+        SCOPED_TRACE(depth);
+        const gameplay::MyRectObj lowest = field.rectanglesExtra.front();
+        // A tap is judged in the next frame, after the field has moved on by a frame.
+        const float frameStep = field.speed / 60;
+        world.runUntil([&] { return lowest.obj->transform().position().y - frameStep <= world.hitLine() - depth; }, 3);
+        world.tapLowestTile();
+        world.frames(2);
+        ASSERT_TRUE(lowest.rec->isHit);
+    }
+    EXPECT_EQ(field.perfectHitsInRun(), c.perfectHits);
+    EXPECT_EQ(field.longestPerfectStreak(), c.longestStreak);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLap, FeedbackCount,
+                         ::testing::Values(CountCase{"OnTheHitLine", {0, 0, 0, 0}, 0, 0},
+                                           CountCase{"InsideTheBandAtBothEnds", {1.4f, 3.1f, 1.4f, 3.1f}, 4, 4},
+                                           CountCase{"JustOutsideTheBand", {1.15f, 3.4f, 1.15f, 3.4f}, 0, 0},
+                                           CountCase{"StreaksBrokenByTheOtherWord", {2, 2, 0, 2, 2, 2, 0, 2}, 6, 3}),
+                         [](const ::testing::TestParamInfo<CountCase>& info) { return info.param.name; });
 
 // Before a run the footer shows the song's best level: stars lit one by one, or crowns for a level past
 // three, at most three of them.
