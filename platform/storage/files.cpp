@@ -110,6 +110,22 @@ void syncFolderOf(const std::filesystem::path& path) {
     if (::fsync(descriptor.get()) != 0) fail("cannot flush the folder of", path, errno);
 }
 
+// Reads to the end of the file into `bytes`, telling `check` the size it would reach before each chunk goes in.
+template <typename Check>
+void readRest(const Descriptor& file, const std::filesystem::path& path, Bytes& bytes, Check check) {
+    std::array<std::uint8_t, 64 * 1024> chunk;
+    while (true) {
+        ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot read", path, errno);
+        }
+        if (got == 0) return;
+        check(bytes.size() + static_cast<std::size_t>(got));
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+    }
+}
+
 }  // namespace
 
 Bytes readWhole(const std::filesystem::path& path) {
@@ -120,16 +136,7 @@ Bytes readWhole(const std::filesystem::path& path) {
 
     Bytes bytes;
     if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::array<std::uint8_t, 64 * 1024> chunk;
-    while (true) {
-        ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            fail("cannot read", path, errno);
-        }
-        if (got == 0) break;
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
-    }
+    readRest(file, path, bytes, [](std::size_t) {});
     return bytes;
 }
 
@@ -147,18 +154,11 @@ Bytes readWholeFile(const std::filesystem::path& path, std::size_t mostBytes) {
     };
     if (static_cast<std::uintmax_t>(info.st_size) > mostBytes) throw tooLong(static_cast<std::uintmax_t>(info.st_size));
     Bytes bytes;
-    std::array<std::uint8_t, 64 * 1024> chunk;
-    while (true) {
-        ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            fail("cannot read", path, errno);
-        }
-        if (got == 0) return bytes;
-        // A file that grows while it is read is held to the same bound.
-        if (bytes.size() + static_cast<std::size_t>(got) > mostBytes) throw tooLong(bytes.size() + got);
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
-    }
+    // A file that grows while it is read is held to the same bound.
+    readRest(file, path, bytes, [&](std::size_t size) {
+        if (size > mostBytes) throw tooLong(size);
+    });
+    return bytes;
 }
 
 bool exists(const std::filesystem::path& path) {
