@@ -38,6 +38,7 @@ public:
         report["taps"] = summary_.kept + summary_.dropped;
         report["droppedTaps"] = summary_.dropped;
         report["spreadMs"] = std::round(summary_.spreadMs * 10) / 10;
+        report["tooUneven"] = summary_.tooUneven;
         nlohmann::ordered_json taps = nlohmann::ordered_json::array();
         for (double ms : tapsMs_) taps.push_back(std::round(ms * 10) / 10);
         report["tapOffsetsMs"] = taps;
@@ -47,8 +48,11 @@ public:
     }
 
     void noteEnd() {
-        if (!offsetMs_ && failure_.empty())
-            failure_ = opened_ ? "the taps proposed no offset" : "the Timing screen did not open";
+        if (!offsetMs_ && failure_.empty()) {
+            failure_ = !opened_             ? "the Timing screen did not open"
+                       : summary_.tooUneven ? "the taps were too uneven to propose an offset"
+                                            : "the taps proposed no offset";
+        }
     }
 
 private:
@@ -59,18 +63,23 @@ private:
         TimingScreen& timing = *screen->timing;
         if (!opened_) {
             timing.open();
-            if (options_.autotapLateMs) timing.autotap(*options_.autotapLateMs);
+            if (options_.autotapLateMs) timing.autotap(*options_.autotapLateMs, options_.autotapSpreadMs);
             previousOffsetMs_ = timing.chosenMs();
             opened_ = true;
             return;
         }
         const std::optional<int> proposed = timing.proposedMs();
-        if (proposed) {
+        if (proposed || timing.round().complete()) {
             offsetMs_ = proposed;
             summary_ = timing.summary();
             tapsMs_ = timing.round().offsetsMs();
         }
-        if (proposed && options_.autotapLateMs) {
+        if (options_.autotapLateMs && !proposed && timing.round().complete()) {
+            failure_ = "the taps were too uneven to propose an offset: spread " +
+                       std::to_string(std::lround(summary_.spreadMs)) + " ms, at most " +
+                       std::to_string(std::lround(timing::mostSpreadMs)) + " ms";
+            finish();
+        } else if (proposed && options_.autotapLateMs) {
             if (options_.save) {
                 timing.step(*proposed - timing.chosenMs());
                 timing.save();

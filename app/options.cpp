@@ -91,7 +91,7 @@ OfferChoice offerChoice(std::string_view text) {
     throw UsageError("--at-offer takes diamonds, video, give-up or wait, not '" + std::string(text) + "'");
 }
 
-constexpr std::array<OptionRule, 21> rules{{
+constexpr std::array<OptionRule, 22> rules{{
     {"--help", "", "show this help and exit", [](Options& o, std::string_view) { o.help = true; }},
     {"--frames", "N", "stop after N frames",
      [](Options& o, std::string_view value) { o.frames = positiveNumber("--frames", value); },
@@ -140,6 +140,12 @@ constexpr std::array<OptionRule, 21> rules{{
      "calibrate: an automatic tapper taps L ms after each click as it is really heard, and the program ends "
      "once the taps propose an offset",
      [](Options& o, std::string_view value) { o.autotapLateMs = wholeNumber<int>("--autotap-late-ms", value, 0); },
+     calibrate},
+    {"--autotap-spread-ms", "S",
+     "calibrate: the automatic tapper's taps fall S ms early and late of it in turn, an uneven player",
+     [](Options& o, std::string_view value) {
+         o.autotapSpreadMs = wholeNumber<int>("--autotap-spread-ms", value, 0, 240);
+     },
      calibrate},
     {"--save", "", "calibrate: store the automatic tapper's proposal as the player's audio offset",
      [](Options& o, std::string_view) { o.save = true; }, calibrate},

@@ -48,6 +48,7 @@ struct Options {
 
     // Calibrating the audio offset.
     std::optional<int> autotapLateMs;  // an automatic tapper taps this late after each heard click
+    int autotapSpreadMs = 0;           // its taps fall this much early and late in turn
     bool save = false;                 // the automatic tapper's proposal is stored
 };
 

@@ -129,6 +129,9 @@ void buildFeedbackWords(Object& root, gameplay::RectangleControl& field) {
     Object& amazeMover = child(root, "AmazeMover");
     Object& amaze = child(amazeMover, "Great");
     field.textAmaze = &worldText(amaze, "Great", 0.55f, {0.35f, 0.35f, 0.35f, 1}, {3, 0.8f}, true);
+    // The word often sits over a black tile, where grey letters alone vanish.
+    field.textAmaze->outline = engine::colors::white;
+    field.textAmaze->outlineWidth = 0.05f;
     field.animatedTextAmaze = &amazeMover;
 }
 

@@ -15,7 +15,9 @@ std::optional<double> TimingAutotap::tapIn(double reallyHeardSeconds, double clo
     const double beat = std::floor((reallyHeardSeconds - lateSeconds_) / timing::beatSeconds);
     const double due = beat * timing::beatSeconds + lateSeconds_;
     if (beat < 1 || due <= since) return std::nullopt;
-    return clockSeconds - (reallyHeardSeconds - due);
+    const double slip = early_ ? -spreadSeconds_ : spreadSeconds_;
+    early_ = !early_;
+    return clockSeconds - (reallyHeardSeconds - due) + slip;
 }
 
 }  // namespace keyfall::app

@@ -10,12 +10,16 @@ namespace keyfall::app {
 // that frame steps do not round the taps.
 class TimingAutotap {
 public:
-    explicit TimingAutotap(double lateMs) : lateSeconds_(lateMs / 1000) {}
+    // Taps fall `spreadMs` early and late of `lateMs` in turn.
+    explicit TimingAutotap(double lateMs, double spreadMs = 0)
+        : lateSeconds_(lateMs / 1000), spreadSeconds_(spreadMs / 1000) {}
 
     std::optional<double> tapIn(double reallyHeardSeconds, double clockSeconds);
 
 private:
     double lateSeconds_;
+    double spreadSeconds_;
+    bool early_ = true;
     std::optional<double> lastHeard_;
 };
 

@@ -47,6 +47,7 @@ TapSummary summarizeTaps(std::span<const double> offsetsMs, int needed) {
     summary.kept = static_cast<int>(kept.size());
     summary.dropped = given - summary.kept;
     summary.spreadMs = median(distancesFrom(*summary.medianMs, kept));
+    summary.tooUneven = summary.spreadMs > mostSpreadMs;
     return summary;
 }
 

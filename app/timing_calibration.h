@@ -17,6 +17,8 @@ inline constexpr double outlierDeviations = 3;
 // Taps this close to the median always count: when nearly all taps agree the deviation is about 0,
 // and a difference nobody can hear is no slip.
 inline constexpr double sameTapMs = 1;
+// Taps spread wider than this say too little about the player's timing to propose an offset.
+inline constexpr double mostSpreadMs = 30;
 
 // Milliseconds from the nearest beat to a tap at `clockSeconds`, beats falling on every multiple of
 // `beatSeconds`: positive when the tap is late.
@@ -29,7 +31,8 @@ struct TapSummary {
     int missing = 0;  // taps still needed before there is a median
     int kept = 0;
     int dropped = 0;
-    double spreadMs = 0;  // the median distance of the kept taps from their median
+    double spreadMs = 0;     // the median distance of the kept taps from their median
+    bool tooUneven = false;  // the spread is over `mostSpreadMs`: the median proposes nothing
 };
 
 // Sums up tap offsets (ms, positive late); fewer than `needed` taps give no median.

@@ -118,11 +118,11 @@ void TimingScreen::step(int ms) {
     show();
 }
 
-void TimingScreen::autotap(double lateMs) { autotap_.emplace(lateMs); }
+void TimingScreen::autotap(double lateMs, double spreadMs) { autotap_.emplace(lateMs, spreadMs); }
 
 std::optional<int> TimingScreen::proposedMs() const {
     const timing::TapSummary taps = summary();
-    if (!taps.medianMs) return std::nullopt;
+    if (!taps.medianMs || taps.tooUneven) return std::nullopt;
     return std::clamp(static_cast<int>(std::lround(roundOffsetMs_ + *taps.medianMs)), leastOffsetMs, mostOffsetMs);
 }
 
@@ -134,6 +134,8 @@ void TimingScreen::show() {
                                   : "Tap along with the click: " + tapCount(round_.warmUpLeft()) + " to find the beat";
         } else if (!taps.medianMs) {
             status->text = moreTapsNeeded(taps.missing);
+        } else if (taps.tooUneven) {
+            status->text = "Too uneven \u2014 tap again (spread " + std::to_string(std::lround(taps.spreadMs)) + " ms)";
         } else {
             status->text = "Proposed " + signedMs(*proposedMs()) + ", spread " +
                            std::to_string(std::lround(taps.spreadMs)) + " ms" +
@@ -158,7 +160,7 @@ void TimingScreen::show() {
         if (i < offsets.size()) placeOnScale(dot, offsets[i], 24 - 16 * static_cast<float>(i % 4));
     }
     if (proposalMark != nullptr) {
-        proposalMark->setActive(taps.medianMs.has_value());
+        proposalMark->setActive(proposedMs().has_value());
         if (taps.medianMs) placeOnScale(*proposalMark, *taps.medianMs, 0);
     }
 }

@@ -61,12 +61,13 @@ public:
     void again();
     void save();
     void step(int ms);
-    // Lets an automatic tapper tap `lateMs` after each click as it is really heard.
-    void autotap(double lateMs);
+    // Lets an automatic tapper tap `lateMs` after each click as it is really heard, `spreadMs` early
+    // and late of that in turn.
+    void autotap(double lateMs, double spreadMs = 0);
 
     const timing::TapRound& round() const { return round_; }
     timing::TapSummary summary() const { return round_.summary(); }
-    // The offset a complete round proposes, in ms.
+    // The offset a complete round proposes, in ms; none for a round too uneven.
     std::optional<int> proposedMs() const;
     // The offset shown, which Save stores; the offset the heard clock takes off now.
     int chosenMs() const { return chosenMs_; }

@@ -148,6 +148,7 @@ void CanvasController::showSearchBar() {
 
 void CanvasController::showSetting() {
     if (panelSetting != nullptr && panelSetting->activeSelf()) return;
+    stopPreview();
     animateHomeIcon(4);
     setTriggers(toggleSetting);
     setActive(panelHome, false);

@@ -76,6 +76,8 @@ public:
     void showMusic();
     void showSearchBar();
     void showSetting();
+    // Stops the song list's preview: the player leaves the list, or something else is heard.
+    void stopPreview();
     // Enlarges the footer icon of a tab (1 home, 2 music, 3 search, 4 settings); any other value only
     // shrinks the one enlarged before.
     void animateHomeIcon(std::int32_t flag);
@@ -95,7 +97,6 @@ private:
     // The list shows `list` from its first row on.
     void showList(std::shared_ptr<std::vector<catalog::SongInfoRef>> list);
     void setTriggers(engine::Object* pressed);
-    void stopPreview();
     // The tab's list: the cache if there is one, else read from the store and cached as a copy.
     void takeCached(std::shared_ptr<std::vector<catalog::SongInfoRef>>& cache, bool unlockedOnly);
     void placeHomePanelTop(float top);

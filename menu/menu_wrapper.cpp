@@ -13,6 +13,7 @@
 #include "gameplay/song_archive.h"
 #include "gameplay/song_controller.h"
 #include "menu/button_menu_controller.h"
+#include "menu/canvas_controller.h"
 #include "menu/menu_controller.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
@@ -305,6 +306,8 @@ bool MenuWrapper::showVideoAdsInGamePlay() {
 
 void MenuWrapper::showVideoAds() {
     showVideoAdsToContinueGame = false;
+    // The video has a sound of its own.
+    if (canvasController != nullptr) canvasController->stopPreview();
     mAdshelper->showVideoAds();
 }
 

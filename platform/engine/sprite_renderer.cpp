@@ -70,6 +70,25 @@ void TextMesh::render(RenderContext& context) const {
     command.bold = bold;
     command.horizontalAlign = horizontalAlign;
     command.verticalAlign = verticalAlign;
+    if (outline) {
+        const float reach = outlineWidth * pixelScale(context, transform());
+        const float diagonal = reach * 0.7071f;
+        const Vec2 shifts[] = {{reach, 0},
+                               {-reach, 0},
+                               {0, reach},
+                               {0, -reach},
+                               {diagonal, diagonal},
+                               {-diagonal, diagonal},
+                               {diagonal, -diagonal},
+                               {-diagonal, -diagonal}};
+        // Drawn first, so that the letters cover the rim's inner half.
+        for (const Vec2& shift : shifts) {
+            DrawCommand rim = command;
+            rim.color = outline->withAlpha(outline->a * color.a);
+            for (Vec2& corner : rim.corners) corner = {corner.x + shift.x, corner.y + shift.y};
+            context.add(std::move(rim));
+        }
+    }
     context.add(std::move(command));
 }
 

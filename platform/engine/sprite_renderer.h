@@ -44,6 +44,10 @@ public:
     HorizontalAlign horizontalAlign = HorizontalAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     int sortingOrder = 0;
+    // A rim of this colour around each letter, `outlineWidth` world units wide, keeps the text readable
+    // over light and dark alike; it fades with the text.
+    std::optional<Color> outline;
+    float outlineWidth = 0.03f;
 
     void render(RenderContext& context) const override;
     Color tint() const override { return color; }

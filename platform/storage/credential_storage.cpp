@@ -1,6 +1,7 @@
 #include "platform/storage/credential_storage.h"
 
 #include <chrono>
+#include <utility>
 
 #include "platform/storage/fallback_credential_store.h"
 #include "platform/storage/file_credential_store.h"
@@ -36,6 +37,29 @@ std::unique_ptr<CredentialStore> openFile(const std::filesystem::path& path, con
     }
 }
 
+// The owner-only file when the desktop offers no store: says where the password goes when the first
+// one goes into the file, and not at every start after that.
+class NotedFileStore : public CredentialStore {
+public:
+    NotedFileStore(std::unique_ptr<CredentialStore> file, std::filesystem::path path, std::string note,
+                   std::function<void(const std::string&)> info)
+        : file_(std::move(file)), path_(std::move(path)), note_(std::move(note)), info_(std::move(info)) {}
+
+    std::optional<std::string> get(std::string_view key) const override { return file_->get(key); }
+    void set(std::string_view key, std::string_view value) override {
+        const bool first = !storage::exists(path_);
+        file_->set(key, value);
+        if (first && !note_.empty()) info_(std::exchange(note_, {}));
+    }
+    void erase(std::string_view key) override { file_->erase(key); }
+
+private:
+    std::unique_ptr<CredentialStore> file_;
+    std::filesystem::path path_;
+    std::string note_;
+    std::function<void(const std::string&)> info_;
+};
+
 }  // namespace
 
 std::unique_ptr<CredentialStore> openCredentialStore(const std::filesystem::path& dataFolder,
@@ -46,8 +70,10 @@ std::unique_ptr<CredentialStore> openCredentialStore(const std::filesystem::path
         return std::make_unique<FallbackCredentialStore>(std::move(secretService), openFile(file, notes), file.string(),
                                                          notes.error);
     }
-    notes.info("The password is kept in the owner-only file " + file.string() + ": " + whyNot);
-    return openFile(file, notes);
+    return std::make_unique<NotedFileStore>(
+        openFile(file, notes), file,
+        "The password is kept in the owner-only file " + file.string() + ", readable by this user alone: " + whyNot,
+        notes.info);
 }
 
 }  // namespace keyfall::storage

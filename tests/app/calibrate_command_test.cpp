@@ -84,6 +84,25 @@ INSTANTIATE_TEST_SUITE_P(Headless, Calibration,
                                            CalibrationCase{"NoLatency", 0, 0, std::nullopt, std::nullopt, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CalibrationSave, AnUnevenRoundProposesAndStoresNothing) {
+    testing::TempDir dir;
+    const std::string data = " --data-dir '" + dir.path().string() + "'";
+    const ProgramRun run = runProgram(
+        "calibrate --headless --audio-latency-ms 40 --autotap-late-ms 100 --autotap-spread-ms 60 --save --report -" +
+        data);
+    EXPECT_EQ(run.exitCode, 1);
+    const nlohmann::json report = nlohmann::json::parse(run.output);
+    EXPECT_TRUE(report["offsetMs"].is_null());
+    EXPECT_EQ(report["saved"], false);
+    EXPECT_EQ(report["tooUneven"], true);
+    EXPECT_EQ(report["taps"], 16);
+    EXPECT_NEAR(report["spreadMs"].get<double>(), 60, 1);
+    EXPECT_NE(report["failure"].get<std::string>().find("too uneven"), std::string::npos);
+    const ProgramRun stats = runProgram("stats" + data);
+    ASSERT_EQ(stats.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(stats.output)["audioOffsetMs"].get<int>(), 0);
+}
+
 TEST(CalibrationSave, StoresTheProposalForTheNextRun) {
     testing::TempDir dir;
     const std::string data = " --data-dir '" + dir.path().string() + "'";

@@ -50,6 +50,7 @@ TEST_P(Parsing, RecordsWhatWasAsked) {
     EXPECT_EQ(got.audioLatencyMs, expected.audioLatencyMs);
     EXPECT_EQ(got.audioOffsetMs, expected.audioOffsetMs);
     EXPECT_EQ(got.autotapLateMs, expected.autotapLateMs);
+    EXPECT_EQ(got.autotapSpreadMs, expected.autotapSpreadMs);
     EXPECT_EQ(got.save, expected.save);
 }
 
@@ -140,13 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                  o.audioRate = 48000;
              })},
         Case{"AnAutomaticCalibration",
-             {"calibrate", "--headless", "--audio-latency-ms", "30", "--autotap-late-ms", "5", "--save", "--report",
-              "-"},
+             {"calibrate", "--headless", "--audio-latency-ms", "30", "--autotap-late-ms", "5", "--autotap-spread-ms",
+              "40", "--save", "--report", "-"},
              with([](Options& o) {
                  o.command = Command::Calibrate;
                  o.headless = true;
                  o.audioLatencyMs = 30;
                  o.autotapLateMs = 5;
+                 o.autotapSpreadMs = 40;
                  o.save = true;
                  o.report = "-";
              })},
@@ -264,6 +266,7 @@ TEST(Usage, HasOneLineForEachOption) {
                                                "--audio-offset-ms N ",
                                                "--audio-rate HZ ",
                                                "--autotap-late-ms L ",
+                                               "--autotap-spread-ms S ",
                                                "--save ",
                                                "--report FILE ",
                                                "--data-dir DIR ",

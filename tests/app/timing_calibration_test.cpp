@@ -27,6 +27,13 @@ struct SummaryCase {
     double spreadMs;
 };
 
+// Taps alternately `ms` early and late of 40 ms: their spread is `ms`.
+std::vector<double> alternating(double ms) {
+    std::vector<double> taps;
+    for (int i = 0; i < countedTaps; ++i) taps.push_back(40 + (i % 2 == 0 ? -ms : ms));
+    return taps;
+}
+
 class TapSummaries : public ::testing::TestWithParam<SummaryCase> {};
 
 TEST_P(TapSummaries, GiveTheMedianWithoutSlipsOrSayHowManyTapsAreMissing) {
@@ -61,6 +68,31 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"AllEqualButNoise", repeated(30, 14, {30.4, 29.7}), 30, 0, 0, 0},
         SummaryCase{"AllEqualButOne", repeated(30, 15, {45}), 30, 0, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct EvennessCase {
+    const char* name;
+    std::vector<double> tapsMs;
+    bool tooUneven;
+};
+
+class TapEvenness : public ::testing::TestWithParam<EvennessCase> {};
+
+TEST_P(TapEvenness, ARoundSpreadOverThirtyMsIsTooUnevenToPropose) {
+    const TapSummary got = summarizeTaps(GetParam().tapsMs);
+    ASSERT_TRUE(got.medianMs);
+    EXPECT_EQ(got.tooUneven, GetParam().tooUneven) << "spread " << got.spreadMs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, TapEvenness,
+                         ::testing::Values(EvennessCase{"Steady", repeated(30, 16), false},
+                                           EvennessCase{"Spread20", alternating(20), false},
+                                           EvennessCase{"Spread30", alternating(30), false},
+                                           EvennessCase{"Spread31", alternating(31), true},
+                                           // The round the player sent: taps all over the beat.
+                                           EvennessCase{"Spread156", alternating(156), true},
+                                           // Slips left out do not make a steady round uneven.
+                                           EvennessCase{"SteadyWithSlips", repeated(40, 14, {-200, 240}), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BeatCase {
     double clockSeconds;

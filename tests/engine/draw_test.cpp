@@ -85,5 +85,31 @@ TEST_F(DrawTest, WorldTextCarriesItsSizeInPixels) {
     EXPECT_NEAR(engine.draw().commands[0].minFontSize, 76.8f, 1e-3f);
 }
 
+TEST_F(DrawTest, AnOutlinedTextDrawsItsRimBehindItAndFadesItWithIt) {
+    Object& o = engine.scene().createObject("word");
+    auto& text = o.addComponent<TextMesh>();
+    text.text = "Great";
+    text.fontSize = 0.5f;
+    text.color = {0.3f, 0.3f, 0.3f, 0.5f};
+    text.outline = colors::white;
+    text.outlineWidth = 0.05f;
+    DrawList list = engine.draw();
+    list.sort();
+    ASSERT_EQ(list.commands.size(), 9u);
+    const DrawCommand& word = list.commands.back();
+    EXPECT_EQ(word.color.r, 0.3f) << "the letters come last, over their rim";
+    float farthest = 0;
+    for (std::size_t i = 0; i + 1 < list.commands.size(); ++i) {
+        const DrawCommand& rim = list.commands[i];
+        EXPECT_EQ(rim.text, "Great");
+        EXPECT_EQ(rim.color.r, 1);
+        EXPECT_NEAR(rim.color.a, 0.5f, 1e-6f) << "the rim fades with the word";
+        const float dx = rim.center().x - word.center().x;
+        const float dy = rim.center().y - word.center().y;
+        farthest = std::max(farthest, std::sqrt(dx * dx + dy * dy));
+    }
+    EXPECT_NEAR(farthest, 0.05f * 96, 1e-3f) << "the rim reaches its width in pixels";
+}
+
 }  // namespace
 }  // namespace keyfall::engine

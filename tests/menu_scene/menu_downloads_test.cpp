@@ -1,7 +1,10 @@
 // What the menu fetches from the content server: a song's archive that fails to come, and the
-// preview of a locked song that plays in its row until the player switches tabs.
+// preview of a locked song that plays in its row until the player leaves the list.
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "catalog/database_helper.h"
 #include "menu/canvas_controller.h"
@@ -58,10 +61,19 @@ TEST_F(MenuDownloads, AnArchiveThatDoesNotComeShowsTheFailureWithoutAPercentage)
     EXPECT_TRUE(world.screen().canvas->object().activeInHierarchy());
 }
 
-TEST_F(MenuDownloads, APreviewPlaysInItsRowUntilTheTabChanges) {
+// How the player leaves the song list while a preview plays.
+struct LeavingCase {
+    const char* name;
+    std::function<void(MenuWorld&)> leave;
+};
+
+class PreviewLeaving : public MenuDownloads, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(PreviewLeaving, APreviewPlaysInItsRowUntilThePlayerLeavesTheList) {
     const int index = firstSong(world, [](const catalog::SongInfo& s) { return !s.isUnlock && s.scoreUnlock > 0; });
     const catalog::SongInfoRef song = (*world.screen().canvas->songs)[static_cast<std::size_t>(index)];
-    const std::vector<float> tone = audio::testing::sine(440, 3, 44100, 2, 0.1f);
+    // Longer than the test runs: only leaving the list stops it.
+    const std::vector<float> tone = audio::testing::sine(440, 10, 44100, 2, 0.1f);
     const Bytes mp3 = audio::testing::encodeMp3(tone, 44100, 2);
     server.route(pathOf(song->urlTrailer, server), [&mp3](HttpConnection& connection) {
         connection.send(httpResponse(200, std::string(mp3.begin(), mp3.end())));
@@ -73,11 +85,23 @@ TEST_F(MenuDownloads, APreviewPlaysInItsRowUntilTheTabChanges) {
     menu::SongTrailerController& preview = *world.screen().preview;
     EXPECT_TRUE(preview.object().getComponent<audio::AudioSource>()->isPlaying());
     EXPECT_FALSE(catalog::DatabaseHelper::getInstance().getSongAt(song->songId)->localUrlTrailer.empty());
-    world.tab("music");
+    GetParam().leave(world);
     EXPECT_FALSE(preview.object().getComponent<audio::AudioSource>()->isPlaying());
     world.tab("home");
     EXPECT_TRUE(ui::shows(*ui::pictureOf(*world.row(index).trailerButtonCpn), row.play));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, PreviewLeaving,
+    ::testing::Values(LeavingCase{"MusicTab", [](MenuWorld& world) { world.tab("music"); }},
+                      LeavingCase{"SettingsTab", [](MenuWorld& world) { world.tab("settings"); }},
+                      LeavingCase{"RewardedVideo",
+                                  [](MenuWorld& world) {
+                                      menu::MenuWrapper& launcher = world.launcher();
+                                      launcher.requestPointByViewingVideoAds();
+                                      world.runUntil([&] { return !launcher.dialogLoadingVideoAds->activeSelf(); }, 5);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace keyfall::testing

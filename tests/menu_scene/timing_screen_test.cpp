@@ -107,6 +107,23 @@ TEST_F(TimingScreenTest, EscapeLeavesTheScreenForTheSettingsAndOnlyThenQuits) {
     EXPECT_TRUE(world.engine().quitRequested()) << "the menu's Escape is back";
 }
 
+TEST_F(TimingScreenTest, ARoundTooUnevenProposesNothingAndAsksForAnother) {
+    for (int i = 0; i < 4; ++i) tapKey(Key::Space);
+    // Taps four frames (67 ms) apart in turn: a spread of 33 ms.
+    for (int i = 0; i < 16; ++i) {
+        world.engine().queueInput(InputEvent::keyDown(Key::Space));
+        world.frames(1);
+        world.engine().queueInput(InputEvent::keyUp(Key::Space));
+        world.frames(framesPerBeat - 1 + (i % 2 == 0 ? 4 : -4));
+    }
+    ASSERT_EQ(timing().round().offsetsMs().size(), 16u);
+    EXPECT_TRUE(timing().summary().tooUneven) << "spread " << timing().summary().spreadMs;
+    EXPECT_FALSE(timing().proposedMs());
+    EXPECT_EQ(status(), "Too uneven \u2014 tap again (spread 33 ms)");
+    EXPECT_EQ(timing().chosenMs(), 0);
+    EXPECT_FALSE(timing().proposalMark->activeSelf());
+}
+
 TEST_F(TimingScreenTest, AgainStartsANewRoundWithTheWarmUp) {
     for (int i = 0; i < 8; ++i) tapKey(Key::Space);
     EXPECT_EQ(timing().round().offsetsMs().size(), 4u);

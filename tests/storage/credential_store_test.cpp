@@ -224,6 +224,23 @@ TEST_P(WithoutSecretService, TheOwnerOnlyFileKeepsThePasswordAndOneLineSaysSo) {
     EXPECT_EQ(open()->get("PREF_USER_PASSWORD"), "hunter2");
 }
 
+// Starts that find the password already in the file, and its later changes, say nothing.
+TEST_P(WithoutSecretService, TheFileIsAnnouncedOnceWhenThePasswordIsFirstStored) {
+    keyfall::testing::EnvironmentVariable bus("DBUS_SESSION_BUS_ADDRESS", GetParam());
+    std::unique_ptr<CredentialStore> first = open();
+    EXPECT_TRUE(infos_.empty());
+    first->set("PREF_USER_PASSWORD", "hunter2");
+    first->set("PREF_USER_PASSWORD", "hunter3");
+    first.reset();
+    EXPECT_EQ(infos_.size(), 1u);
+
+    std::unique_ptr<CredentialStore> second = open();
+    EXPECT_EQ(second->get("PREF_USER_PASSWORD"), "hunter3");
+    second->set("PREF_USER_PASSWORD", "hunter4");
+    EXPECT_EQ(infos_.size(), 1u);
+    EXPECT_TRUE(errors_.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Buses, WithoutSecretService,
                          ::testing::Values(std::nullopt, std::optional<std::string>("unix:path=/nonexistent/bus")),
                          [](const auto& info) { return info.param ? "BusThatLeadsNowhere" : "NoSessionBus"; });
