@@ -61,8 +61,8 @@ void MenuKeys::update() {
     const int from = highlighted_ >= 0 ? highlighted_ : list->firstVisibleIndex() - 1;
     if (in.keyDown(Key::Down)) move(*list, from + 1);
     if (in.keyDown(Key::Up)) move(*list, highlighted_ >= 0 ? from - 1 : from + 1);
-    if (in.keyDown(Key::PageDown)) move(*list, from + page);
-    if (in.keyDown(Key::PageUp)) move(*list, from - page);
+    if (in.keyDown(Key::PageDown)) turnPage(*list, page);
+    if (in.keyDown(Key::PageUp)) turnPage(*list, -page);
     if (in.keyDown(Key::Home)) move(*list, 0);
     if (in.keyDown(Key::End)) move(*list, count - 1);
     if (highlighted_ >= count) highlighted_ = count - 1;
@@ -77,6 +77,14 @@ void MenuKeys::move(ui::LoopVerticalList& list, int to) {
     if (list.totalCount() == 0) return;
     highlighted_ = std::clamp(to, 0, list.totalCount() - 1);
     keepInView(list);
+}
+
+void MenuKeys::turnPage(ui::LoopVerticalList& list, int rows) {
+    if (list.totalCount() == 0) return;
+    // The view moves a screenful and the highlight with it, keeping its place on the screen.
+    list.setScrollPosition(list.scrollPosition() + static_cast<float>(rows) * stride(list));
+    const int firstWhole = static_cast<int>(std::ceil(list.scrollPosition() / stride(list) - 0.01f));
+    move(list, highlighted_ >= 0 ? highlighted_ + rows : firstWhole);
 }
 
 void MenuKeys::keepInView(ui::LoopVerticalList& list) const {

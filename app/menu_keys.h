@@ -23,6 +23,7 @@ public:
 private:
     ui::LoopVerticalList* shownList() const;
     void move(ui::LoopVerticalList& list, int to);
+    void turnPage(ui::LoopVerticalList& list, int rows);
     void keepInView(ui::LoopVerticalList& list) const;
     void showHighlight(ui::LoopVerticalList& list) const;
     void activate(ui::LoopVerticalList& list) const;

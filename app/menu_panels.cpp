@@ -19,6 +19,8 @@ namespace look = menu_look;
 namespace {
 
 constexpr float searchBoxHeight = 140;
+// The search panel's margin inside the content, which the wheel still reaches.
+constexpr float searchMargin = 24;
 
 ui::InputField& searchBox(Object& panel) {
     Object& box = stretched(panel, "SearchBox", {0, 1}, {1, 1}, {0, -searchBoxHeight}, {0, 0});
@@ -54,6 +56,9 @@ void buildSearchPanel(Object& panel, MenuScreen& screen) {
     list.rowTemplate = songRowTemplate(true);
     list.rowHeight = songRowHeight;
     list.spacing = songRowSpacing;
+    list.scrollSensitivity = songRowsPerWheelLine * (songRowHeight + songRowSpacing);
+    list.wheelArea =
+        &stretched(results, "WheelArea", {0, 0}, {1, 1}, {-searchMargin, -searchMargin}, {searchMargin, 0});
     list.scrollbar = &scrollbarBeside(results);
     search.listview = &list;
     screen.searchList = &list;

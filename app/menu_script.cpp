@@ -41,6 +41,14 @@ int itemIndex(int line, const std::string& verb, const std::string& text) {
     return index;
 }
 
+int pixel(int line, const std::string& text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 100000)
+        fail(line, "wheel at needs window pixels from 0, not '" + text + "'");
+    return value;
+}
+
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> found;
@@ -103,6 +111,19 @@ MenuStep parseLine(int line, const std::string& text, bool windowed) {
         if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(step.seconds) ||
             step.seconds < 0 || step.seconds > 3600)
             fail(line, "wait needs a number of seconds from 0 to 3600, not '" + value + "'");
+    } else if (verb == "wheel") {
+        if (w.size() != 2 && !(w.size() == 5 && w[2] == "at")) fail(line, "wheel is written 'wheel NOTCHES [at X Y]'");
+        step.kind = Kind::Wheel;
+        const std::string& value = w[1];
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), step.index);
+        if (error != std::errc() || end != value.data() + value.size() || step.index == 0 || step.index < -1000 ||
+            step.index > 1000)
+            fail(line, "wheel needs a number of notches from -1000 to 1000 other than 0, not '" + value + "'");
+        if (w.size() == 5) {
+            step.at = true;
+            step.x = pixel(line, w[3]);
+            step.y = pixel(line, w[4]);
+        }
     } else if (verb == "screenshot") {
         expectWords(line, verb, w, 2, "screenshot FILE");
         if (!windowed) fail(line, "screenshot needs the window, not --headless");

@@ -9,15 +9,36 @@ namespace keyfall::app {
 
 // One step of a menu script, as a player would take it.
 struct MenuStep {
-    enum class Kind { Tab, Type, Scroll, Press, Sticky, Video, Rating, Sound, Timing, Autotap, Back, Wait, Screenshot };
+    enum class Kind {
+        Tab,
+        Type,
+        Scroll,
+        Press,
+        Sticky,
+        Video,
+        Rating,
+        Sound,
+        Timing,
+        Autotap,
+        Back,
+        Wait,
+        Screenshot,
+        Wheel
+    };
 
     Kind kind;
     int line;
     // The tab, the typed text, the pressed button (play, buy, preview), the video's reward, the
     // rating answer, or the screenshot's file.
     std::string word;
-    int index = 0;       // scroll and press: the item index of the current list; autotap: how late, in ms
+    // scroll and press: the item index of the current list; autotap: how late, in ms; wheel: notches,
+    // positive down the list
+    int index = 0;
     double seconds = 0;  // wait
+    // wheel: where the pointer stands, in window pixels from the top-left; the list's middle when not given
+    bool at = false;
+    int x = 0;
+    int y = 0;
 };
 
 // A script the menu cannot follow: the message names the line.

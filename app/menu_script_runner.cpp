@@ -78,6 +78,15 @@ void MenuScriptRunner::everyFrame() {
         quietFrames_ = 0;
         return;
     }
+    if (wheelLeft_ != 0) {
+        // One notch a frame, the pointer held still, as a hand turns the wheel.
+        const int notch = wheelLeft_ > 0 ? 1 : -1;
+        engine_.queueInput(engine::InputEvent::pointerMove(0, wheelAt_));
+        engine_.queueInput(engine::InputEvent::scrolled(static_cast<float>(-notch), wheelAt_));
+        wheelLeft_ -= notch;
+        quietFrames_ = 0;
+        return;
+    }
     const double now = engine_.time().preciseTime();
     if (now < waitUntil_) return;
     if (!settled()) {
@@ -202,6 +211,15 @@ void MenuScriptRunner::perform(const MenuStep& step) {
             break;
         case Kind::Wait: waitUntil_ = engine_.time().preciseTime() + step.seconds; break;
         case Kind::Screenshot: screenshot_ = step.word; break;
+        case Kind::Wheel:
+            if (step.at) {
+                wheelAt_ = {static_cast<float>(step.x), static_cast<float>(engine_.screenHeight() - step.y)};
+            } else {
+                if (shownTab() == "settings") fail(step, "the settings tab shows no list to put the pointer on");
+                wheelAt_ = centreOf(currentList(menu(step)).object());
+            }
+            wheelLeft_ = step.index;
+            break;
     }
 }
 

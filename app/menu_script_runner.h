@@ -56,6 +56,9 @@ private:
     double unsettledSince_ = -1;
     std::optional<engine::Vec2> releaseAt_;
     bool releaseBack_ = false;
+    // Wheel notches still to send, one a frame, and where the pointer stands for them.
+    int wheelLeft_ = 0;
+    engine::Vec2 wheelAt_;
     double waitUntil_ = 0;
     std::optional<std::filesystem::path> screenshot_;
     std::optional<std::string> failure_;

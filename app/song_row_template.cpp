@@ -125,6 +125,18 @@ std::unique_ptr<Object> buildRow(bool searching) {
     cell.play = look::play;
     buildNormalFace(*row, cell);
     buildLockedFace(*row, cell);
+    // The whole card is a target as well: it plays an unlocked song and previews a locked one, as the
+    // button on its face would; the card darkens while pressed.
+    auto& card = row->addComponent<ui::Button>();
+    card.targetGraphic = &cardImage;
+    card.onClick.addListener([&cell] {
+        if (cell.normalPanel->activeInHierarchy()) {
+            cell.btnController->playNotesClick();
+            cell.btnController->startPlayingSong();
+        } else {
+            cell.trailerPlayButton->downloadSongTrailer();
+        }
+    });
     return row;
 }
 

@@ -7,6 +7,8 @@ namespace keyfall::app {
 // Row height and gap of the song lists, in canvas units.
 inline constexpr float songRowHeight = 190;
 inline constexpr float songRowSpacing = 14;
+// Rows one wheel line moves a song list, as desktop lists do.
+inline constexpr float songRowsPerWheelLine = 3;
 
 // A row of a song list with its normal and locked faces; `searching` rows show the search's results.
 engine::Template songRowTemplate(bool searching);

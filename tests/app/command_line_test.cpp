@@ -130,6 +130,36 @@ TEST_F(DataCommands, CatalogSeedsAFreshStoreAndPrintsEverySongInIdOrder) {
     EXPECT_EQ(jsonLines(run("catalog").output).size(), 250u);
 }
 
+// The headless menu's wheel, the pointer held still while rows pass under it: over the middle of a
+// row, the gap between two rows and the margin beside them (window pixels of the headless screen at
+// the list's top), each notch moves three rows.
+struct WheelRun {
+    const char* name;
+    const char* script;
+    int firstRow;
+    friend void PrintTo(const WheelRun& r, std::ostream* out) { *out << r.name; }
+};
+
+class MenuWheelScript : public DataCommands, public ::testing::WithParamInterface<WheelRun> {};
+
+TEST_P(MenuWheelScript, EveryNotchMovesThreeRows) {
+    storage::writeWhole(dir / "steps.txt", toBytes(GetParam().script));
+    ProgramRun menu = run("menu --headless --report - --script '" + (dir / "steps.txt").string() + "'");
+    ASSERT_EQ(menu.exitCode, 0) << menu.output;
+    const nlohmann::json report = nlohmann::json::parse(menu.output);
+    ASSERT_FALSE(report["rows"].empty());
+    EXPECT_EQ(report["rows"][0]["index"], GetParam().firstRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, MenuWheelScript,
+                         ::testing::Values(WheelRun{"InTheListsMiddle", "wheel 30\n", 90},
+                                           WheelRun{"OverARow", "wheel 30 at 348 339\n", 90},
+                                           WheelRun{"OverTheGapBetweenTwoRows", "wheel 30 at 348 407\n", 90},
+                                           WheelRun{"OverTheMarginBesideTheRows", "wheel 30 at 10 700\n", 90},
+                                           WheelRun{"BackUp", "wheel 30\nwheel -29\n", 3},
+                                           WheelRun{"PastTheEnd", "wheel 200\n", 244}),
+                         [](const ::testing::TestParamInfo<WheelRun>& info) { return std::string(info.param.name); });
+
 TEST_F(DataCommands, StatsShowAFreshPlayersTotals) {
     ProgramRun stats = run("stats");
     ASSERT_EQ(stats.exitCode, 0);

@@ -39,6 +39,18 @@ TEST(MenuScript, ReadsEveryStepWithItsLine) {
     EXPECT_EQ(steps[14].index, 20);
 }
 
+TEST(MenuScript, ReadsWheelNotchesAndWhereThePointerStands) {
+    const std::vector<MenuStep> steps = parseMenuScript("wheel 20\nwheel -3 at 348 407\n", false);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, Kind::Wheel);
+    EXPECT_EQ(steps[0].index, 20);
+    EXPECT_FALSE(steps[0].at);
+    EXPECT_EQ(steps[1].index, -3);
+    EXPECT_TRUE(steps[1].at);
+    EXPECT_EQ(steps[1].x, 348);
+    EXPECT_EQ(steps[1].y, 407);
+}
+
 struct Mistake {
     const char* script;
     const char* message;
@@ -73,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Mistake{"autotap", "line 1: autotap is written 'autotap LATE_MS'"},
                       Mistake{"autotap -5", "line 1: autotap needs a number of milliseconds from 0 to 250"},
                       Mistake{"sticky now", "line 1: sticky is written 'sticky'"},
-                      Mistake{"screenshot a.png", "line 1: screenshot needs the window"}));
+                      Mistake{"screenshot a.png", "line 1: screenshot needs the window"},
+                      Mistake{"wheel", "line 1: wheel is written 'wheel NOTCHES [at X Y]'"},
+                      Mistake{"wheel 3 at 10", "line 1: wheel is written 'wheel NOTCHES [at X Y]'"},
+                      Mistake{"wheel 3 by 10 20", "line 1: wheel is written 'wheel NOTCHES [at X Y]'"},
+                      Mistake{"wheel 0", "line 1: wheel needs a number of notches from -1000 to 1000 other than 0"},
+                      Mistake{"wheel 5000", "line 1: wheel needs a number of notches"},
+                      Mistake{"wheel 2 at -1 5", "line 1: wheel at needs window pixels from 0, not '-1'"}));
 
 }  // namespace
 }  // namespace keyfall::app

@@ -7,7 +7,9 @@
 
 #include "catalog/database_helper.h"
 #include "menu/canvas_controller.h"
+#include "menu/menu_wrapper.h"
 #include "menu/scroll_index_callback.h"
+#include "menu/song_trailer_controller.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/loop_vertical_list.h"
 #include "platform/engine/ui/text.h"
@@ -121,6 +123,47 @@ TEST_F(SongRows, ScrollingThroughTheCatalogBindsEveryRowToItsSong) {
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(songs.size()));
 }
+
+// A click on a row's card, off its buttons, does what the row's own button does.
+struct CardClick {
+    const char* name;
+    bool locked;
+    const char* part;  // under the row, where the pointer goes
+    friend void PrintTo(const CardClick& c, std::ostream* out) { *out << c.name; }
+};
+
+class RowCardClicks : public SongRows, public ::testing::WithParamInterface<CardClick> {
+protected:
+    int firstRow(bool locked) {
+        const auto& songs = *canvas().songs;
+        const auto at = std::find_if(songs.begin(), songs.end(), [&](const auto& s) { return s->isUnlock != locked; });
+        return static_cast<int>(at - songs.begin());
+    }
+};
+
+TEST_P(RowCardClicks, PlayAnUnlockedSongOrPreviewALockedOne) {
+    const int index = firstRow(GetParam().locked);
+    menu::SongCell& row = world.row(index);
+    engine::Object* part = row.object().find(GetParam().part);
+    ASSERT_NE(part, nullptr);
+    world.click(*part);
+    if (GetParam().locked) {
+        ASSERT_TRUE(world.screen().preview->savedSongInfo);
+        EXPECT_EQ(world.screen().preview->savedSongInfo->songId,
+                  (*canvas().songs)[static_cast<std::size_t>(index)]->songId);
+        EXPECT_FALSE(world.launcher().circleLoading->activeSelf());
+    } else {
+        EXPECT_TRUE(world.launcher().circleLoading->activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, RowCardClicks,
+                         ::testing::Values(CardClick{"UnlockedTitle", false, "ItemListTemplate/TitlePanel"},
+                                           CardClick{"UnlockedNumber", false, "ItemListTemplate/Number"},
+                                           CardClick{"UnlockedStars", false, "ItemListTemplate/Stars"},
+                                           CardClick{"LockedTitle", true, "ItemLockedListTemplate/TitlePanel"},
+                                           CardClick{"LockedPrice", true, "ItemLockedListTemplate/Price"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace keyfall::testing

@@ -165,6 +165,34 @@ TEST_F(LoopVerticalListTest, TheWheelScrollsTheListUnderThePointer) {
     }
 }
 
+TEST_F(LoopVerticalListTest, TheWheelWorksOverTheGapsAndTheWheelAreaButNotThroughWhatIsDrawnOver) {
+    // No backdrop on the viewport: between rows the pointer hits nothing of the list's.
+    viewport.getComponent<Image>()->raycastTarget = false;
+    list->spacing = 40;  // rows at y 730..630, a gap to 610, the next row from there
+    list->wheelArea =
+        &element(viewport, "WheelArea", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {80, 80}});
+    // Drawn after the list, over its bottom 100 pixels (y 230..330).
+    element("Dialog", {.anchoredPosition = {0, -400}, .sizeDelta = {800, 200}}).addComponent<Image>();
+    start(250);
+    struct Spot {
+        const char* where;
+        Vec2 at;
+        bool scrolls;
+    };
+    const Spot spots[] = {
+        {"a row", {270, 680}, true},
+        {"the gap between two rows", {270, 620}, true},
+        {"the wheel area beside the viewport", {60, 480}, true},
+        {"outside the wheel area", {40, 480}, false},
+        {"a dialog over the list", {270, 280}, false},
+    };
+    for (const Spot& s : spots) {
+        list->setScrollPosition(0);
+        wheel(s.at, -1);
+        EXPECT_FLOAT_EQ(list->scrollPosition(), s.scrolls ? 100 : 0) << s.where;
+    }
+}
+
 TEST_F(LoopVerticalListTest, ScrollingThroughTheWholeListKeepsThePoolSmall) {
     start(250);
     for (int i = 0; i < 500; ++i) wheel({270, 480}, -1);

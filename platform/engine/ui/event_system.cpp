@@ -156,8 +156,20 @@ void EventSystem::scroll(Vec2 position, float lines) {
     Graphic* hit = raycast(position);
     PointerEvent e = event(position);
     e.scrollLines = lines;
-    send<ScrollHandler>(handlerAbove<ScrollHandler>(hit ? &hit->object() : nullptr),
-                        [&](ScrollHandler& h) { h.onScroll(e); });
+    const Object* target = hit ? &hit->object() : nullptr;
+    Component* handler = handlerAbove<ScrollHandler>(target);
+    if (handler == nullptr) handler = claimantOfWheel(position, target);
+    send<ScrollHandler>(handler, [&](ScrollHandler& h) { h.onScroll(e); });
+}
+
+Component* EventSystem::claimantOfWheel(Vec2 position, const Object* hit) const {
+    for (const auto& root : engine().scene().roots()) {
+        for (Component* c : root->findAllInChildren<Component>(false)) {
+            auto* handler = dynamic_cast<ScrollHandler*>(c);
+            if (handler != nullptr && c->isActiveAndEnabled() && handler->takesWheelAt(position, hit)) return c;
+        }
+    }
+    return nullptr;
 }
 
 PointerEvent EventSystem::event(Vec2 position) const { return {position, pressPosition_, {}, 0}; }

@@ -48,6 +48,8 @@ private:
     void follow(engine::Vec2 position);
     void release(engine::Vec2 position);
     void scroll(engine::Vec2 position, float lines);
+    // An active scroll handler that claims the wheel where no handler stands above the hit.
+    engine::Component* claimantOfWheel(engine::Vec2 position, const engine::Object* hit) const;
     PointerEvent event(engine::Vec2 position) const;
 
     // The handlers of the press under way, as components so they can be forgotten with their object.

@@ -107,6 +107,33 @@ void LoopVerticalList::onScroll(const PointerEvent& event) {
     setScrollPosition(position_ - event.scrollLines * scrollSensitivity);
 }
 
+bool LoopVerticalList::takesWheelAt(engine::Vec2 screen, const engine::Object* hit) const {
+    auto holds = [&](const engine::Object* area) {
+        if (area == nullptr || !area->activeInHierarchy()) return false;
+        const auto* rect = area->getComponent<RectTransform>();
+        return rect != nullptr && rect->containsScreenPoint(screen);
+    };
+    if (!holds(&object()) && !holds(wheelArea)) return false;
+    if (hit == nullptr) return true;
+    auto within = [](const engine::Object* inner, const engine::Object* outer) {
+        for (const engine::Object* o = inner; o != nullptr; o = o->parent()) {
+            if (o == outer) return true;
+        }
+        return false;
+    };
+    if (within(hit, &object()) || (wheelArea != nullptr && within(hit, wheelArea))) return true;
+    // Otherwise only a backdrop drawn before the list gives it the wheel, never a dialog drawn over it:
+    // below their nearest common parent, the hit's branch must come first.
+    for (const engine::Object* branch = &object(); branch->parent() != nullptr; branch = branch->parent()) {
+        const engine::Object* common = branch->parent();
+        for (const engine::Object* h = hit; h != nullptr; h = h->parent()) {
+            if (h == common) return true;  // the hit holds the list
+            if (h->parent() == common) return h->siblingIndex() < branch->siblingIndex();
+        }
+    }
+    return false;
+}
+
 float LoopVerticalList::stride() const {
     if (rowHeight <= 0 || spacing < 0) {
         throw std::logic_error("list '" + object().name() + "' needs rows of some height");

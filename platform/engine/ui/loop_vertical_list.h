@@ -26,6 +26,9 @@ public:
     float spacing = 0;
     // Canvas units one wheel line moves the content.
     float scrollSensitivity = 100;
+    // A rect around the viewport (its padding, a scrollbar) that takes the wheel too; the viewport
+    // always does, the gaps between rows included.
+    engine::Object* wheelArea = nullptr;
     bool inertia = true;
     // The share of the coasting speed left after one second.
     float decelerationRate = 0.135f;
@@ -56,6 +59,7 @@ public:
     void onDrag(const PointerEvent& event) override;
     void onEndDrag(const PointerEvent& event) override;
     void onScroll(const PointerEvent& event) override;
+    bool takesWheelAt(engine::Vec2 screen, const engine::Object* hit) const override;
 
 private:
     struct Row {

@@ -2,6 +2,10 @@
 
 #include "platform/engine/math.h"
 
+namespace keyfall::engine {
+class Object;
+}
+
 namespace keyfall::ui {
 
 // What the event system tells a handler about the primary pointer; positions in screen pixels.
@@ -41,11 +45,18 @@ public:
     virtual void onEndDrag(const PointerEvent& event) { (void)event; }
 };
 
-// Scroll-wheel lines over the element.
+// Scroll-wheel lines over the element. A handler may also claim the wheel over an area of its own where
+// no handler stands above what the pointer hits (`hit`, nullptr over nothing), such as the gaps
+// between a list's rows.
 class ScrollHandler {
 public:
     virtual ~ScrollHandler() = default;
     virtual void onScroll(const PointerEvent& event) = 0;
+    virtual bool takesWheelAt(engine::Vec2 screen, const engine::Object* hit) const {
+        (void)screen;
+        (void)hit;
+        return false;
+    }
 };
 
 // Keyboard focus, which a press gives to the element under it and takes from the one before.
