@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -35,8 +36,14 @@ constexpr double noteSoundSeconds = 0.9;
 constexpr double soundTailSeconds = 1.5;
 constexpr int noteSoundVelocity = 96;
 
-// A sound at the loudness of the songs.
-Bytes loudOneShot(std::vector<float> samples) { return encodeAtLoudness(samples, ClipTiming::sampleRate, oggCodec()); }
+// A one-shot sits 4 LU below the songs, with room above its peaks, so that a click or a note over
+// the music neither drowns it nor, summed with it, passes full scale.
+constexpr LoudnessTarget oneShotLoudness{-20, -3};
+constexpr std::string_view oneShotLevel = "one-shot -20 LUFS, -3 dBTP";
+
+Bytes loudOneShot(std::vector<float> samples) {
+    return encodeAtLoudness(samples, ClipTiming::sampleRate, oggCodec(), oneShotLoudness);
+}
 
 // A folder only this process can read, removed with what is in it.
 class PrivateTemporaryFolder {
@@ -175,7 +182,7 @@ private:
         for (const std::string& name : songsheet::noteNames()) {
             const int pitch = *songsheet::pitchOfName(name);
             BuildOutput output{options_.assetFolder, "sounds/MainNotes/" + name + ".ogg",
-                               stampOf({"note", renderer_, std::to_string(pitch)})};
+                               stampOf({"note", renderer_, std::to_string(pitch), oneShotLevel})};
             tasks.push_back(
                 {name, {output}, [output, pitch](Worker& worker, const std::vector<std::size_t>&) {
                      const int up = ClipTiming{0}.frameOf(noteSoundSeconds);
@@ -186,7 +193,7 @@ private:
         for (const std::string& name : sources_.jingles()) {
             const std::string sheetText = sources_.jingleSheet(name);
             BuildOutput output{options_.assetFolder, "sounds/MainNotes/" + name + ".ogg",
-                               stampOf({"jingle", renderer_, sheetText})};
+                               stampOf({"jingle", renderer_, sheetText, oneShotLevel})};
             tasks.push_back(
                 {name, {output}, [output, name, sheetText](Worker& worker, const std::vector<std::size_t>&) {
                      const songsheet::Sheet sheet = songsheet::parseSheet(sheetText, name);

@@ -31,7 +31,7 @@ constexpr double acceptedInFileLu = 0.5;
 constexpr double settledPeakDb = 0.05;
 // Room under the file's peak limit for what an encoder adds to the peaks.
 constexpr double encoderHeadroomDb = 0.5;
-constexpr int maxRounds = 8;
+constexpr int maxRounds = 16;
 constexpr int maxEncodings = 3;
 
 std::string describe(const Loudness& loudness) {

@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/audio/bus_limiter.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/voice.h"
 #include "tests/audio/fixtures/encoders.h"
@@ -38,6 +40,22 @@ void renderBlock(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * blockFrames));
 }
 BENCHMARK(renderBlock)->ArgsProduct({{0, 8}, {44100, 48000}});
+
+// The ceiling over one device block: a mix within full scale (only its peak is looked at), and one
+// beyond it that is turned down frame by frame.
+void limitBlock(benchmark::State& state) {
+    const float level = static_cast<float>(state.range(0)) / 100;
+    const std::vector<float> mix = testing::sine(441, static_cast<double>(blockFrames) / 44100, 44100, 2, level);
+    std::vector<float> out(mix.size());
+    detail::BusLimiter limiter;
+    for (auto _ : state) {
+        std::copy(mix.begin(), mix.end(), out.begin());
+        limiter.apply(out.data(), blockFrames, 44100);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * blockFrames));
+}
+BENCHMARK(limitBlock)->Arg(90)->Arg(400);
 
 }  // namespace
 }  // namespace keyfall::audio

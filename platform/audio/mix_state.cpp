@@ -75,6 +75,7 @@ void MixState::mix(float* out, std::size_t frames) {
     for (auto& oneShot : oneShots) {
         if (oneShot.playing) oneShot.mixInto(out, frames, effectsVolume, outputRate);
     }
+    limiter.apply(out, frames, outputRate);
 }
 
 void MixState::release(const VoiceState& voice) {

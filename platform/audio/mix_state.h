@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/audio_format.h"
+#include "platform/audio/bus_limiter.h"
 #include "platform/audio/clip.h"
 
 // What the mixer and its voices share. The render thread reads it under the lock; the voices keep it
@@ -70,7 +71,7 @@ struct MixState {
 
     explicit MixState(Clock clock) : clock(std::move(clock)) {}
 
-    // Renders everything that plays into `out`; call under the lock.
+    // Renders everything that plays into `out`, within full scale; call under the lock.
     void mix(float* out, std::size_t frames);
     // Takes a voice out of the mix.
     void release(const VoiceState& voice);
@@ -94,6 +95,7 @@ struct MixState {
     // The player's volumes over all song voices and over all one-shots.
     float musicVolume = 1;
     float effectsVolume = 1;
+    BusLimiter limiter;
     // Frames a second of what is rendered: the device's own rate.
     int outputRate = defaultRate;
     std::chrono::steady_clock::time_point blockHandedOver;

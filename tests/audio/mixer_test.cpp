@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -349,6 +350,115 @@ TEST(OutputRate, AClipAtTheDevicesRateAndPitchOneIsCopiedUnchanged) {
     std::vector<float> out = renderFrames(mixer, song->frames());
     const std::vector<float>& samples = *song->samples();
     for (std::size_t i = 0; i < samples.size(); i += 97) EXPECT_EQ(out[i], 2 * samples[i]) << i;
+}
+
+// Loud mixes at the device's rate and pitch 1, so that the plain sum of the clips is known sample for sample.
+struct LoudCase {
+    std::string name;
+    std::vector<float> song;     // empty for none
+    std::vector<float> oneShot;  // played `oneShots` times at once, from frame `burstAt` on
+    int oneShots;
+    std::size_t burstAt;
+};
+void PrintTo(const LoudCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<float> constantSamples(float value, double seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * 44100) * 2, value);
+}
+
+class LoudMix : public ::testing::TestWithParam<LoudCase> {
+protected:
+    static constexpr std::size_t frames = 44100;
+
+    // What the mixer renders for the case, and the plain sum of its clips in the same order.
+    void render() {
+        const LoudCase& c = GetParam();
+        std::unique_ptr<Voice> song = mixer_.createVoice();
+        if (!c.song.empty()) {
+            song->setClip(std::make_shared<Clip>("song", c.song));
+            song->play();
+        }
+        std::vector<float> before = renderFrames(mixer_, c.burstAt);
+        auto oneShot = std::make_shared<Clip>("one-shot", c.oneShot);
+        for (int i = 0; i < c.oneShots; ++i) mixer_.playOneShot(oneShot);
+        out_ = renderFrames(mixer_, frames - c.burstAt);
+        out_.insert(out_.begin(), before.begin(), before.end());
+
+        sum_.assign(frames * 2, 0.0f);
+        for (std::size_t i = 0; i < sum_.size(); ++i) {
+            if (i < c.song.size()) sum_[i] += c.song[i];
+            const std::size_t at = i - c.burstAt * 2;
+            for (int k = 0; k < c.oneShots && i >= c.burstAt * 2 && at < c.oneShot.size(); ++k)
+                sum_[i] += c.oneShot[at];
+        }
+    }
+    // The largest change from one frame to the next on either channel, from the silence before.
+    static float largestStep(const std::vector<float>& stereo) {
+        float step = std::max(std::abs(stereo[0]), std::abs(stereo[1]));
+        for (std::size_t i = 2; i < stereo.size(); ++i) step = std::max(step, std::abs(stereo[i] - stereo[i - 2]));
+        return step;
+    }
+
+    Mixer mixer_;
+    std::vector<float> out_;
+    std::vector<float> sum_;
+};
+
+TEST_P(LoudMix, NoSampleGoesBeyondFullScale) {
+    render();
+    ASSERT_GT(*std::max_element(sum_.begin(), sum_.end()), 1.0f) << "the case is loud";
+    for (std::size_t i = 0; i < out_.size(); ++i) ASSERT_LE(std::abs(out_[i]), 1.0f) << "sample " << i;
+}
+
+TEST_P(LoudMix, TheCeilingAddsNoClick) {
+    render();
+    // Turning the gain down may sharpen a step the sound already makes, never make a larger one.
+    EXPECT_LE(largestStep(out_), largestStep(sum_) + 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mixes, LoudMix,
+    ::testing::Values(LoudCase{"ThirtyTwoFullScaleOneShots", {}, testing::sine(441, 0.5, 44100, 2, 1), 32, 0},
+                      LoudCase{"AFullScaleSongAndOneShots", testing::sine(441, 1, 44100, 2, 1),
+                               testing::sine(441, 0.5, 44100, 2, 1), 8, 1000},
+                      LoudCase{"ASingleVoiceAboveFullScale", testing::sine(441, 1, 44100, 2, 1.5f), {}, 0, 0},
+                      LoudCase{"DirectCurrent", constantSamples(2, 1), {}, 0, 0},
+                      LoudCase{"ASuddenBurstOverASong", testing::sine(441, 1, 44100, 2, 0.5f), constantSamples(1, 0.1),
+                               32, 1037}),
+    [](const ::testing::TestParamInfo<LoudCase>& info) { return info.param.name; });
+
+TEST(MixCeiling, AVoiceAboveFullScaleIsTurnedDownWholeRatherThanClipped) {
+    Mixer mixer;
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    voice->setClip(std::make_shared<Clip>("loud", testing::sine(441, 1, 44100, 2, 1.5f)));
+    voice->play();
+    std::vector<float> out = renderFrames(mixer, 44100);
+    const std::vector<float>& samples = *voice->clip()->samples();
+    // Past the first crest the tone keeps its shape at full scale: clipping would flatten its crests.
+    for (std::size_t i = 2 * 100; i < out.size(); ++i) ASSERT_NEAR(out[i], samples[i] / 1.5f, 0.01f) << i;
+}
+
+TEST(MixCeiling, AMixWithinFullScaleIsUntouchedAndSoIsOneAfterALoudBurst) {
+    Mixer mixer;
+    std::unique_ptr<Voice> voice = mixer.createVoice();
+    std::shared_ptr<Clip> song = testing::sineClip(441, 10);
+    voice->setClip(song);
+    voice->play();
+    auto note = std::make_shared<Clip>("note", testing::sine(441, 0.5, 44100, 2, 0.45f));
+    mixer.playOneShot(note);
+    const std::vector<float>& samples = *song->samples();
+    const std::vector<float>& noteSamples = *note->samples();
+    std::vector<float> out = renderFrames(mixer, 44100);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float sum = samples[i] + (i < noteSamples.size() ? noteSamples[i] : 0.0f);
+        ASSERT_EQ(out[i], sum) << i;
+    }
+    for (int i = 0; i < 16; ++i) mixer.playOneShot(constantClip(1, 441));
+    renderFrames(mixer, 44100);
+    // Some seconds on, the gain is back at unity.
+    renderFrames(mixer, 3 * 44100);
+    out = renderFrames(mixer, 44100);
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], samples[i + 5 * 44100 * 2]) << i;
 }
 
 TEST(OutputRate, RatesThatAreNotPositiveAreRefused) {

@@ -204,24 +204,43 @@ TEST(ClipCodecs, AnMp3DecodesAlikeWhileOtherThreadsDecode) {
     for (std::size_t t = 0; t < together.size(); t += 2) EXPECT_EQ(together[t], alone) << "thread " << t;
 }
 
-// What the game plays: the built-in songs and every one-shot sound of the build's asset folder.
-TEST(BuiltInContent, SongsAndOneShotsAreAtTheGamesLoudnessWithRoomAboveTheirPeaks) {
+// What the game plays: the built-in songs at the music's level, and every one-shot sound of the build's
+// asset folder below it, so that a click or a note over a song neither drowns it nor clips.
+struct BuiltInFolder {
+    const char* name;
+    const char* folder;
+    double integratedLufs;
+    double truePeakDbfs;
+    bool shorterThanAWindow;  // heard whole within a 3-second window, so never louder there than over all
+};
+void PrintTo(const BuiltInFolder& f, std::ostream* out) { *out << f.name; }
+
+class BuiltInContent : public ::testing::TestWithParam<BuiltInFolder> {};
+
+TEST_P(BuiltInContent, IsAtItsLoudnessWithRoomAboveItsPeaks) {
     const char* assets = std::getenv("KEYFALL_ASSET_DIR");
     ASSERT_NE(assets, nullptr) << "the asset folder of the build";
+    const BuiltInFolder& expected = GetParam();
     std::vector<std::filesystem::path> files;
-    for (const char* folder : {"AudioClips", "sounds/MainNotes"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assets) / folder)) {
-            const std::string extension = entry.path().extension().string();
-            if (extension == ".mp3" || extension == ".ogg") files.push_back(entry.path());
-        }
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assets) / expected.folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension == ".mp3" || extension == ".ogg") files.push_back(entry.path());
     }
     ASSERT_FALSE(files.empty());
     for (const std::filesystem::path& file : files) {
         const testing::HeardLoudness heard = measureHeard(*audio::decodeClipFile(file)->samples());
-        EXPECT_NEAR(heard.integratedLufs, -16, 1) << file;
-        EXPECT_LE(heard.truePeakDbfs, -1) << file;
+        EXPECT_NEAR(heard.integratedLufs, expected.integratedLufs, 1) << file;
+        if (expected.shorterThanAWindow) {
+            EXPECT_LE(heard.loudestShortTermLufs, expected.integratedLufs + 1) << file;
+        }
+        EXPECT_LE(heard.truePeakDbfs, expected.truePeakDbfs) << file;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, BuiltInContent,
+                         ::testing::Values(BuiltInFolder{"Songs", "AudioClips", -16, -1, false},
+                                           BuiltInFolder{"OneShots", "sounds/MainNotes", -20, -3, true}),
+                         [](const ::testing::TestParamInfo<BuiltInFolder>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace keyfall::tools
