@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace keyfall::sdl {
 
@@ -11,6 +12,18 @@ namespace {
 std::runtime_error noDisplay(const std::string& reason) {
     return std::runtime_error("There is no display to open the game's window on (" + reason +
                               "). Run it under a virtual display: xvfb-run -a scripts/play ...");
+}
+
+// Every display SDL knows, all of it and its usable part.
+std::vector<DisplayArea> displayAreas() {
+    std::vector<DisplayArea> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect whole;
+        SDL_Rect usable;
+        if (SDL_GetDisplayBounds(display, &whole) != 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) continue;
+        areas.push_back({{whole.x, whole.y, whole.w, whole.h}, {usable.x, usable.y, usable.w, usable.h}});
+    }
+    return areas;
 }
 
 }  // namespace
@@ -59,7 +72,12 @@ void Window::apply(const engine::ResolutionRequest& request) {
         return;
     }
     SDL_SetWindowFullscreen(window_.get(), 0);
-    SDL_SetWindowSize(window_.get(), request.width, request.height);
+    // A stored place the player chose wins over the size the game asks for at its start.
+    const WindowPlace to =
+        storedPlace_ ? *storedPlace_ : centredPlace(displayArea(), borders(), request.width, request.height);
+    storedPlace_.reset();
+    SDL_SetWindowSize(window_.get(), to.width, to.height);
+    SDL_SetWindowPosition(window_.get(), to.x, to.y);
 }
 
 void Window::switchFullScreen() {
@@ -73,24 +91,34 @@ std::optional<WindowPlace> Window::place() const {
     WindowPlace at;
     SDL_GetWindowPosition(window_.get(), &at.x, &at.y);
     SDL_GetWindowSize(window_.get(), &at.width, &at.height);
+    // Without a window manager, leaving full screen can keep the display's size: no window of ours.
+    if (hasFullScreenSize(displayAreas(), at)) return std::nullopt;
     return at;
 }
 
 void Window::moveTo(const WindowPlace& place) {
-    if (place.width <= 0 || place.height <= 0) return;
-    // In 64 bits: a stored place at the ends of an int has its middle beyond them.
-    const std::int64_t middleX = std::int64_t{place.x} + place.width / 2;
-    const std::int64_t middleY = std::int64_t{place.y} + place.height / 2;
-    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-        SDL_Rect bounds;
-        if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) continue;
-        if (middleX < bounds.x || middleX >= std::int64_t{bounds.x} + bounds.w || middleY < bounds.y ||
-            middleY >= std::int64_t{bounds.y} + bounds.h)
-            continue;
-        SDL_SetWindowSize(window_.get(), std::min(place.width, bounds.w), std::min(place.height, bounds.h));
-        SDL_SetWindowPosition(window_.get(), place.x, place.y);
-        return;
-    }
+    const std::optional<WindowPlace> taken = storedPlaceToTake(displayAreas(), borders(), place);
+    if (!taken) return;
+    SDL_SetWindowSize(window_.get(), taken->width, taken->height);
+    SDL_SetWindowPosition(window_.get(), taken->x, taken->y);
+    storedPlace_ = taken;
+}
+
+DisplayArea Window::displayArea() const {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+    SDL_Rect whole;
+    SDL_Rect usable;
+    if (SDL_GetDisplayBounds(display, &whole) != 0) throw sdlError("cannot measure the display");
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = whole;
+    return {{whole.x, whole.y, whole.w, whole.h}, {usable.x, usable.y, usable.w, usable.h}};
+}
+
+Borders Window::borders() const {
+    Borders borders;
+    // Unknown (no window manager, or a driver without them) counts as none.
+    if (SDL_GetWindowBordersSize(window_.get(), &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+        return {};
+    return borders;
 }
 
 RgbaImage Window::readPixels() const {

@@ -30,13 +30,14 @@ public:
     PixelSize pixelSize() const;
     // The height in pixels of the desktop on the display that holds the window.
     int displayHeight() const;
-    // Resizes the window, or fills the screen, as the game asked.
+    // Fills the screen, or sizes the window as the game asked, cut to fit the display and centred on it.
     void apply(const engine::ResolutionRequest& request);
     // Full screen on the desktop's mode, or back to the window as it was.
     void switchFullScreen();
     // The window's place; nothing while it is full screen, where it has no place of its own.
     std::optional<WindowPlace> place() const;
-    // Moves and sizes the window; a place off every display (one unplugged since) leaves it where it is.
+    // Moves and sizes the window to a stored place, and keeps it through the game's first resize; a
+    // place that no longer fits a display whole, or fills one, leaves the window where it is.
     void moveTo(const WindowPlace& place);
     // The pixels drawn so far in this frame; call before present().
     RgbaImage readPixels() const;
@@ -50,9 +51,14 @@ private:
         ~Video();
     };
 
+    // The display that holds the window.
+    DisplayArea displayArea() const;
+    Borders borders() const;
+
     Video video_;
     WindowPtr window_;
     RendererPtr renderer_;
+    std::optional<WindowPlace> storedPlace_;
 };
 
 }  // namespace keyfall::sdl

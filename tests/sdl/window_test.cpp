@@ -99,6 +99,8 @@ TEST_F(WindowTest, ATallDisplayGivesAWindowOfHalfItsHeightOrOf1280Pixels) {
     const Case cases[] = {{2400, 720, 1280}, {3000, 843, 1500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "a display " << c.displayHeight << " pixels high");
+        // A first start each time: the place kept from the case before would be taken, as it fits.
+        std::filesystem::remove_all(dir / "data");
         ASSERT_EQ(screenshot("play 1 --max-frames 100", 2000, c.displayHeight), 1) << output;
         EXPECT_EQ(shot.width, c.width);
         EXPECT_EQ(shot.height, c.height);
