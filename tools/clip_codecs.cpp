@@ -1,14 +1,13 @@
 #include "tools/clip_codecs.h"
 
 #include <lame/lame.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/audio/clip_decoding.h"
 #include "tools/clip_timing.h"
 #include "tools/mp3_encoder.h"
 #include "tools/ogg_encoder.h"
@@ -49,39 +48,13 @@ std::vector<float> decodeMp3(const Bytes& file) {
     return mono;
 }
 
-struct MemoryFile {
-    const Bytes& bytes;
-    std::size_t at = 0;
-};
-
-std::size_t readMemory(void* out, std::size_t size, std::size_t count, void* source) {
-    auto& memory = *static_cast<MemoryFile*>(source);
-    const std::size_t wanted = size * count;
-    const std::size_t given = std::min(wanted, memory.bytes.size() - memory.at);
-    std::memcpy(out, memory.bytes.data() + memory.at, given);
-    memory.at += given;
-    return size == 0 ? 0 : given / size;
-}
-
+// The game's own decoder, at the rate the clip was made at, so that nothing is resampled; the piece is
+// mono, so either side is the sound.
 std::vector<float> decodeOgg(const Bytes& file) {
-    MemoryFile memory{file};
-    OggVorbis_File vorbis;
-    if (ov_open_callbacks(&memory, &vorbis, nullptr, 0, {readMemory, nullptr, nullptr, nullptr}) != 0) {
-        throw std::runtime_error("Vorbis: cannot open its own file");
-    }
-    std::vector<float> mono;
-    for (;;) {
-        float** channels = nullptr;
-        int section = 0;
-        const long decoded = ov_read_float(&vorbis, &channels, 4096, &section);
-        if (decoded < 0) {
-            ov_clear(&vorbis);
-            throw std::runtime_error("Vorbis: cannot decode its own file");
-        }
-        if (decoded == 0) break;
-        mono.insert(mono.end(), channels[0], channels[0] + decoded);
-    }
-    ov_clear(&vorbis);
+    const std::shared_ptr<audio::Clip> clip = audio::decodeClipFor("piece", file, ClipTiming::sampleRate);
+    const std::vector<float>& stereo = *clip->samples();
+    std::vector<float> mono(clip->frames());
+    for (std::size_t f = 0; f < mono.size(); ++f) mono[f] = stereo[2 * f];
     return mono;
 }
 
