@@ -30,6 +30,14 @@ engine::Vec2 centreOf(const engine::Object& element) {
 
 }  // namespace
 
+MenuSetup givingUpAfter(int hits) {
+    MenuSetup setup;
+    setup.options.autoplay = true;
+    setup.options.missAfter = hits;
+    setup.options.atOffer = app::OfferChoice::GiveUp;
+    return setup;
+}
+
 MenuWorld::MenuWorld(MenuSetup setup) : data_(setup.dataFolder.empty() ? dir_ / "data" : setup.dataFolder) {
     std::filesystem::create_directories(data_);
     nlohmann::json file = {{"rewardedVideoFillRate", setup.rewardedVideoFillRate}};

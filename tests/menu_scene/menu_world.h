@@ -32,6 +32,9 @@ struct MenuSetup {
     app::Options options;
 };
 
+// An automatic player who hits `hits` tiles, then lets one pass and gives up at the offer.
+MenuSetup givingUpAfter(int hits);
+
 // The game from its splash screen on, headless: the built assets, the stores in a temporary data
 // folder, the desktop's stand-ins for the ad networks, and a runner stepping 1/60 s frames.
 class MenuWorld {

@@ -18,18 +18,9 @@
 namespace keyfall::testing {
 namespace {
 
-// An automatic player who hits `hits` tiles, then lets one pass and gives up at the offer.
-MenuSetup playing(int hits) {
-    MenuSetup setup;
-    setup.options.autoplay = true;
-    setup.options.missAfter = hits;
-    setup.options.atOffer = app::OfferChoice::GiveUp;
-    return setup;
-}
-
 class RunsFromMenu : public ::testing::Test {
 protected:
-    explicit RunsFromMenu(int hits = 0) : world(playing(hits)) {}
+    explicit RunsFromMenu(int hits = 0) : world(givingUpAfter(hits)) {}
     void SetUp() override { world.open(); }
     // Plays the row's song to its result screen and back to the menu.
     void playRow(int index) {

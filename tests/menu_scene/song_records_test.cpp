@@ -30,17 +30,9 @@ using catalog::SongInfoRef;
 // The automatic player scores this many points, then lets a tile pass and gives up at the offer.
 constexpr int runScore = 20;
 
-MenuSetup scoring() {
-    MenuSetup setup;
-    setup.options.autoplay = true;
-    setup.options.missAfter = runScore;
-    setup.options.atOffer = app::OfferChoice::GiveUp;
-    return setup;
-}
-
 class SongRecords : public ::testing::Test {
 protected:
-    SongRecords() : world(scoring()) {}
+    SongRecords() : world(givingUpAfter(runScore)) {}
     void SetUp() override { world.open(); }
 
     // Visits every tab once, so that each has its list cached.
