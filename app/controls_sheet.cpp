@@ -106,17 +106,18 @@ ControlsSheet& buildControlsSheet(Object& root) {
     constexpr int rows = 1 + static_cast<int>(std::size(controls));
     const float cardHeight = rowHeight * static_cast<float>(rows) + 300;
     Object& card = element(sheet, "Card", {.size = {1000, cardHeight}});
-    image(card, "Back", {.size = {1000, cardHeight}}, ui::ImageShape::RoundedRect, palette::panel).cornerRadius = 50;
+    image(card, "Back", {.size = {1000, cardHeight}}, ui::ImageShape::RoundedRect, engine::colors::white).cornerRadius =
+        50;
     float y = cardHeight * 0.5f - 90;
     text(card, "Title", "Controls", {.position = {0, y}, .size = {900, 110}}, 80, engine::colors::black, true);
     y -= 150;
     const auto row = [&card, &y](const std::string& name, const std::string& what, const std::string& keys) {
-        ui::Text& left = text(card, name + "What", what, {.position = {-230, y}, .size = {440, 100}}, 38,
+        ui::Text& left = text(card, name + "What", what, {.position = {-235, y}, .size = {430, 100}}, 36,
                               engine::colors::black, true);
         left.horizontalAlign = engine::HorizontalAlign::Left;
         left.wrap = true;
         ui::Text& right =
-            text(card, name + "Keys", keys, {.position = {240, y}, .size = {460, 100}}, 38, palette::caption);
+            text(card, name + "Keys", keys, {.position = {235, y}, .size = {450, 100}}, 36, palette::caption);
         right.horizontalAlign = engine::HorizontalAlign::Left;
         right.wrap = true;
         y -= rowHeight;

@@ -129,7 +129,7 @@ PauseOverlay& buildPauseOverlay(Object& root, gameplay::RectangleControl& field)
     card.addComponent<ui::Image>().color = palette::shade;
     card.addComponent<ui::Button>().onClick.addListener([&overlay] { overlay.goOn(); });
     Object& box = element(card, "Card", {.size = {900, 820}});
-    image(box, "Back", {.size = {900, 820}}, ui::ImageShape::RoundedRect, palette::panel).cornerRadius = 60;
+    image(box, "Back", {.size = {900, 820}}, ui::ImageShape::RoundedRect, engine::colors::white).cornerRadius = 60;
     text(box, "Title", "Paused", {.position = {0, 270}, .size = {800, 130}}, 100, engine::colors::black, true);
     overlay.keysText = &text(box, "GoOn", "", {.position = {0, 110}, .size = {840, 70}}, 44, engine::colors::black);
     text(box, "GiveUp", "Escape or Home gives up the run", {.position = {0, 20}, .size = {840, 70}}, 44,
@@ -141,6 +141,9 @@ PauseOverlay& buildPauseOverlay(Object& root, gameplay::RectangleControl& field)
     overlay.card = &card;
 
     Object& countdown = fill(canvasObject, "Countdown");
+    // A pale disc keeps the count readable over a black tile.
+    image(countdown, "Disc", {.anchor = {0.5f, 0.55f}, .size = {420, 420}}, ui::ImageShape::Ellipse, {1, 1, 1, 0.85f})
+        .raycastTarget = false;
     overlay.countText =
         &text(countdown, "Count", "3", {.anchor = {0.5f, 0.55f}, .size = {600, 360}}, 300, palette::startBlue, true);
     countdown.setActive(false);

@@ -41,9 +41,9 @@ ui::Text& earnedColumn(Object& column, const char* name, float x, ui::ImageShape
     image(holder, "Icon", {.position = {-110, -10}, .size = {44, 44}}, shape, color);
     text(holder, "Caption", caption, {.position = {40, -10}, .size = {240, 56}}, 36, palette::caption).horizontalAlign =
         engine::HorizontalAlign::Left;
-    text(holder, "TotalCaption", "total", {.position = {-70, -75}, .size = {160, 56}}, 34, palette::caption)
+    text(holder, "TotalCaption", "total", {.position = {-84, -75}, .size = {160, 56}}, 34, palette::caption)
         .horizontalAlign = engine::HorizontalAlign::Right;
-    total = &text(holder, "Total", "0", {.position = {110, -75}, .size = {200, 56}}, 40, {0.3f, 0.3f, 0.3f, 1});
+    total = &text(holder, "Total", "0", {.position = {116, -75}, .size = {200, 56}}, 40, {0.3f, 0.3f, 0.3f, 1});
     total->horizontalAlign = engine::HorizontalAlign::Left;
     return earned;
 }
@@ -68,7 +68,7 @@ std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_ru
     result.songTitle =
         &text(column, "SongTitle", "", {.position = {0, 680}, .size = {1000, 110}}, 64, engine::colors::black, true);
     result.runEnd = &text(column, "RunEnd", "", {.position = {0, 580}, .size = {1000, 64}}, 42, palette::caption);
-    Object& light = element(column, "Light", {.position = {0, 400}, .size = {440, 440}});
+    Object& light = element(column, "Light", {.position = {0, 400}, .size = {300, 300}});
     ui::Image& glow = light.addComponent<ui::Image>();
     glow.shape = ui::ImageShape::Ellipse;
     glow.color = {0.98f, 0.84f, 0.2f, 0.25f};
