@@ -141,11 +141,12 @@ PauseOverlay& buildPauseOverlay(Object& root, gameplay::RectangleControl& field)
     overlay.card = &card;
 
     Object& countdown = fill(canvasObject, "Countdown");
-    // A pale disc keeps the count readable over a black tile.
-    image(countdown, "Disc", {.anchor = {0.5f, 0.55f}, .size = {420, 420}}, ui::ImageShape::Ellipse, {1, 1, 1, 0.85f})
-        .raycastTarget = false;
+    // The field stays dimmed through the count, which keeps it readable over a black tile.
+    ui::Image& dim = countdown.addComponent<ui::Image>();
+    dim.color = {0, 0, 0, 0.5f};
+    dim.raycastTarget = false;
     overlay.countText =
-        &text(countdown, "Count", "3", {.anchor = {0.5f, 0.55f}, .size = {600, 360}}, 300, palette::startBlue, true);
+        &text(countdown, "Count", "3", {.anchor = {0.5f, 0.55f}, .size = {600, 360}}, 300, engine::colors::white, true);
     countdown.setActive(false);
     overlay.countdown = &countdown;
     return overlay;
