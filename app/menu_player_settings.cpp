@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "app/controls_sheet.h"
 #include "app/lane_key_binder.h"
 #include "app/menu_look.h"
 #include "app/menu_parts.h"
@@ -86,6 +87,16 @@ void timingRow(Object& panel, MenuScreen& screen, float& top) {
                     look::accent, [&timing] { timing.open(); });
 }
 
+void controlsRow(Object& panel, MenuScreen& screen, menu::MenuWrapper& launcher, float& top) {
+    SettingsRow row = settingsRow(panel, "Controls", "Controls", {ui::ImageShape::Note, look::accent}, top,
+                                  {.anchor = {0, 0.5f}, .position = {400, 0}, .size = {440, 80}});
+    screen.settingButtons["controls"] =
+        &menuButton(row.card, "Open", "Show", {.anchor = {1, 0.5f}, .position = {-170, 0}, .size = {290, 96}},
+                    look::accent, [&launcher] {
+                        if (auto* sheet = launcher.engine().scene().findComponent<ControlsSheet>()) sheet->show();
+                    });
+}
+
 }  // namespace
 
 void buildPlayerSettings(Object& panel, MenuScreen& screen, menu::MenuWrapper& launcher, float top) {
@@ -96,6 +107,7 @@ void buildPlayerSettings(Object& panel, MenuScreen& screen, menu::MenuWrapper& l
     for (const VolumeSetting& volume : volumes) volumeRow(panel, screen, launcher, volume, top);
     laneKeysRow(panel, screen, top);
     timingRow(panel, screen, top);
+    controlsRow(panel, screen, launcher, top);
 }
 
 }  // namespace keyfall::app::menu_parts

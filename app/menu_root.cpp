@@ -1,5 +1,6 @@
 #include "app/menu_root.h"
 
+#include "app/controls_sheet.h"
 #include "app/play_field_template.h"
 #include "app/scene_widgets.h"
 #include "gameplay/music_game_controller.h"
@@ -65,6 +66,7 @@ menu::MenuWrapper& buildMenuRoot(engine::Engine& engine, const std::filesystem::
     Object& canvasObject = child(root, "LoadingCanvas");
     canvasObject.addComponent<ui::Canvas>().sortingOrder = 8;
     buildProgressDisplay(canvasObject, launcher);
+    buildControlsSheet(root);
     return launcher;
 }
 

@@ -1,5 +1,6 @@
 #include "app/panel_keys.h"
 
+#include "app/controls_sheet.h"
 #include "end_of_run/game_over_controller.h"
 #include "end_of_run/test_script.h"
 #include "platform/ads/ad_card.h"
@@ -13,7 +14,7 @@ void PanelKeys::update() {
     const engine::Input& keys = input();
     const bool yes = keys.keyDown(engine::Key::Return) || keys.keyDown(engine::Key::Space);
     const bool no = keys.keyDown(engine::Key::Escape);
-    if (!yes && !no) return;
+    if ((!yes && !no) || ControlsSheet::takesKeys(*this)) return;
     engine::Scene& scene = engine().scene();
     if (auto* card = scene.findComponent<ads::AdCard>()) {
         card->clickClose();

@@ -5,6 +5,7 @@
 #include "app/continue_panel.h"
 #include "app/lane_key_hints.h"
 #include "app/panel_keys.h"
+#include "app/pause_overlay.h"
 #include "app/play_field_trigger.h"
 #include "app/result_panel.h"
 #include "app/scene_widgets.h"
@@ -224,6 +225,7 @@ std::unique_ptr<Object> buildPlayField(float width, float height, const std::str
         &worldText(bannerText, "Endless: faster and faster!", 0.42f, palette::startBlue, {5.4f, 0.7f}, true);
     banner.setActive(false);
 
+    buildPauseOverlay(*root, field);
     buildContinuePanel(*root, offer);
     offer.gameOver = resultPanelTemplate(storeLink, offer, launcher);
     offer.rectangleScript = &field;

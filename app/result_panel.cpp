@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/canvas_fit.h"
 #include "app/scene_widgets.h"
 #include "end_of_run/game_over_controller.h"
 #include "menu/menu_wrapper.h"
@@ -16,7 +17,7 @@ using engine::Object;
 
 // A group of three result icons that pop in by the trigger's name.
 Object& revealGroup(Object& parent, const char* name, const char* trigger, bool crown) {
-    Object& group = element(parent, name, {.position = {0, 120}, .size = {600, 180}});
+    Object& group = element(parent, name, {.size = {600, 180}});
     for (int i = 0; i < 3; ++i) {
         ui::Image& one = image(group, "Icon" + std::to_string(i),
                                {.position = {static_cast<float>(i - 1) * 180, 0}, .size = {150, 150}},
@@ -32,10 +33,27 @@ Object& revealGroup(Object& parent, const char* name, const char* trigger, bool 
     return group;
 }
 
+// One of the two columns under the stars: what the run earned, what it is counted in, the new total.
+ui::Text& earnedColumn(Object& column, const char* name, float x, ui::ImageShape shape, engine::Color color,
+                       const char* caption, ui::Text*& total) {
+    Object& holder = element(column, name, {.position = {x, -230}, .size = {420, 220}});
+    ui::Text& earned = text(holder, "Earned", "+0", {.position = {0, 70}, .size = {400, 90}}, 70, color, true);
+    image(holder, "Icon", {.position = {-110, -10}, .size = {44, 44}}, shape, color);
+    text(holder, "Caption", caption, {.position = {40, -10}, .size = {240, 56}}, 36, palette::caption).horizontalAlign =
+        engine::HorizontalAlign::Left;
+    text(holder, "TotalCaption", "total", {.position = {-84, -75}, .size = {160, 56}}, 34, palette::caption)
+        .horizontalAlign = engine::HorizontalAlign::Right;
+    total = &text(holder, "Total", "0", {.position = {116, -75}, .size = {200, 56}}, 40, {0.3f, 0.3f, 0.3f, 1});
+    total->horizontalAlign = engine::HorizontalAlign::Left;
+    return earned;
+}
+
 std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_run::TestScript& offer,
                                          menu::MenuWrapper& launcher) {
     auto root = std::make_unique<Object>("GameOver");
     root->addComponent<ui::Canvas>().sortingOrder = 6;
+    // Laid out in one reference-sized column that the window always holds whole.
+    root->addComponent<CanvasFit>();
     auto& result = root->addComponent<end_of_run::GameOverController>();
     result.storeLink = storeLink;
     result.offer = &offer;
@@ -45,45 +63,41 @@ std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_ru
     Object& panel = fill(*root, "Panel");
     ui::Image& background = panel.addComponent<ui::Image>();
     background.color = engine::colors::white;
+    Object& column = element(panel, "Column", {.size = {1080, 1920}});
 
     result.songTitle =
-        &text(panel, "SongTitle", "", {.anchor = {0.5f, 0.82f}, .size = {1000, 110}}, 64, engine::colors::black, true);
-    Object& light = element(panel, "Light", {.anchor = {0.5f, 0.66f}, .size = {520, 520}});
+        &text(column, "SongTitle", "", {.position = {0, 680}, .size = {1000, 110}}, 64, engine::colors::black, true);
+    result.runEnd = &text(column, "RunEnd", "", {.position = {0, 580}, .size = {1000, 64}}, 42, palette::caption);
+    Object& light = element(column, "Light", {.position = {0, 400}, .size = {300, 300}});
     ui::Image& glow = light.addComponent<ui::Image>();
     glow.shape = ui::ImageShape::Ellipse;
     glow.color = {0.98f, 0.84f, 0.2f, 0.25f};
     glow.raycastTarget = false;
     result.lightObj = &light;
     result.currentScoreText =
-        &text(panel, "Score", "0", {.anchor = {0.5f, 0.66f}, .size = {800, 220}}, 200, palette::score, true);
+        &text(column, "Score", "0", {.position = {0, 400}, .size = {800, 220}}, 200, palette::score, true);
     result.bestScore =
-        &text(panel, "BestScore", "", {.anchor = {0.5f, 0.55f}, .size = {1000, 90}}, 52, {0.3f, 0.3f, 0.3f, 1});
+        &text(column, "BestScore", "", {.position = {0, 240}, .size = {1000, 80}}, 52, {0.3f, 0.3f, 0.3f, 1});
 
-    Object& levels = element(panel, "Levels", {.anchor = {0.5f, 0.42f}, .size = {600, 400}});
+    Object& levels = element(column, "Levels", {.position = {0, 90}, .size = {600, 180}});
     result.stars = &revealGroup(levels, "Stars", "Pressed", false);
     result.crowns = &revealGroup(levels, "Crowns", "CrownPressed", true);
     result.crowns->setActive(false);
 
-    result.scoreStats =
-        &text(panel, "ScoreStats", "0", {.anchor = {0.3f, 0.36f}, .size = {400, 90}}, 56, {0.3f, 0.3f, 0.3f, 1});
-    result.diamondStats =
-        &text(panel, "DiamondStats", "0", {.anchor = {0.7f, 0.36f}, .size = {400, 90}}, 56, palette::diamond);
-    text(panel, "ScoreCaption", "points", {.anchor = {0.3f, 0.32f}, .position = {24, 0}, .size = {300, 60}}, 36,
-         {0.5f, 0.5f, 0.5f, 1});
-    text(panel, "DiamondCaption", "diamonds", {.anchor = {0.7f, 0.32f}, .position = {24, 0}, .size = {300, 60}}, 36,
-         {0.5f, 0.5f, 0.5f, 1});
-    image(panel, "ScoreIcon", {.anchor = {0.3f, 0.32f}, .position = {-70, 0}, .size = {44, 44}}, ui::ImageShape::Note,
-          {0.3f, 0.3f, 0.3f, 1});
-    image(panel, "DiamondIcon", {.anchor = {0.7f, 0.32f}, .position = {-102, 0}, .size = {44, 44}},
-          ui::ImageShape::Diamond, palette::diamond);
+    result.runFigures =
+        &text(column, "RunFigures", "", {.position = {0, -55}, .size = {1000, 64}}, 40, {0.3f, 0.3f, 0.3f, 1});
+    result.earnedScore =
+        &earnedColumn(column, "Points", -230, ui::ImageShape::Note, {0.3f, 0.3f, 0.3f, 1}, "points", result.scoreStats);
+    result.earnedDiamonds = &earnedColumn(column, "Diamonds", 230, ui::ImageShape::Diamond, palette::diamond,
+                                          "diamonds", result.diamondStats);
 
     auto& r = result;
-    button(panel, "ReplayButton", "Play again", {.anchor = {0.5f, 0.2f}, .size = {600, 150}}, palette::startBlue,
+    button(column, "ReplayButton", "Play again", {.position = {0, -520}, .size = {600, 150}}, palette::startBlue,
            {[&r] { r.playNotesClick(); }, [&r] { r.reload(); }});
-    button(panel, "HomeButton", "Home", {.anchor = {0.5f, 0.1f}, .position = {-170, 0}, .size = {300, 120}},
-           {0.4f, 0.4f, 0.4f, 1}, {[&r] { r.playNotesClick(); }, [&r] { r.backToHome(); }});
-    button(panel, "ShareButton", "Share", {.anchor = {0.5f, 0.1f}, .position = {170, 0}, .size = {300, 120}},
-           {0.4f, 0.4f, 0.4f, 1}, {[&r] { r.playNotesClick(); }, [&r] { r.share(); }});
+    button(column, "HomeButton", "Home", {.position = {-170, -710}, .size = {300, 120}}, {0.4f, 0.4f, 0.4f, 1},
+           {[&r] { r.playNotesClick(); }, [&r] { r.backToHome(); }});
+    button(column, "ShareButton", "Share", {.position = {170, -710}, .size = {300, 120}}, {0.4f, 0.4f, 0.4f, 1},
+           {[&r] { r.playNotesClick(); }, [&r] { r.share(); }});
     return root;
 }
 

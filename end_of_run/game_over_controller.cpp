@@ -15,13 +15,43 @@
 
 namespace keyfall::end_of_run {
 
+std::string runEndText(gameplay::RunEnd end, int lapsCompleted) {
+    const char* loss = end == gameplay::RunEnd::GaveUp     ? "given up"
+                       : end == gameplay::RunEnd::WrongTap ? "a wrong tap"
+                                                           : "a missed tile";
+    if (lapsCompleted <= 0) return end == gameplay::RunEnd::GaveUp ? "Given up" : std::string("Ended by ") + loss;
+    const std::string song =
+        lapsCompleted == 1 ? "Song finished" : "Song finished " + std::to_string(lapsCompleted) + " times";
+    return song + ", then " + loss;
+}
+
+namespace {
+
+std::string signedCount(std::int64_t n) { return (n >= 0 ? "+" : "") + std::to_string(n); }
+
+}  // namespace
+
 void GameOverController::start() {
     catalog::SongInfoRef s = catalog::GameStats::getCurrentPlayingSong();
     songTitle->text = s->songName;
     currentScoreText->text = std::to_string(s->currentScore);
     const int n = s->temporaryNumberStarsReach;
+    const std::int64_t pointsBefore = catalog::GameStats::getTotalScore();
+    const std::int64_t diamondsBefore = catalog::GameStats::getTotalDiamonds();
     // The best line compares with the best the store held, which the record may be behind.
     const std::int32_t bestBefore = bookRun(*s);
+    if (earnedScore != nullptr) earnedScore->text = signedCount(catalog::GameStats::getTotalScore() - pointsBefore);
+    if (earnedDiamonds != nullptr) {
+        earnedDiamonds->text = signedCount(catalog::GameStats::getTotalDiamonds() - diamondsBefore);
+    }
+    if (const gameplay::RectangleControl* field = offer != nullptr ? offer->rectangleScript : nullptr) {
+        if (runFigures != nullptr) {
+            runFigures->text = "Hits " + std::to_string(field->score) + "    Perfect " +
+                               std::to_string(field->perfectHitsInRun()) + "    Best streak " +
+                               std::to_string(field->longestPerfectStreak());
+        }
+        if (runEnd != nullptr) runEnd->text = runEndText(field->runEnd(), field->lapsCompleted());
+    }
     bestScore->text = bestBefore < s->currentScore ? "New Best: " + std::to_string(s->currentScore)
                                                    : "Best Score: " + std::to_string(bestBefore);
     if (lightObj != nullptr) lightObj->setActive(s->currentScore != 0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/rectangle_control.h"
 #include "platform/engine/component.h"
 
 namespace keyfall::ui {
@@ -18,6 +19,9 @@ namespace keyfall::end_of_run {
 
 class TestScript;
 
+// How a run ended, as the result screen says it: the loss, after the laps of the song played through.
+std::string runEndText(gameplay::RunEnd end, int lapsCompleted);
+
 // The result screen after a run that is not continued: it books the run (points, best score, stars,
 // the diamond of a three-star run) and reveals the stars or crowns one by one.
 class GameOverController : public engine::Component {
@@ -31,6 +35,11 @@ public:
     engine::Object* stars = nullptr;
     engine::Object* crowns = nullptr;
     engine::Object* lightObj = nullptr;
+    // What this run earned and how it went; the field that played it is the offer's.
+    ui::Text* earnedScore = nullptr;
+    ui::Text* earnedDiamonds = nullptr;
+    ui::Text* runFigures = nullptr;
+    ui::Text* runEnd = nullptr;
     // The game's store page, shared by the share button: the store link prefix and the package id.
     std::string storeLink;
     // The offer that opened this panel replays the song; the screen that opened the field goes home.

@@ -32,19 +32,23 @@ std::string LaneKeys::label(int lane) {
     return keyName(catalog::GameStats::getLaneKeys()[static_cast<std::size_t>(std::clamp(lane, 0, 3))]);
 }
 
+std::array<std::array<std::int32_t, 2>, 4> LaneKeys::boundKeys() {
+    const catalog::GameStats::LaneKeyCodes bound = catalog::GameStats::getLaneKeys();
+    std::array<std::array<std::int32_t, 2>, 4> keys{};
+    for (std::size_t lane = 0; lane < keys.size(); ++lane) {
+        const bool numberTaken = std::find(bound.begin(), bound.end(), numberKeys[lane]) != bound.end();
+        keys[lane] = {bound[lane], numberTaken ? bound[lane] : numberKeys[lane]};
+    }
+    return keys;
+}
+
 void LaneKeys::start() {
     field_ = object().getComponent<RectangleControl>();
-    const catalog::GameStats::LaneKeyCodes bound = catalog::GameStats::getLaneKeys();
-    for (std::size_t lane = 0; lane < keys_.size(); ++lane) {
-        const bool numberTaken = std::find(bound.begin(), bound.end(), numberKeys[lane]) != bound.end();
-        keys_[lane] = {bound[lane], numberTaken ? bound[lane] : numberKeys[lane]};
-    }
+    keys_ = boundKeys();
 }
 
 void LaneKeys::update() {
     if (field_ == nullptr) return;
-    // P pauses a run as the app going to the background does: frozen until the next touch.
-    if (input().keyDown(engine::Key::P) && RectangleParent::isGameStart) field_->onApplicationPause(true);
     for (int lane = 0; lane < 4; ++lane) {
         const auto& keys = keys_[static_cast<std::size_t>(lane)];
         if (input().keyDown(static_cast<engine::Key>(keys[0])) ||

@@ -13,7 +13,7 @@ class RectangleControl;
 // The desktop's keyboard on the play field: the player's lane keys (D F J K unless bound otherwise; and
 // 1 2 3 4, where not bound to another lane) tap their lane at the height of the
 // lowest unhit tile, kept within the screen as a finger is, and before the run they press the start
-// tile; P pauses a run. Sits on the field's object ahead of its controller, so the taps reach the same frame's
+// tile. Sits on the field's object ahead of its controller, so the taps reach the same frame's
 // judgment.
 class LaneKeys : public engine::Component {
 public:
@@ -21,6 +21,9 @@ public:
     static std::string label(int lane);
     // The character of a key's code, upper case.
     static std::string keyName(std::int32_t key);
+    // Each lane's two keys as bound now: the player's key, and its number key unless that is bound
+    // to a lane (then the player's key twice).
+    static std::array<std::array<std::int32_t, 2>, 4> boundKeys();
 
     void start() override;
     void update() override;

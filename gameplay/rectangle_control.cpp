@@ -121,7 +121,7 @@ void RectangleControl::update() {
                 touchedDuringSlide_ = touchedDuringSlide_ || down;
                 return;
             }
-            if (!down && !touchedDuringSlide_) {
+            if (holdResume || (!down && !touchedDuringSlide_)) {
                 if (songPlayedSinceLastFrame) moveField();
                 return;
             }

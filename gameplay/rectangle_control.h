@@ -23,6 +23,9 @@ class TextMesh;
 
 namespace keyfall::gameplay {
 
+// How a run ended, as its result screen tells it.
+enum class RunEnd { MissedTile, WrongTap, GaveUp };
+
 class ContinueOffer;
 class FieldEffects;
 class MusicGameController;
@@ -117,6 +120,8 @@ public:
     bool isBtnStartPressed = false;
     int interval = 3;
     bool isPause = false;
+    // A player's pause holds the frozen field until its countdown has run: no touch resumes the song.
+    bool holdResume = false;
     bool canPauseMusic = true;
     float savedSpeed = -1;
     float deltaGameOverPosition = -1;
@@ -198,6 +203,11 @@ public:
     void reset();
     void resetEverything();
     void setGameOverState() { isGameOverAlready = true; }
+    // Ends a playing run as a loss without a continue offer; false when no run is playing.
+    bool giveUp();
+    RunEnd runEnd() const { return runEnd_; }
+    // Laps of the song played through in this run.
+    int lapsCompleted() const { return flagShouldIncreaseCrown; }
     void resetGameOverState() { isGameOverAlready = false; }
 
     // The rewarded video of a continue.
@@ -213,6 +223,7 @@ private:
     bool appPausedThisFrame_ = false;
     // Resuming touches whose second without wrong taps has not run out yet.
     int pendingPauseMusicEnables_ = 0;
+    RunEnd runEnd_ = RunEnd::MissedTile;
     int perfectHitsInRun_ = 0;
     int longestPerfectStreak_ = 0;
 

@@ -46,7 +46,17 @@ engine::Routine RectangleControl::delayGameOver() {
 
 void RectangleControl::captureMissedPosition(Rectangle*) { deltaGameOverPosition = transform().position().y; }
 
+bool RectangleControl::giveUp() {
+    if (!RectangleParent::isGameStart || RectangleParent::isGameOver || isGameOverAlready) return false;
+    runEnd_ = RunEnd::GaveUp;
+    // The offer is only for a run lost in play.
+    countFailed = 1;
+    gameover(false);
+    return true;
+}
+
 void RectangleControl::gameover(bool shoudPlaySound) {
+    if (runEnd_ != RunEnd::GaveUp) runEnd_ = shoudPlaySound ? RunEnd::WrongTap : RunEnd::MissedTile;
     RectangleParent::isGameOver = true;
     RectangleParent::isGameStart = false;
     catalog::GameStats::updateNumberStarReach(numberStarsReach);
@@ -170,6 +180,7 @@ void RectangleControl::resetEverything() {
     totalPerfect = 0;
     perfectHitsInRun_ = 0;
     longestPerfectStreak_ = 0;
+    runEnd_ = RunEnd::MissedTile;
     isGameOverAlready = false;
 }
 

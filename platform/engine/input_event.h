@@ -24,6 +24,7 @@ enum class Key : int {
     J = 'j',
     K = 'k',
     P = 'p',
+    F1 = 512,
     Left = 256,
     Right,
     Up,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/controls_sheet.h"
 #include "app/lane_key_binder.h"
 #include "catalog/game_stats.h"
 #include "gameplay/lane_keys.h"
@@ -90,6 +91,22 @@ TEST_F(PlayerSettings, ACapWaitsForItsKeyAndAKeyOfAnotherLaneIsRefusedWithItsLan
     press("resetKeys");
     EXPECT_EQ(caps(), "DFJK");
     EXPECT_EQ(GameStats::getLaneKeys(), GameStats::DEFAULT_LANE_KEYS);
+}
+
+TEST_F(PlayerSettings, TheControlsRowShowsTheSheetWithTheKeysBoundNowAndEscapeClosesItWithoutQuitting) {
+    press("laneKey1");
+    key('l');
+    press("controls");
+    auto* sheet = world.engine().scene().findComponent<app::ControlsSheet>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isOpen());
+    EXPECT_EQ(sheet->laneKeys->text, "D L J K, or 1 2 3 4");
+    key(static_cast<char>(Key::Escape));
+    EXPECT_FALSE(sheet->isOpen());
+    EXPECT_FALSE(world.engine().quitRequested()) << "the Escape that closes the sheet does not leave the menu";
+    world.frames(2);
+    key(static_cast<char>(Key::Escape));
+    EXPECT_TRUE(world.engine().quitRequested()) << "the menu's own Escape comes back";
 }
 
 TEST(PlayerSettingsRestart, VolumesAndLaneKeysComeBackAfterARestart) {

@@ -59,38 +59,6 @@ TEST(AppPause, TheFieldStaysFrozenAfterComingBackUntilTheScreenIsTouched) {
     EXPECT_FALSE(RectangleParent::isGameOver);
 }
 
-TEST(AppPause, ThePKeyPausesARunAsTheAppGoingAwayDoesAndOnlyOnceItRuns) {
-    PlayFieldWorld world(spacedSong());
-    world.open();
-    gameplay::RectangleControl& field = world.field();
-    const auto pressP = [&] {
-        world.runner().pressKey(engine::Key::P);
-        world.frames(1);
-        world.runner().releaseKey(engine::Key::P);
-        world.frames(1);
-    };
-    pressP();
-    EXPECT_FALSE(field.isPause) << "before the run there is nothing to pause";
-    world.pressStart();
-    world.seconds(0.8);
-    ASSERT_TRUE(songPlaying(world));
-
-    pressP();
-    const float frozenAt = field.transform().position().y;
-    EXPECT_TRUE(field.isPause);
-    EXPECT_FALSE(songPlaying(world));
-    world.seconds(2);
-    EXPECT_EQ(field.transform().position().y, frozenAt);
-    pressP();
-    EXPECT_FALSE(songPlaying(world)) << "P again does not resume: a touch does";
-
-    world.tap({0, 4.5f, 0});
-    world.frames(2);
-    EXPECT_TRUE(songPlaying(world));
-    EXPECT_LT(field.transform().position().y, frozenAt);
-    EXPECT_FALSE(RectangleParent::isGameOver);
-}
-
 // The song plays until the app pause comes, before the frame's updates, so that frame still moves the
 // field; the frame that resumes does not, as the song was paused since the last one.
 TEST(AppPause, TilesStayOnTheMusicThroughThreeAppPausesInALap) {

@@ -108,6 +108,9 @@ TEST_P(ResultBooking, BooksTheRunOnceAndRevealsItsLevel) {
     EXPECT_EQ(catalog::GameStats::getTotalDiamonds() - diamondsBefore, b.diamonds);
     EXPECT_EQ(screen->scoreStats->text, std::to_string(catalog::GameStats::getTotalScore()));
     EXPECT_EQ(screen->diamondStats->text, std::to_string(catalog::GameStats::getTotalDiamonds()));
+    // Beside the totals, what this run added to them.
+    EXPECT_EQ(screen->earnedScore->text, "+" + std::to_string(b.points));
+    EXPECT_EQ(screen->earnedDiamonds->text, "+" + std::to_string(b.diamonds));
     EXPECT_EQ(song->temporaryNumberStarsReach, 0);
 
     const catalog::SongInfoRef stored = store.getSongAt(song->songId);

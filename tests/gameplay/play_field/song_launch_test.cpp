@@ -396,7 +396,7 @@ engine::Animator& footerIcon(engine::Object& parent, const char* name) {
 }
 
 engine::Object& resultControl(PlayFieldWorld& world, const char* name) {
-    engine::Object* control = world.offer().obj->find(std::string("Panel/") + name);
+    engine::Object* control = world.offer().obj->find(std::string("Panel/Column/") + name);
     if (control == nullptr) throw std::logic_error(std::string("the result screen has no ") + name);
     return *control;
 }
