@@ -57,6 +57,7 @@ void buildSearchPanel(Object& panel, MenuScreen& screen) {
     list.rowHeight = songRowHeight;
     list.spacing = songRowSpacing;
     list.scrollSensitivity = songRowsPerWheelLine * (songRowHeight + songRowSpacing);
+    list.wheelGlide = songListWheelGlide;
     list.wheelArea =
         &stretched(results, "WheelArea", {0, 0}, {1, 1}, {-searchMargin, -searchMargin}, {searchMargin, 0});
     list.scrollbar = &scrollbarBeside(results);

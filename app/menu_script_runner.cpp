@@ -123,6 +123,9 @@ bool MenuScriptRunner::settled() {
     if (session_.runUnderWay()) return false;
     MenuScreen* screen = session_.screen();
     if (screen == nullptr) return true;
+    for (const ui::LoopVerticalList* list : {screen->songList, screen->searchList}) {
+        if (list != nullptr && list->isMoving()) return false;
+    }
     // A spinner turns while a preview or a video loads.
     for (ui::Spin* spin : screen->canvas->object().findAllInChildren<ui::Spin>(false)) {
         if (spin->object().activeInHierarchy()) return false;
