@@ -22,6 +22,7 @@ DeviceServices::DeviceServices(engine::Engine& engine, const services::Deploymen
     offered.provide(adSettings_);
     offered.provide<analytics::Analytics>(analytics_);
     services::AndroidUtils::attach(bridge_);
+    services::AndroidUtils::storeLinkPrefix = settings.storeLinkPrefix;
     noticeSoundOutputChanges(engine);
 }
 

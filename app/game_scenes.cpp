@@ -1,5 +1,8 @@
 #include "app/game_scenes.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/menu_look.h"
 #include "app/menu_root.h"
 #include "app/player_data.h"
@@ -10,6 +13,7 @@
 #include "menu/screen_controllers.h"
 #include "menu/screen_resolution_utils.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/event_system.h"
 #include "platform/engine/ui/image.h"
@@ -42,8 +46,39 @@ void buildSplash(engine::Scene& scene, bool fullScreen) {
     scene.add(std::move(splash));
 }
 
-// A screen that leads nowhere yet but back to the menu.
+// The menu tab a side screen was opened from, to come back to; none while the menu is shown.
+std::optional<std::int32_t> tabLeftFor;
+
+const char* tabNamed(std::int32_t state) {
+    switch (state) {
+        case catalog::GameStats::MUSIC_STATE: return "music";
+        case catalog::GameStats::SETTING_STATE: return "settings";
+        case catalog::GameStats::SEARCH_STATE: return "search";
+        default: return "home";
+    }
+}
+
+// Shows a tab on the menu's first frame, after the canvas has set up its footer.
+class ShowTabAtStart : public engine::Component {
+public:
+    explicit ShowTabAtStart(ui::Button& tab) : tab_(tab) {}
+    void start() override { tab_.onClick.invoke(); }
+
+private:
+    ui::Button& tab_;
+};
+
+// Leads back to the menu on the back key, as the screen's own button does.
+class BackToMenu : public engine::Component {
+public:
+    void update() override {
+        if (input().backPressed()) engine().scenes().loadAsync("MenuScene");
+    }
+};
+
+// A screen that leads nowhere yet but back to the menu, on the tab it was opened from.
 void buildSideScreen(engine::Scene& scene, const char* name, const char* title, const std::string& message) {
+    if (!tabLeftFor) tabLeftFor = catalog::GameStats::WHICH_STATE_MENU;
     scene.createObject("EventSystem").addComponent<ui::EventSystem>();
     auto screen = screenWithTitle(name, title);
     ui::Text& body = text(*screen, "Message", message, {.anchor = {0.5f, 0.5f}, .size = {860, 500}}, 50, look::barText);
@@ -51,6 +86,7 @@ void buildSideScreen(engine::Scene& scene, const char* name, const char* title, 
     engine::Engine& engine = scene.engine();
     button(*screen, "BackButton", "Back to the menu", {.anchor = {0.5f, 0.22f}, .size = {640, 150}}, look::accent,
            {[&engine] { engine.scenes().loadAsync("MenuScene"); }});
+    screen->addComponent<BackToMenu>();
     scene.add(std::move(screen));
 }
 
@@ -76,6 +112,9 @@ void addGameScenes(engine::Engine& engine, SceneContext context) {
                 .startCatalog(device, [&canvas](const std::vector<std::string>& added) { canvas.showChangelog(added); })
                 .songs;
         });
+        if (const std::optional<std::int32_t> back = std::exchange(tabLeftFor, std::nullopt)) {
+            screen.canvas->object().addComponent<ShowTabAtStart>(*screen.tabs.at(tabNamed(*back)));
+        }
         if (context.menuBuilt) context.menuBuilt(screen, launcher);
     });
     scenes.add("BattleScene", [](engine::Scene& scene) {

@@ -57,6 +57,7 @@ void buildSongList(Object& content, MenuScreen& screen) {
     list.rowHeight = songRowHeight;
     list.spacing = songRowSpacing;
     list.scrollSensitivity = songRowsPerWheelLine * (songRowHeight + songRowSpacing);
+    list.wheelGlide = songListWheelGlide;
     // The wheel works out to the content's edges too, over the margins round the rows.
     list.wheelArea = &stretched(home, "WheelArea", {0, 0}, {1, 1}, {-margin, -margin}, {margin, 0});
     screen.canvas->scrollRect = &list;

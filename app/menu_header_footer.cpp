@@ -74,12 +74,14 @@ void buildHeader(Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher
 void buildFooter(Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher) {
     Object& footer = edgeBar(canvas, "Footer", false, footerHeight);
     menu::CanvasController& c = *screen.canvas;
-    // The search tab marks the music icon pressed, as the menu has it; its own icon lights up too,
-    // so that the player sees where they are.
+    // The search tab marks the music icon pressed, as the menu has it; the footer lights the search
+    // icon in its place, so that the player sees the one tab they are on.
     auto lightSearch = [&c] {
         auto* icon = c.toggleSearch->getComponent<engine::Animator>();
         const bool shown = catalog::GameStats::isShowSearchh();
         if (shown != (icon->currentClip() == "Pressed")) icon->setTrigger(shown ? "Pressed" : "Normal");
+        auto* music = c.toggleMusic->getComponent<engine::Animator>();
+        if (shown && music->currentClip() == "Pressed") music->setTrigger("Normal");
     };
     auto show = [lightSearch](menu::CanvasController& canvas, void (menu::CanvasController::*operation)()) {
         return [&canvas, operation, lightSearch] {

@@ -63,8 +63,9 @@ void MenuKeys::update() {
     if (in.keyDown(Key::Up)) move(*list, highlighted_ >= 0 ? from - 1 : from + 1);
     if (in.keyDown(Key::PageDown)) turnPage(*list, page);
     if (in.keyDown(Key::PageUp)) turnPage(*list, -page);
-    if (in.keyDown(Key::Home)) move(*list, 0);
-    if (in.keyDown(Key::End)) move(*list, count - 1);
+    // In the search box, Home and End move its caret instead.
+    if (in.keyDown(Key::Home) && !box.isFocused()) move(*list, 0);
+    if (in.keyDown(Key::End) && !box.isFocused()) move(*list, count - 1);
     if (highlighted_ >= count) highlighted_ = count - 1;
     if (in.keyDown(Key::Return) && !box.isFocused() && highlighted_ >= 0) activate(*list);
     // Rows are painted while a highlight stands (they move under it as the list scrolls), and once more

@@ -57,6 +57,7 @@ void buildSearchPanel(Object& panel, MenuScreen& screen) {
     list.rowHeight = songRowHeight;
     list.spacing = songRowSpacing;
     list.scrollSensitivity = songRowsPerWheelLine * (songRowHeight + songRowSpacing);
+    list.wheelGlide = songListWheelGlide;
     list.wheelArea =
         &stretched(results, "WheelArea", {0, 0}, {1, 1}, {-searchMargin, -searchMargin}, {searchMargin, 0});
     list.scrollbar = &scrollbarBeside(results);
@@ -102,7 +103,14 @@ void buildSettingsPanel(Object& panel, MenuScreen& screen, menu::MenuWrapper& la
         pressable.onClick.addListener([&b] { b.playNotesClick(); });
         pressable.onClick.addListener(entry.action);
         screen.settingButtons[entry.name] = &pressable;
-        if (std::string_view(entry.name) == "sound") buttons.toggleSound = &row.icon;
+        if (std::string_view(entry.name) == "sound") {
+            buttons.toggleSound = &row.icon;
+            ui::Text& state =
+                text(row.card, "State", "", {.anchor = {1, 0.5f}, .position = {-110, 0}, .size = {160, 80}}, 46,
+                     look::accent, true);
+            state.horizontalAlign = engine::HorizontalAlign::Right;
+            buttons.soundStateText = &state;
+        }
     }
     buildPlayerSettings(panel, screen, launcher, top);
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/input_event.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/event_system.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/loop_vertical_list.h"
@@ -123,6 +124,9 @@ bool MenuScriptRunner::settled() {
     if (session_.runUnderWay()) return false;
     MenuScreen* screen = session_.screen();
     if (screen == nullptr) return true;
+    for (const ui::LoopVerticalList* list : {screen->songList, screen->searchList}) {
+        if (list != nullptr && list->isMoving()) return false;
+    }
     // A spinner turns while a preview or a video loads.
     for (ui::Spin* spin : screen->canvas->object().findAllInChildren<ui::Spin>(false)) {
         if (spin->object().activeInHierarchy()) return false;
@@ -167,6 +171,8 @@ void MenuScriptRunner::perform(const MenuStep& step) {
         case Kind::Type:
             requireTab(step, "search");
             menu(step).searchBox->setText(step.word);
+            // As a player who typed it: the box keeps the focus, its caret after the text.
+            if (ui::EventSystem* events = ui::EventSystem::current(engine_)) events->setFocus(menu(step).searchBox);
             break;
         case Kind::Scroll: {
             ui::LoopVerticalList& list = currentList(menu(step));
@@ -264,6 +270,14 @@ ordered_json MenuScriptRunner::rowsOnScreen() {
                             {"order", textOf(normal ? cell->normalOrder : cell->lockedOrder)},
                             {"title", textOf(normal ? cell->normalTitleText : cell->lockedTitleText)},
                             {"face", normal ? "normal" : "locked"}};
+        // The song's figures as the row shows them: "m:ss" and the lit notes, null for a song without.
+        const std::string length = textOf(cell->lengthText);
+        row["length"] = length.empty() ? ordered_json(nullptr) : ordered_json(length);
+        int notes = 0;
+        for (const ui::Image* note : cell->difficultyNotes) {
+            if (note != nullptr && note->enabled() && ui::shows(*note, cell->difficultyLit)) ++notes;
+        }
+        row["difficulty"] = notes > 0 ? ordered_json(notes) : ordered_json(nullptr);
         if (normal) {
             row["bestScore"] = textOf(cell->normalScore);
             std::string stars;

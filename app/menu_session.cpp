@@ -6,6 +6,7 @@
 #include "app/player_volumes.h"
 #include "app/timing_screen.h"
 #include "catalog/game_stats.h"
+#include "catalog/song_figures.h"
 #include "end_of_run/game_over_controller.h"
 #include "gameplay/encryption.h"
 #include "gameplay/game_random.h"
@@ -21,6 +22,8 @@ MenuSession::MenuSession(const Options& options, const services::DeploymentSetti
                          PlatformServices& platform)
     : engine_(engine) {
     data_ = std::make_unique<PlayerData>(platform.dataFolder(), settings, engine.log());
+    catalog::SongFigures::use(
+        catalog::SongFigures::read(platform.assetFolder() / catalog::SongFigures::FILE_NAME, engine.log()));
     applyPlayerVolumes(platform.mixer());
     if (!settings.archivePassPhrase.empty())
         gameplay::Encryption::configure(settings.archivePassPhrase, settings.archiveSalt());

@@ -28,6 +28,7 @@ public:
     assets::AssetArchives& archives() { return archives_; }
     net::WebClient& web() { return web_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    const std::filesystem::path& assetFolder() const { return assetFolder_; }
 
 private:
     std::filesystem::path assetFolder_;

@@ -36,18 +36,56 @@ ui::Button& roundButton(Object& parent, std::string name, const Layout& layout, 
     return pressable;
 }
 
+// The heights of a row's three lines, from its bottom: title, best score or price, figures.
+constexpr float titleLine = 0.76f;
+constexpr float secondLine = 0.45f;
+constexpr float figuresLine = 0.17f;
+// Where each face's buttons begin, from the row's right edge, with a margin before them.
+constexpr float normalButtonsWidth = 210;
+constexpr float lockedButtonsWidth = 375;
+constexpr float textStart = 140;
+
+// A title stretched from the number to the buttons, shrinking and then cut with "…" to fit.
+ui::Text& titleText(Object& face, float buttonsWidth) {
+    Object& panel =
+        stretched(face, "TitlePanel", {0, titleLine}, {1, titleLine}, {textStart, -40}, {-buttonsWidth, 40});
+    auto& title = stretched(panel, "TitleText", {0, 0}, {1, 1}, {0, 0}, {0, 0}).addComponent<ui::Text>();
+    title.fontSize = 50;
+    title.bold = true;
+    title.color = look::ink;
+    title.horizontalAlign = left;
+    return title;
+}
+
+// The song's length and its difficulty in notes, over both faces.
+void buildFigures(Object& row, menu::SongCell& cell) {
+    Object& figures =
+        element(row, "Figures", {.anchor = {0, figuresLine}, .position = {textStart + 210, 0}, .size = {420, 44}});
+    cell.lengthText = &leftText(figures, "Length", {.anchor = {0, 0.5f}, .position = {50, 0}, .size = {100, 44}}, 32,
+                                look::quiet, true);
+    for (int slot = 0; slot < catalog::SongFigures::MOST_NOTES; ++slot) {
+        ui::Image& note =
+            image(figures, "Note" + std::to_string(slot),
+                  {.anchor = {0, 0.5f}, .position = {130 + static_cast<float>(slot) * 36, 0}, .size = {30, 30}},
+                  look::note.shape, look::unlit);
+        cell.difficultyNotes[static_cast<std::size_t>(slot)] = &note;
+    }
+    cell.difficultyLit = look::note;
+    cell.difficultyUnlit = {look::note.shape, look::unlit};
+}
+
 void buildNormalFace(Object& row, menu::SongCell& cell) {
     Object& face = fill(row, "ItemListTemplate");
     cell.normalPanel = &face;
     cell.normalOrder =
         &text(face, "Number", "", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {110, 80}}, 44, look::quiet, true);
-    Object& titlePanel = element(face, "TitlePanel", {.anchor = {0, 0.66f}, .position = {460, 0}, .size = {640, 80}});
-    cell.normalTitleText = &leftText(titlePanel, "TitleText", {.size = {640, 80}}, 50, look::ink, true);
-    leftText(face, "BestCaption", {.anchor = {0, 0.3f}, .position = {190, 0}, .size = {100, 60}}, 32, look::quiet)
+    // The title ends where the play button's place begins, at any width of the row.
+    cell.normalTitleText = &titleText(face, normalButtonsWidth);
+    leftText(face, "BestCaption", {.anchor = {0, secondLine}, .position = {190, 0}, .size = {100, 60}}, 32, look::quiet)
         .text = "BEST";
     cell.normalScore =
-        &leftText(face, "Score", {.anchor = {0, 0.3f}, .position = {320, 0}, .size = {160, 60}}, 40, look::ink);
-    Object& stars = element(face, "Stars", {.anchor = {0, 0.3f}, .position = {540, 0}, .size = {200, 60}});
+        &leftText(face, "Score", {.anchor = {0, secondLine}, .position = {320, 0}, .size = {160, 60}}, 40, look::ink);
+    Object& stars = element(face, "Stars", {.anchor = {0, secondLine}, .position = {540, 0}, .size = {200, 60}});
     for (int slot = 0; slot < 3; ++slot) {
         ui::Image& star = image(stars, "Star" + std::to_string(slot),
                                 {.position = {static_cast<float>(slot - 1) * 62, 0}, .size = {52, 52}},
@@ -74,12 +112,11 @@ void buildLockedFace(Object& row, menu::SongCell& cell) {
     cell.lockedOrder =
         &text(face, "Number", "", {.anchor = {0, 0.5f}, .position = {70, 0}, .size = {110, 80}}, 44, look::quiet, true);
     // The title ends where the preview button begins.
-    Object& titlePanel = element(face, "TitlePanel", {.anchor = {0, 0.66f}, .position = {380, 0}, .size = {480, 80}});
-    cell.lockedTitleText = &leftText(titlePanel, "TitleText", {.size = {480, 80}}, 50, look::ink, true);
-    cell.lockedImg = &image(face, "Currency", {.anchor = {0, 0.3f}, .position = {215, 0}, .size = {48, 48}},
+    cell.lockedTitleText = &titleText(face, lockedButtonsWidth);
+    cell.lockedImg = &image(face, "Currency", {.anchor = {0, secondLine}, .position = {215, 0}, .size = {48, 48}},
                             look::note.shape, look::note.color);
-    cell.lockedPointUnlocked =
-        &leftText(face, "Price", {.anchor = {0, 0.3f}, .position = {360, 0}, .size = {240, 60}}, 40, look::ink, true);
+    cell.lockedPointUnlocked = &leftText(
+        face, "Price", {.anchor = {0, secondLine}, .position = {360, 0}, .size = {240, 60}}, 40, look::ink, true);
 
     ui::Button& preview =
         roundButton(face, "PreviewButton", {.anchor = {1, 0.5f}, .position = {-300, 0}, .size = {110, 110}},
@@ -125,6 +162,7 @@ std::unique_ptr<Object> buildRow(bool searching) {
     cell.play = look::play;
     buildNormalFace(*row, cell);
     buildLockedFace(*row, cell);
+    buildFigures(*row, cell);
     // The whole card is a target as well: it plays an unlocked song and previews a locked one, as the
     // button on its face would; the card darkens while pressed.
     auto& card = row->addComponent<ui::Button>();

@@ -1,11 +1,16 @@
 #include "menu/button_menu_controller.h"
 
+#include <exception>
+#include <string>
+
 #include "catalog/game_stats.h"
 #include "gameplay/song_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
 #include "services/android_utils.h"
+#include "services/device_bridge.h"
 
 namespace keyfall::menu {
 
@@ -15,6 +20,7 @@ void ButtonMenuController::start() { showSoundState(GameStats::isSoundOn()); }
 
 void ButtonMenuController::showSoundState(bool on) {
     if (toggleSound != nullptr) ui::show(*toggleSound, on ? soundOnTexture : soundOffTexture);
+    if (soundStateText != nullptr) soundStateText->text = on ? "On" : "Off";
 }
 
 void ButtonMenuController::toggleSoundBtn() {
@@ -22,9 +28,24 @@ void ButtonMenuController::toggleSoundBtn() {
     showSoundState(GameStats::isSoundOn());
 }
 
-void ButtonMenuController::feedback() { services::AndroidUtils::sendFeedback(); }
+void ButtonMenuController::openAndSay(void (*open)(), const char* opened, const char* what) {
+    std::string said = opened;
+    try {
+        open();
+    } catch (const std::exception& e) {
+        // On the desktop there may be no program for the address; the player hears why.
+        said = std::string("Could not open ") + what + ": " + e.what();
+    }
+    services::AndroidUtils::bridge().showToast(said);
+}
 
-void ButtonMenuController::rateUs() { services::AndroidUtils::rate(GameStats::packageName); }
+void ButtonMenuController::feedback() {
+    openAndSay([] { services::AndroidUtils::sendFeedback(); }, FEEDBACK_OPENED, "the feedback mail");
+}
+
+void ButtonMenuController::rateUs() {
+    openAndSay([] { services::AndroidUtils::rate(GameStats::packageName); }, RATING_OPENED, "the store page");
+}
 
 void ButtonMenuController::showBattleScene() { engine().scenes().loadAsync("BattleScene"); }
 

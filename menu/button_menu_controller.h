@@ -5,7 +5,8 @@
 
 namespace keyfall::ui {
 class Image;
-}
+class Text;
+}  // namespace keyfall::ui
 
 namespace keyfall::menu {
 
@@ -15,15 +16,24 @@ public:
     ui::Image* toggleSound = nullptr;
     ui::Sprite soundOnTexture;
     ui::Sprite soundOffTexture;
+    // Says "On" or "Off" beside the sound icon, when set: a grey icon alone does not say which it is.
+    ui::Text* soundStateText = nullptr;
 
     void start() override;
     void showSoundState(bool on);
     void toggleSoundBtn();
+    // Feedback and rating open an address through the device and say in a toast what became of it:
+    // opened, or why it could not be.
+    static constexpr const char* FEEDBACK_OPENED = "Opened in your mail program";
+    static constexpr const char* RATING_OPENED = "Opened in your browser";
     void feedback();
     void rateUs();
     void showBattleScene();
     void updateProfile();
     void playNotesClick();
+
+private:
+    static void openAndSay(void (*open)(), const char* opened, const char* what);
 };
 
 }  // namespace keyfall::menu

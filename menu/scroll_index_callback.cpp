@@ -51,6 +51,20 @@ void SongCell::ScrollCellIndex(int idx) {
     } else {
         instantiateLockedItem(idx, songInfo);
     }
+    showFigures(*songInfo);
+}
+
+void SongCell::showFigures(const SongInfo& song) {
+    const std::optional<catalog::SongFigure> figure = catalog::SongFigures::current().of(song.assetName);
+    setText(lengthText, figure ? catalog::SongFigures::lengthText(figure->seconds) : "");
+    const std::optional<int> notes =
+        figure ? catalog::SongFigures::difficultyNotes(figure->tilesPerSecond) : std::nullopt;
+    for (std::size_t slot = 0; slot < difficultyNotes.size(); ++slot) {
+        ui::Image* note = difficultyNotes[slot];
+        if (note == nullptr) continue;
+        note->setEnabled(notes.has_value());
+        if (notes) ui::show(*note, static_cast<int>(slot) < *notes ? difficultyLit : difficultyUnlit);
+    }
 }
 
 ui::Sprite SongCell::slotSprite(int slot, int level) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "catalog/song_figures.h"
 #include "catalog/song_info.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ui/scroll_cell.h"
@@ -54,6 +55,11 @@ public:
     ui::Text* normalScore = nullptr;
     ButtonController* btnController = nullptr;
     std::array<ui::Image*, 3> stars{};
+    // The song's length and its difficulty in notes, on both faces; empty for a song without figures.
+    ui::Text* lengthText = nullptr;
+    std::array<ui::Image*, catalog::SongFigures::MOST_NOTES> difficultyNotes{};
+    ui::Sprite difficultyLit;
+    ui::Sprite difficultyUnlit;
 
     // Kept by the code.
     catalog::SongInfoRef songInfo;
@@ -63,6 +69,8 @@ public:
     void ScrollCellIndex(int idx) override;
     void instantiateNormalItem(int index, const catalog::SongInfoRef& info);
     void instantiateLockedItem(int index, const catalog::SongInfoRef& info);
+    // Shows the song's figures from the table the catalog keeps beside its records.
+    void showFigures(const catalog::SongInfo& song);
     // Buys the bound song with the currency of its price, if the player has enough of it.
     void buy();
     // Finds the preview player before the row is bound, which may happen before its first frame.

@@ -27,7 +27,9 @@ void AndroidUtils::sendEmail(const std::string& toEmail, const std::string& emai
 }
 
 void AndroidUtils::rate(const std::string&) {
-    bridge().openUrl(STORE_LINK + escapeURL(catalog::GameStats::packageName));
+    // A desktop has no store app for "market:" links: a deployment names the store's web page instead.
+    const std::string& prefix = storeLinkPrefix.empty() ? std::string(STORE_LINK) : storeLinkPrefix;
+    bridge().openUrl(prefix + escapeURL(catalog::GameStats::packageName));
 }
 
 void AndroidUtils::share(const std::string& subject, const std::string& body) {

@@ -27,6 +27,9 @@ public:
     static void sendFeedback();
     // Opens "mailto:" + address + "?subject=" + subject + "&body=" + body, each part percent-escaped.
     static void sendEmail(const std::string& toEmail, const std::string& emailSubject, const std::string& emailBody);
+    // The deployment's store page address before the package identifier; the store app's link when empty.
+    static inline std::string storeLinkPrefix;
+
     // Opens the store page of the configured package; the argument is not read.
     static void rate(const std::string& pkgName);
     static void share(const std::string& subject, const std::string& body);

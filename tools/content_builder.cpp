@@ -7,10 +7,12 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
+#include "catalog/song_figures.h"
 #include "gameplay/encryption.h"
 #include "platform/storage/files.h"
 #include "songsheet/sheet_note_names.h"
@@ -88,7 +90,10 @@ struct Task {
     std::function<void(Worker&, const std::vector<std::size_t>& stale)> make;
 };
 
-enum class SongFile { Archive, Preview, Timeline, Clip };
+enum class SongFile { Archive, Preview, Timeline, Clip, Figures };
+
+// Each song's length and tiles a second, one small file a song, gathered into the catalog's table.
+constexpr std::string_view figuresFolder = "song_figures";
 
 class ContentBuild {
 public:
@@ -105,6 +110,7 @@ public:
         if (options_.only.empty()) addSoundTasks(tasks);
         addSongTasks(tasks);
         runAll(tasks);
+        gatherFigures();
         return summary_;
     }
 
@@ -152,6 +158,8 @@ private:
             add(SongFile::Clip, options_.assetFolder, "AudioClips/" + clipFile,
                 stampOf({"clip", renderer_, sheetText}));
         }
+        add(SongFile::Figures, options_.assetFolder, std::string(figuresFolder) + "/" + content.assetName + ".json",
+            stampOf({"figures", renderer_, sheetText}));
         task.make = [this, content, sheetText, kinds, clipFile, outputs = task.outputs](
                         Worker& worker, const std::vector<std::size_t>& stale) {
             RenderedSong song = renderSong(songsheet::parseSheet(sheetText, content.contentName), worker.piano());
@@ -171,6 +179,7 @@ private:
                                                           song.stepFrames, ClipTiming::sampleRate)));
                         break;
                     case SongFile::Clip: output.write(mp3); break;
+                    case SongFile::Figures: output.write(toBytes(figuresJson(song))); break;
                 }
             }
         };
@@ -201,6 +210,25 @@ private:
                          loudOneShot(worker.piano().render(noteEvents(sheet, ClipTiming{0}), soundTailSeconds)));
                  }});
         }
+    }
+
+    static std::string figuresJson(const RenderedSong& song) {
+        const double seconds = static_cast<double>(song.samples.size()) / ClipTiming::sampleRate;
+        const double tilesPerSecond = seconds > 0 ? static_cast<double>(song.stepFrames.size()) / seconds : 0;
+        return nlohmann::json{{"seconds", seconds}, {"tilesPerSecond", tilesPerSecond}}.dump();
+    }
+
+    // Every song's figures that the asset folder holds, as one table by asset name, written whole.
+    void gatherFigures() const {
+        const std::filesystem::path folder = options_.assetFolder / figuresFolder;
+        if (!std::filesystem::is_directory(folder)) return;
+        nlohmann::json table = nlohmann::json::object();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".json") continue;
+            table[entry.path().stem().string()] = nlohmann::json::parse(toString(storage::readWhole(entry.path())));
+        }
+        storage::writeWhole(options_.assetFolder / catalog::SongFigures::FILE_NAME,
+                            toBytes(nlohmann::json{{"songs", table}}.dump()));
     }
 
     // The plain archive goes to the private folder only, for the encryption to read.

@@ -59,6 +59,8 @@ struct DrawCommand {
     float minFontSize = 0;
     bool bold = false;
     bool wrap = false;
+    // For a line of text being edited: a caret before the byte at this offset.
+    std::optional<std::size_t> caret;
     HorizontalAlign horizontalAlign = HorizontalAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     std::optional<Rect> clip;  // pixels; nothing outside is drawn

@@ -43,6 +43,7 @@ void Input::apply(const InputEvent& event) {
     Finger* f = finger(event.finger);
     switch (event.type) {
         case Type::PointerDown:
+            hovering_ = false;
             if (f != nullptr && f->phase != TouchPhase::Ended && f->phase != TouchPhase::Canceled) {
                 f->position = event.position;
                 break;
@@ -60,6 +61,7 @@ void Input::apply(const InputEvent& event) {
             }
             break;
         case Type::PointerMove:
+            if (event.finger == 0 && primaryFinger_ < 0 && f == nullptr) hovering_ = true;
             if (f != nullptr && f->phase != TouchPhase::Ended && f->phase != TouchPhase::Canceled) {
                 f->position = event.position;
                 if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;

@@ -43,6 +43,9 @@ public:
     bool pointerHeld() const { return primaryFinger_ >= 0; }
     bool pointerUp() const { return pointerUp_; }
     Vec2 pointerPosition() const { return pointerPosition_; }
+    // The pointer moved with nothing pressed (only a mouse does) and has not been pressed since: what is
+    // under it may show that it is pointed at.
+    bool pointerHovers() const { return hovering_; }
 
     bool keyDown(Key key) const { return keysDown_.contains(key); }
     bool keyHeld(Key key) const { return keysHeld_.contains(key); }
@@ -70,6 +73,7 @@ private:
     std::vector<InputEvent> deferred_;
     int primaryFinger_ = -1;
     bool pointerDown_ = false;
+    bool hovering_ = false;
     bool pointerUp_ = false;
     Vec2 pointerPosition_;
     std::set<Key> keysDown_;

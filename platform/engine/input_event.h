@@ -33,6 +33,9 @@ enum class Key : int {
     PageDown,
     Home,
     End,
+    Delete,
+    // Either Ctrl key; read held, beside another key.
+    Control,
 };
 
 // One thing that happened between two frames, as a backend reports it. Pointer positions are

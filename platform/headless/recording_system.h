@@ -5,6 +5,7 @@
 
 #include "platform/system/clipboard.h"
 #include "platform/system/screen.h"
+#include "platform/system/system_error.h"
 #include "platform/system/url_opener.h"
 
 namespace keyfall::headless {
@@ -16,11 +17,16 @@ public:
     std::vector<std::string> texts;
 };
 
-// Keeps the addresses it is asked to open instead of opening them.
+// Keeps the addresses it is asked to open instead of opening them; with a refusal set, it refuses each
+// as a system without a program for it would.
 class RecordingUrlOpener : public system::UrlOpener {
 public:
-    void openUrl(const std::string& url) override { urls.push_back(url); }
+    void openUrl(const std::string& url) override {
+        if (!refusal.empty()) throw system::SystemError(refusal);
+        urls.push_back(url);
+    }
     std::vector<std::string> urls;
+    std::string refusal;
 };
 
 // A display of a given size that keeps the window sizes it is asked for.

@@ -68,17 +68,53 @@ void DrawListRenderer::draw(const engine::DrawList& list) {
 
 void DrawListRenderer::drawText(const engine::DrawCommand& command, int screenHeight) {
     int pixelSize = static_cast<int>(std::lround(command.fontSize));
-    if (command.text.empty() || pixelSize <= 0) return;
+    if ((command.text.empty() && !command.caret) || pixelSize <= 0) return;
     int boxWidth = static_cast<int>(std::lround(command.width()));
     TextBlock block{command.text, pixelSize, command.bold, command.wrap ? boxWidth : 0, command.horizontalAlign};
-    if (!command.wrap && command.minFontSize > 0) {
+    if (!command.wrap && command.minFontSize > 0 && !command.text.empty()) {
         const FittedText& fitted = texts_.fit(
             {command.text, pixelSize, static_cast<int>(std::lround(command.minFontSize)), command.bold, boxWidth});
         block.text = fitted.text;
         block.pixelSize = fitted.pixelSize;
     }
-    const TextTextures::Entry& entry = texts_.get(block);
-    drawMesh(textQuad(command, entry.size), command.color, entry.texture.get(), screenHeight);
+    float shownWidth = 0;
+    if (!block.text.empty()) {
+        const TextTextures::Entry& entry = texts_.get(block);
+        drawMesh(textQuad(command, entry.size), command.color, entry.texture.get(), screenHeight);
+        shownWidth = entry.size.x;
+    }
+    if (command.caret && !command.wrap) drawCaret(command, block.text, block.pixelSize, shownWidth, screenHeight);
+}
+
+void DrawListRenderer::drawCaret(const engine::DrawCommand& command, const std::string& shown, int pixelSize,
+                                 float shownWidth, int screenHeight) {
+    // A line cut short with "…" keeps its caret at the cut when the caret lies beyond it.
+    std::size_t at = std::min(*command.caret, shown.size());
+    if (shown != command.text && shown.size() >= 3) at = std::min(at, shown.size() - 3);
+    while (at > 0 && (static_cast<unsigned char>(shown[at]) & 0xC0) == 0x80) --at;
+    const float before =
+        at > 0 ? static_cast<float>(texts_.lineWidth(shown.substr(0, at), pixelSize, command.bold)) : 0;
+    float left = command.corners[0].x;
+    float bottom = command.corners[0].y;
+    for (const engine::Vec2& corner : command.corners) {
+        left = std::min(left, corner.x);
+        bottom = std::min(bottom, corner.y);
+    }
+    float start = 0;
+    switch (command.horizontalAlign) {
+        case engine::HorizontalAlign::Left: start = 0; break;
+        case engine::HorizontalAlign::Center: start = (command.width() - shownWidth) * 0.5f; break;
+        case engine::HorizontalAlign::Right: start = command.width() - shownWidth; break;
+    }
+    const float width = std::max(2.0f, std::round(static_cast<float>(pixelSize) / 16));
+    const float height = static_cast<float>(pixelSize) * 1.1f;
+    const float middle = bottom + command.height() * 0.5f;
+    const SDL_FRect caret{std::round(left + start + before), static_cast<float>(screenHeight) - (middle + height / 2),
+                          width, height};
+    const SDL_Color tint = toSdl(command.color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    if (SDL_RenderFillRectF(renderer_, &caret) != 0) throw sdlError("cannot draw");
 }
 
 void DrawListRenderer::drawMesh(const Mesh& mesh, engine::Color color, SDL_Texture* texture, int screenHeight) {

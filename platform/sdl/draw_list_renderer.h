@@ -22,6 +22,9 @@ public:
 
 private:
     void drawText(const engine::DrawCommand& command, int screenHeight);
+    // The caret of an edited line, after the part of `shown` before it; `shownWidth` is the line's width.
+    void drawCaret(const engine::DrawCommand& command, const std::string& shown, int pixelSize, float shownWidth,
+                   int screenHeight);
     void drawMesh(const Mesh& mesh, engine::Color color, SDL_Texture* texture, int screenHeight);
 
     SDL_Renderer* renderer_;

@@ -46,6 +46,9 @@ Key toKey(SDL_Keycode key) {
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
         case SDLK_F1: return Key::F1;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Control;
         default:
             // SDL's codes of letters and digits are their lower-case characters, as ours are.
             if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return static_cast<Key>(key);

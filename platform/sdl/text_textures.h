@@ -25,6 +25,10 @@ public:
     const Entry& get(const TextBlock& block);
     // The size and text at which a line fits its width, worked out the first time it is asked for.
     const FittedText& fit(const FitRequest& request);
+    // The width in pixels of one line of text.
+    int lineWidth(const std::string& line, int pixelSize, bool bold) {
+        return rasterizer_.lineWidth(line, pixelSize, bold);
+    }
 
 private:
     SDL_Renderer* renderer_;

@@ -160,6 +160,22 @@ INSTANTIATE_TEST_SUITE_P(Spots, MenuWheelScript,
                                            WheelRun{"PastTheEnd", "wheel 200\n", 244}),
                          [](const ::testing::TestParamInfo<WheelRun>& info) { return std::string(info.param.name); });
 
+// A row's figures, as the report gives what it shows: a built-in song always has them.
+TEST_F(DataCommands, TheMenuReportGivesARowsLengthAndDifficulty) {
+    storage::writeWhole(dir / "steps.txt", toBytes("tab search\ntype first snow\n"));
+    ProgramRun menu = run("menu --headless --report - --script '" + (dir / "steps.txt").string() + "'");
+    ASSERT_EQ(menu.exitCode, 0) << menu.output;
+    const nlohmann::json report = nlohmann::json::parse(menu.output);
+    ASSERT_FALSE(report["rows"].empty()) << report.dump();
+    const nlohmann::json& row = report["rows"][0];
+    EXPECT_EQ(row["title"], "First Snow");
+    ASSERT_TRUE(row["length"].is_string()) << row.dump();
+    EXPECT_THAT(row["length"].get<std::string>(), ::testing::MatchesRegex("[0-9]+:[0-5][0-9]"));
+    ASSERT_TRUE(row["difficulty"].is_number_integer()) << row.dump();
+    EXPECT_GE(row["difficulty"].get<int>(), 1);
+    EXPECT_LE(row["difficulty"].get<int>(), 5);
+}
+
 TEST_F(DataCommands, StatsShowAFreshPlayersTotals) {
     ProgramRun stats = run("stats");
     ASSERT_EQ(stats.exitCode, 0);

@@ -87,5 +87,26 @@ TEST_F(MenuKeyboard, TypingOnTheSearchTabGoesToTheSearchBox) {
     EXPECT_EQ(world.screen().searchBox->text(), "señ");
 }
 
+TEST_F(MenuKeyboard, TheSearchBoxTakesItsEditingKeysAndTheListKeepsItsHighlight) {
+    world.tab("search");
+    world.engine().queueInput(InputEvent::typed("first snow"));
+    world.frames(2);
+    ui::InputField& box = *world.screen().searchBox;
+    for (int i = 0; i < 5; ++i) key(Key::Left);
+    EXPECT_EQ(box.caret(), 5u);
+    world.engine().queueInput(InputEvent::keyDown(Key::Control));
+    key(Key::Backspace);
+    world.engine().queueInput(InputEvent::keyUp(Key::Control));
+    world.frames(1);
+    EXPECT_EQ(box.text(), " snow");
+    key(Key::End);
+    EXPECT_EQ(box.caret(), 5u);
+    key(Key::Home);
+    EXPECT_EQ(box.caret(), 0u);
+    EXPECT_EQ(highlighted(), -1) << "Home and End in the box move no row's highlight";
+    world.frames(30);
+    EXPECT_EQ(world.screen().searchBox->text(), " snow");
+}
+
 }  // namespace
 }  // namespace keyfall::testing

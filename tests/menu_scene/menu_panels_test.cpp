@@ -16,6 +16,7 @@
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/loop_vertical_list.h"
 #include "platform/engine/ui/text.h"
+#include "services/toast_overlay.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {
@@ -85,22 +86,82 @@ TEST_F(MenuPanels, TheSoundSwitchTwiceLeavesSwitchAndPictureAsTheyWere) {
     EXPECT_TRUE(ui::shows(*settings.toggleSound, shown));
 }
 
-TEST_F(MenuPanels, BattleAndProfileSayWhatTheyHaveAndLeadBackToTheMenu) {
+TEST_F(MenuPanels, TheSoundRowSaysOnOrOffInWords) {
+    world.tab("settings");
+    const ui::Text& state = *world.screen().settings->soundStateText;
+    const bool before = GameStats::isSoundOn();
+    EXPECT_EQ(state.text, before ? "On" : "Off");
+    world.click(world.screen().settingButtons.at("sound")->object());
+    EXPECT_EQ(state.text, before ? "Off" : "On");
+}
+
+TEST_F(MenuPanels, BattleAndProfileSayWhatTheyHaveAndLeadBackToTheSettingsTab) {
     for (const char* which : {"battle", "profile"}) {
-        SCOPED_TRACE(which);
-        world.tab("settings");
-        world.click(world.screen().settingButtons.at(which)->object());
-        world.frames(3);
-        const std::string scene = std::string(which) == "battle" ? "BattleScene" : "ProfileScene";
-        ASSERT_EQ(world.engine().scenes().activeScene(), scene);
-        engine::Object* message = world.engine().scene().find(scene + "/Message");
-        ASSERT_NE(message, nullptr);
-        EXPECT_FALSE(message->getComponent<ui::Text>()->text.empty());
-        world.click(*world.engine().scene().find(scene + "/BackButton"));
-        world.runUntil([this] { return world.engine().scenes().activeScene() == "MenuScene"; }, 2);
-        world.frames(20);
-        EXPECT_EQ(world.screen().canvas->songs->size(), 250u);
+        for (const bool byEscape : {false, true}) {
+            SCOPED_TRACE(std::string(which) + (byEscape ? " left by Escape" : " left by its button"));
+            world.tab("settings");
+            world.click(world.screen().settingButtons.at(which)->object());
+            world.frames(3);
+            const std::string scene = std::string(which) == "battle" ? "BattleScene" : "ProfileScene";
+            ASSERT_EQ(world.engine().scenes().activeScene(), scene);
+            engine::Object* message = world.engine().scene().find(scene + "/Message");
+            ASSERT_NE(message, nullptr);
+            EXPECT_FALSE(message->getComponent<ui::Text>()->text.empty());
+            if (byEscape) {
+                world.engine().queueInput(engine::InputEvent::keyDown(engine::Key::Escape));
+                world.frames(1);
+                world.engine().queueInput(engine::InputEvent::keyUp(engine::Key::Escape));
+            } else {
+                world.click(*world.engine().scene().find(scene + "/BackButton"));
+            }
+            world.runUntil([this] { return world.engine().scenes().activeScene() == "MenuScene"; }, 2);
+            world.frames(20);
+            EXPECT_EQ(world.screen().canvas->songs->size(), 250u);
+            EXPECT_TRUE(world.screen().canvas->panelSetting->activeInHierarchy()) << "back on the tab it left";
+            EXPECT_TRUE(GameStats::isShowSettings());
+            world.tab("home");
+        }
     }
+}
+
+// Rating and feedback open the deployment's addresses, escaped, and a toast says what became of them.
+class MenuAddresses : public ::testing::Test {
+protected:
+    static MenuSetup deployment() {
+        MenuSetup setup;
+        setup.settings = {{"packageName", "org.example.keyfall"},
+                          {"storeLinkPrefix", "https://store.example/app?id="},
+                          {"feedbackEmail", "team+keyfall@example.org"}};
+        return setup;
+    }
+    MenuAddresses() : world(deployment()) {}
+    void SetUp() override {
+        world.open();
+        world.tab("settings");
+    }
+    std::string toast() {
+        const auto* shown = world.engine().scene().findComponent<services::ToastOverlay>();
+        return shown != nullptr && shown->object().activeInHierarchy() ? shown->text() : "";
+    }
+    MenuWorld world;
+};
+
+TEST_F(MenuAddresses, RateAndFeedbackOpenTheConfiguredAddressesAndSaySo) {
+    world.click(world.screen().settingButtons.at("rate")->object());
+    EXPECT_EQ(toast(), "Opened in your browser");
+    world.click(world.screen().settingButtons.at("feedback")->object());
+    EXPECT_EQ(toast(), "Opened in your mail program");
+    EXPECT_EQ(world.urls().urls, (std::vector<std::string>{"https://store.example/app?id=org.example.keyfall",
+                                                           "mailto:team+keyfall@example.org?subject=&body="}));
+}
+
+TEST_F(MenuAddresses, AnAddressTheSystemCannotOpenIsSaidWithTheReason) {
+    world.urls().refusal = "no program opens mailto: addresses";
+    world.click(world.screen().settingButtons.at("feedback")->object());
+    EXPECT_EQ(toast(), "Could not open the feedback mail: no program opens mailto: addresses");
+    world.click(world.screen().settingButtons.at("rate")->object());
+    EXPECT_EQ(toast(), "Could not open the store page: no program opens mailto: addresses");
+    EXPECT_EQ(world.engine().scenes().activeScene(), "MenuScene") << "the menu goes on";
 }
 
 TEST_F(MenuPanels, TheChangelogNamesTheSongsAnUpgradeAdded) {

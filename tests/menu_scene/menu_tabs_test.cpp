@@ -35,6 +35,24 @@ TEST_F(MenuTabs, TheMenuOpensOnHomeWithEverySongAndTheStickyBar) {
     EXPECT_FLOAT_EQ(canvas().toggleHome->transform().localScale.x, 1.3f);
 }
 
+TEST_F(MenuTabs, TheFooterLightsTheShownTabAlone) {
+    // A tab is lit when its icon is drawn at full strength, once the switch has played out.
+    auto lit = [this] {
+        std::string names;
+        for (const auto& [name, tab] : world.screen().tabs) {
+            const auto* icon = tab->object().find("Icon")->getComponent<ui::Image>();
+            if (icon->color.a > 0.9f) names += (names.empty() ? "" : " ") + name;
+        }
+        return names;
+    };
+    EXPECT_EQ(lit(), "home");
+    for (const char* tab : {"search", "music", "settings", "search", "home"}) {
+        world.tab(tab);
+        world.seconds(0.5);
+        EXPECT_EQ(lit(), tab);
+    }
+}
+
 TEST_F(MenuTabs, TheTabAlreadyShownDoesNothing) {
     world.tab("music");
     auto shownList = canvas().songs;

@@ -1,5 +1,6 @@
 // The wheel over the song list: anywhere in the list's area (rows, the gaps between them, the padding
-// round them) it moves about three rows a notch, and the page keys move the view a screenful.
+// round them) it moves about three rows a notch, gliding there rather than jumping, and the page keys
+// move the view a screenful.
 
 #include <gtest/gtest.h>
 
@@ -46,10 +47,12 @@ protected:
         }
         return {};
     }
-    void wheel(Vec2 where, float lines) {
+    // One notch in a frame; `settle` then waits for the glide to end.
+    void wheel(Vec2 where, float lines, bool settle = true) {
         world.engine().queueInput(InputEvent::pointerMove(0, where));
         world.engine().queueInput(InputEvent::scrolled(lines, where));
         world.frames(1);
+        if (settle) world.runUntil([this] { return !list().isMoving(); }, 2);
     }
     void key(Key which) {
         world.engine().queueInput(InputEvent::keyDown(which));
@@ -62,7 +65,10 @@ protected:
 
 TEST_P(MenuWheel, ANotchMovesAboutThreeRows) {
     const Vec2 where = at(GetParam().spot);
-    wheel(where, -1);
+    wheel(where, -1, false);
+    EXPECT_GT(list().scrollPosition(), 0);
+    EXPECT_LT(list().scrollPosition(), 2.5f * stride()) << "the list glides to its place instead of jumping";
+    world.runUntil([this] { return !list().isMoving(); }, 2);
     EXPECT_GE(list().scrollPosition(), 2.5f * stride());
     EXPECT_LE(list().scrollPosition(), 3.5f * stride());
     wheel(where, 1);
@@ -81,13 +87,10 @@ class MenuWheelReach : public MenuWheel {};
 TEST_F(MenuWheelReach, ThePointerHeldStillReachesTheLastSongInUnderAHundredNotches) {
     ASSERT_EQ(list().totalCount(), 250);
     const Vec2 where = at(Spot::RowMiddle);
-    int notches = 0;
-    while (list().scrollPosition() < list().maxScrollPosition() && notches < 1000) {
-        wheel(where, -1);
-        ++notches;
-    }
+    // A notch a frame, as a quick hand turns it: the notches add up while the list glides.
+    for (int notch = 0; notch < 99; ++notch) wheel(where, -1, false);
+    world.runUntil([this] { return !list().isMoving(); }, 2);
     EXPECT_FLOAT_EQ(list().scrollPosition(), list().maxScrollPosition());
-    EXPECT_LT(notches, 100);
 }
 
 TEST_F(MenuWheelReach, PageKeysMoveTheViewAScreenful) {

@@ -42,6 +42,7 @@ MenuWorld::MenuWorld(MenuSetup setup) : data_(setup.dataFolder.empty() ? dir_ / 
     std::filesystem::create_directories(data_);
     nlohmann::json file = {{"rewardedVideoFillRate", setup.rewardedVideoFillRate}};
     if (!setup.contentBaseUrl.empty()) file["contentBaseUrl"] = setup.contentBaseUrl;
+    for (const auto& [key, value] : setup.settings) file[key] = value;
     const std::filesystem::path settingsFile = dir_ / "settings.json";
     storage::writeWhole(settingsFile, toBytes(file.dump()));
     const services::DeploymentSettings settings = services::loadDeploymentSettings(settingsFile);

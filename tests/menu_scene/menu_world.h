@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/device_services.h"
 #include "app/menu_screen.h"
@@ -30,6 +32,8 @@ struct MenuSetup {
     // Where the player's data is kept; a fresh temporary folder when empty.
     std::filesystem::path dataFolder;
     app::Options options;
+    // More texts of the deployment settings file, by key.
+    std::vector<std::pair<std::string, std::string>> settings;
 };
 
 // An automatic player who hits `hits` tiles, then lets one pass and gives up at the offer.
@@ -49,7 +53,7 @@ public:
     app::MenuScreen& screen();
     menu::MenuWrapper& launcher();
     app::DeviceServices& devices() { return *devices_; }
-    const headless::RecordingUrlOpener& urls() const { return urls_; }
+    headless::RecordingUrlOpener& urls() { return urls_; }
     const std::filesystem::path& dataFolder() const { return data_; }
 
     void frames(int count) { runner_->frames(count); }

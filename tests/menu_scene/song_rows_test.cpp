@@ -6,12 +6,15 @@
 #include <algorithm>
 
 #include "catalog/database_helper.h"
+#include "catalog/song_figures.h"
+#include "menu/button_controller.h"
 #include "menu/canvas_controller.h"
 #include "menu/menu_wrapper.h"
 #include "menu/scroll_index_callback.h"
 #include "menu/song_trailer_controller.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/loop_vertical_list.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "tests/menu_scene/menu_world.h"
 
@@ -164,6 +167,87 @@ INSTANTIATE_TEST_SUITE_P(Faces, RowCardClicks,
                                            CardClick{"LockedTitle", true, "ItemLockedListTemplate/TitlePanel"},
                                            CardClick{"LockedPrice", true, "ItemLockedListTemplate/Price"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace keyfall::testing
+
+namespace keyfall::testing {
+namespace {
+
+// The notes a row lights, and how many it shows at all.
+std::pair<int, int> shownNotes(const menu::SongCell& row) {
+    int lit = 0;
+    int shown = 0;
+    for (const ui::Image* note : row.difficultyNotes) {
+        if (!note->enabled()) continue;
+        ++shown;
+        if (ui::shows(*note, row.difficultyLit)) ++lit;
+    }
+    return {lit, shown};
+}
+
+TEST_F(SongRows, ARowShowsItsSongsLengthAndDifficultyFromTheFiguresTable) {
+    const catalog::SongFigures& table = catalog::SongFigures::current();
+    int withFigures = -1;
+    for (int index = 0; index < 250 && withFigures < 0; ++index) {
+        if (table.of((*canvas().songs)[static_cast<std::size_t>(index)]->assetName)) withFigures = index;
+    }
+    ASSERT_GE(withFigures, 0) << "the built-in songs have figures in the asset folder's table";
+    const menu::SongCell& row = world.row(withFigures);
+    const catalog::SongFigure figure = *table.of(row.songInfo->assetName);
+    EXPECT_EQ(row.lengthText->text, catalog::SongFigures::lengthText(figure.seconds));
+    EXPECT_NE(row.lengthText->text.find(':'), std::string::npos);
+    EXPECT_EQ(shownNotes(row), std::make_pair(*catalog::SongFigures::difficultyNotes(figure.tilesPerSecond), 5));
+
+    // Without a table the same row shows neither, not a length of nothing.
+    const catalog::SongFigures kept = table;
+    catalog::SongFigures::use({});
+    canvas().refreshCell();
+    world.frames(1);
+    EXPECT_EQ(world.row(withFigures).lengthText->text, "");
+    EXPECT_EQ(shownNotes(world.row(withFigures)), std::make_pair(0, 0));
+    catalog::SongFigures::use(kept);
+}
+
+// Window sizes, the narrowest first: a title ends before its row's buttons at every one.
+class RowTitles : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override { world.open(); }
+    MenuWorld world;
+};
+
+TEST_P(RowTitles, ATitleNeverRunsUnderItsRowsButtons) {
+    world.engine().setScreenSize(GetParam().first, GetParam().second);
+    world.frames(2);
+    auto rightOf = [](const ui::Text& text) {
+        return ui::RectTransform::require(const_cast<engine::Object&>(text.object())).screenCorners()[2].x;
+    };
+    auto leftOf = [](const engine::Object& o) {
+        return ui::RectTransform::require(const_cast<engine::Object&>(o)).screenCorners()[0].x;
+    };
+    int locked = 0;
+    for (int index = 0; index < 250 && locked == 0; index += 20) {
+        const menu::SongCell& row = world.row(index);
+        if (row.normalPanel->activeInHierarchy()) {
+            EXPECT_LE(rightOf(*row.normalTitleText), leftOf(row.btnController->object())) << index;
+        } else {
+            ++locked;
+            EXPECT_LE(rightOf(*row.lockedTitleText), leftOf(row.trailerButtonCpn->object())) << index;
+        }
+        EXPECT_LE(
+            ui::RectTransform::require(const_cast<engine::Object&>(row.lengthText->object())).screenCorners()[2].x,
+            leftOf(row.normalPanel->activeInHierarchy() ? row.btnController->object()
+                                                        : row.trailerButtonCpn->object()));
+    }
+    EXPECT_GT(locked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RowTitles,
+                         ::testing::Values(std::make_pair(400, 960), std::make_pair(540, 960),
+                                           std::make_pair(608, 1080), std::make_pair(1080, 1920)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace keyfall::testing

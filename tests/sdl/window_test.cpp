@@ -74,7 +74,9 @@ TEST_F(WindowTest, OpensOnTheMenuWithItsHeaderSongsAndTabs) {
     EXPECT_GT(count(0, 0, 540, 90, navy), 540 * 90 * 3 / 4) << "the header bar";
     EXPECT_GT(count(0, 880, 540, 960, navy), 540 * 80 / 2) << "the footer of tabs";
     EXPECT_GT(count(0, 110, 540, 190, blue), 400 * 60) << "the now-playing bar";
-    EXPECT_GT(count(0, 210, 500, 860, white), 450 * 500) << "white song rows";
+    // The row under the pointer, which rests on the window's middle, is shaded as hovered.
+    EXPECT_GT(count(0, 210, 500, 420, white) + count(0, 540, 500, 860, white), 450 * 500 * 53 / 65)
+        << "white song rows";
     EXPECT_GT(count(0, 210, 200, 860, ink), 200) << "titles in the rows";
 }
 

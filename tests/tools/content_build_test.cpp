@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "catalog/song_figures.h"
 #include "gameplay/encryption.h"
 #include "platform/assets/asset_archive.h"
 #include "platform/audio/clip_decoder.h"
@@ -186,6 +187,7 @@ TEST_F(ContentBuildTest, MakesEveryArchiveAndPreviewOfTheSongsAtTheirPaths) {
 TEST_F(ContentBuildTest, ASecondBuildSkipsWhatIsUpToDateAndANewKeyRemakesOnlyTheArchives) {
     TempDir copy;
     std::filesystem::copy(out(), copy / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(*folder_ / "assets", copy / "assets", std::filesystem::copy_options::recursive);
     std::filesystem::copy(settings(), copy / "settings.json");
     const auto archive = copy / "content/asset_bundle/asset_sq_jingle_bell_encrypted";
     const auto preview = copy / "content/jingle_bell.mp3";
@@ -198,13 +200,13 @@ TEST_F(ContentBuildTest, ASecondBuildSkipsWhatIsUpToDateAndANewKeyRemakesOnlyThe
     };
     const auto again = build();
     ASSERT_EQ(again.exitCode, 0) << again.output;
-    EXPECT_NE(again.output.find("files made: 0, up to date: 3"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("files made: 0, up to date: 4"), std::string::npos) << again.output;
     EXPECT_EQ(std::filesystem::last_write_time(archive), archiveTime);
 
     std::filesystem::remove(copy / "settings.json");
     const auto rekeyed = build();
     ASSERT_EQ(rekeyed.exitCode, 0) << rekeyed.output;
-    EXPECT_NE(rekeyed.output.find("files made: 1, up to date: 2"), std::string::npos) << rekeyed.output;
+    EXPECT_NE(rekeyed.output.find("files made: 1, up to date: 3"), std::string::npos) << rekeyed.output;
     EXPECT_NE(std::filesystem::last_write_time(archive), archiveTime);
     EXPECT_EQ(std::filesystem::last_write_time(preview), previewTime);
 }

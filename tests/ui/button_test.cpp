@@ -1,5 +1,7 @@
 #include "platform/engine/ui/button.h"
 
+#include <vector>
+
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "tests/ui/ui_test.h"
@@ -35,6 +37,34 @@ TEST_F(ButtonTest, ItsGraphicDarkensWhileAPressOnItIsHeld) {
     release({270, 900});
     EXPECT_FALSE(button->isPressed());
     EXPECT_EQ(drawnColor(), (Color{1, 0.5f, 0, 1}));
+}
+
+TEST_F(ButtonTest, TheMouseOverItTintsItALittleAndATapDoesNot) {
+    const Color normal{1, 0.5f, 0, 1};
+    const Color hovered{0.92f, 0.46f, 0, 1};
+    const Color pressed{0.78f, 0.39f, 0, 1};
+    struct Step {
+        const char* what;
+        std::vector<InputEvent> events;
+        Color drawn;
+    };
+    const Step steps[] = {
+        {"a tap, no mouse moving", {InputEvent::pointerDown(0, {270, 480})}, pressed},
+        {"the tap lifts", {InputEvent::pointerUp(0, {270, 480})}, normal},
+        {"the mouse comes over it", {InputEvent::pointerMove(0, {260, 470})}, hovered},
+        {"and moves on it", {InputEvent::pointerMove(0, {280, 490})}, hovered},
+        {"pressed", {InputEvent::pointerDown(0, {280, 490})}, pressed},
+        {"released", {InputEvent::pointerUp(0, {280, 490})}, normal},
+        {"moved again", {InputEvent::pointerMove(0, {270, 480})}, hovered},
+        {"moved off", {InputEvent::pointerMove(0, {270, 900})}, normal},
+    };
+    for (const Step& s : steps) {
+        frame(s.events);
+        EXPECT_EQ(drawnColor(), s.drawn) << s.what;
+    }
+    button->interactable = false;
+    moveTo({270, 480});
+    EXPECT_EQ(drawnColor(), normal) << "a button that cannot be clicked does not light up";
 }
 
 TEST_F(ButtonTest, ANonInteractableButtonNeitherDarkensNorClicks) {

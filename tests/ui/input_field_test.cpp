@@ -1,5 +1,6 @@
 #include "platform/engine/ui/input_field.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,18 @@ protected:
     void focus() { tap({270, 480}); }
     void type(std::string text) { frame({InputEvent::typed(std::move(text))}); }
     void key(Key k) { frame({InputEvent::keyDown(k), InputEvent::keyUp(k)}); }
-    // The texts drawn this frame.
+    // The caret of the text drawn this frame, if it shows one.
+    std::optional<std::size_t> drawnCaret() const {
+        for (const auto& c : engine.draw().commands) {
+            if (c.shape == engine::Shape::Text && c.caret) return c.caret;
+        }
+        return std::nullopt;
+    }
+    // The texts drawn this frame, a caret alone left out.
     std::vector<std::string> drawnTexts() const {
         std::vector<std::string> texts;
         for (const auto& c : engine.draw().commands) {
-            if (c.shape == engine::Shape::Text) texts.push_back(c.text);
+            if (c.shape == engine::Shape::Text && !c.text.empty()) texts.push_back(c.text);
         }
         return texts;
     }
@@ -66,6 +74,54 @@ TEST_F(InputFieldTest, BackspaceRemovesWholeCharacters) {
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(heard, (std::vector<std::string>{"n", "né", "né🎵", "né", "n", ""}))
         << "nothing left to remove is no change";
+}
+
+TEST_F(InputFieldTest, KeysEditAtTheCaretAndCtrlBackspaceTakesAWord) {
+    focus();
+    type("first snow");
+    key(Key::Left);
+    key(Key::Left);
+    type("X");
+    EXPECT_EQ(field->text(), "first snXow");
+    key(Key::Home);
+    key(Key::Backspace);
+    EXPECT_EQ(field->text(), "first snXow") << "nothing before the caret";
+    key(Key::Delete);
+    EXPECT_EQ(field->text(), "irst snXow");
+    key(Key::End);
+    frame({InputEvent::keyDown(Key::Control)});
+    key(Key::Backspace);
+    frame({InputEvent::keyUp(Key::Control)});
+    EXPECT_EQ(field->text(), "irst ");
+    EXPECT_EQ(field->caret(), 5u);
+    EXPECT_EQ(heard.back(), "irst ");
+    key(Key::Backspace);
+    EXPECT_EQ(field->text(), "irst") << "without Ctrl, one character";
+}
+
+TEST_F(InputFieldTest, TheCaretBlinksTwiceASecondWhileFocusedAndNotOtherwise) {
+    EXPECT_EQ(drawnCaret(), std::nullopt);
+    focus();
+    EXPECT_EQ(drawnCaret(), std::optional<std::size_t>(0)) << "an empty box shows its caret";
+    type("n\xC3\xA9");
+    EXPECT_EQ(drawnCaret(), std::optional<std::size_t>(3)) << "after the whole of the last character";
+    // Hidden for the second half of each second, shown for the first; an edit shows it at once.
+    int changes = 0;
+    bool shown = field->caretShown();
+    for (int i = 0; i < 130; ++i) {
+        frame();
+        if (field->caretShown() != shown) ++changes;
+        shown = field->caretShown();
+        EXPECT_EQ(drawnCaret().has_value(), shown);
+    }
+    EXPECT_EQ(changes, 4);
+    for (int i = 0; i < 35 && field->caretShown(); ++i) frame();
+    ASSERT_FALSE(field->caretShown());
+    key(Key::Left);
+    EXPECT_TRUE(field->caretShown()) << "a caret that moves shows";
+    EXPECT_EQ(field->caret(), 1u);
+    key(Key::Return);
+    EXPECT_EQ(drawnCaret(), std::nullopt) << "no caret once the focus has gone";
 }
 
 TEST_F(InputFieldTest, TheCharacterLimitCountsCharacters) {

@@ -165,6 +165,36 @@ TEST_F(LoopVerticalListTest, TheWheelScrollsTheListUnderThePointer) {
     }
 }
 
+TEST_F(LoopVerticalListTest, WithAGlideTheWheelEasesToItsTargetAndABurstAddsUp) {
+    list->wheelGlide = 0.7f;
+    start(250);
+    wheel({270, 480}, -3);
+    std::vector<float> seen{list->scrollPosition()};
+    for (int i = 0; i < 60 && list->isMoving(); ++i) {
+        frame();
+        seen.push_back(list->scrollPosition());
+    }
+    EXPECT_GT(seen[0], 0) << "the content moves in the frame of the notch";
+    EXPECT_LT(seen[0], 300) << "but does not jump there";
+    // The last step, which snaps the final canvas unit, left out.
+    for (std::size_t i = 2; i + 1 < seen.size(); ++i) {
+        EXPECT_LE(seen[i] - seen[i - 1], seen[i - 1] - seen[i - 2] + 1e-3f) << "it slows as it nears, step " << i;
+    }
+    EXPECT_FALSE(list->isMoving());
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 300);
+
+    // Notches that come while it glides add to its target; a press holds it where it is.
+    for (int i = 0; i < 5; ++i) wheel({270, 480}, -1);
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 800);
+    wheel({270, 480}, -4);
+    press({270, 480});
+    const float held = list->scrollPosition();
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FLOAT_EQ(list->scrollPosition(), held);
+    EXPECT_FALSE(list->isMoving());
+}
+
 TEST_F(LoopVerticalListTest, TheWheelWorksOverTheGapsAndTheWheelAreaButNotThroughWhatIsDrawnOver) {
     // No backdrop on the viewport: between rows the pointer hits nothing of the list's.
     viewport.getComponent<Image>()->raycastTarget = false;

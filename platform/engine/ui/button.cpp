@@ -20,9 +20,27 @@ void Button::onPointerClick(const PointerEvent&) {
 
 Graphic* Button::target() const { return targetGraphic ? targetGraphic : object().getComponent<Graphic>(); }
 
+void Button::onPointerEnter() {
+    hovered_ = interactable;
+    showTint();
+}
+
+void Button::onPointerExit() {
+    hovered_ = false;
+    showTint();
+}
+
 void Button::showPressed(bool pressed) {
     pressed_ = pressed;
-    if (Graphic* graphic = target()) graphic->stateTint = pressed ? pressedTint : engine::colors::white;
+    // A press ends the hover: the pointer is a finger, or the mouse about to move again.
+    if (pressed) hovered_ = false;
+    showTint();
+}
+
+void Button::showTint() {
+    if (Graphic* graphic = target()) {
+        graphic->stateTint = pressed_ ? pressedTint : hovered_ ? hoverTint : engine::colors::white;
+    }
 }
 
 }  // namespace keyfall::ui

@@ -89,12 +89,30 @@ void EventSystem::process() {
     if (pressing_ && (in.pointerUp() || !in.pointerHeld())) release(position);
     if (in.pointerDown()) press(position);
     if (in.scrollLines() != 0) scroll(position, in.scrollLines());
+    hover(position, in.pointerHovers() && !pressing_);
+}
+
+void EventSystem::hover(Vec2 position, bool hovers) {
+    Component* target = nullptr;
+    if (hovers) {
+        // Looked up again only when the pointer moves, or when what it was over went away.
+        if (position == hoverPosition_ && hoverTarget_ != nullptr && hoverTarget_->isActiveAndEnabled()) return;
+        Graphic* hit = raycast(position);
+        target = handlerAbove<HoverHandler>(hit ? &hit->object() : nullptr);
+    }
+    hoverPosition_ = hovers ? position : Vec2{-1, -1};
+    if (target == hoverTarget_) return;
+    Component* left = hoverTarget_;
+    hoverTarget_ = target;
+    send<HoverHandler>(left, [](HoverHandler& h) { h.onPointerExit(); });
+    send<HoverHandler>(target, [](HoverHandler& h) { h.onPointerEnter(); });
 }
 
 void EventSystem::forget(const Object& object) {
     if (on(pressTarget_, object)) pressTarget_ = nullptr;
     if (on(clickTarget_, object)) clickTarget_ = nullptr;
     if (on(dragTarget_, object)) dragTarget_ = nullptr;
+    if (on(hoverTarget_, object)) hoverTarget_ = nullptr;
     if (on(dynamic_cast<Component*>(focused_), object)) focused_ = nullptr;
 }
 

@@ -17,7 +17,8 @@ class Graphic;
 // UI's frame step in the engine's BeforeUpdate phase), it sends presses, releases, clicks, drags and
 // wheel lines to handlers above the topmost raycast target under the pointer: the last one drawn, in
 // the highest canvas layer, among active graphics whose rect and masks hold the pointer. A press also
-// moves keyboard focus to the focus handler above the pressed element, or to none.
+// moves keyboard focus to the focus handler above the pressed element, or to none. A mouse pointer
+// that moves with nothing pressed enters the hover handler above what it points at, and leaves it.
 class EventSystem : public engine::Component {
 public:
     // Screen pixels a press must move before it becomes a drag.
@@ -48,6 +49,7 @@ private:
     void follow(engine::Vec2 position);
     void release(engine::Vec2 position);
     void scroll(engine::Vec2 position, float lines);
+    void hover(engine::Vec2 position, bool hovers);
     // An active scroll handler that claims the wheel where no handler stands above the hit.
     engine::Component* claimantOfWheel(engine::Vec2 position, const engine::Object* hit) const;
     PointerEvent event(engine::Vec2 position) const;
@@ -56,6 +58,8 @@ private:
     engine::Component* pressTarget_ = nullptr;
     engine::Component* clickTarget_ = nullptr;
     engine::Component* dragTarget_ = nullptr;
+    engine::Component* hoverTarget_ = nullptr;
+    engine::Vec2 hoverPosition_{-1, -1};
     FocusHandler* focused_ = nullptr;
     bool pressing_ = false;
     bool dragging_ = false;

@@ -1,6 +1,9 @@
 #include "platform/engine/ui/input_field.h"
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/event_system.h"
@@ -18,8 +21,12 @@ void InputField::setText(std::string text) {
         if (characterLimit > 0 && codePointCount(limited) >= static_cast<std::size_t>(characterLimit)) break;
         limited += character;
     }
-    if (limited == text_) return;
-    text_ = std::move(limited);
+    line_.caret = limited.size();
+    if (limited == line_.text) {
+        showCaret();
+        return;
+    }
+    line_.text = std::move(limited);
     changed();
 }
 
@@ -33,33 +40,66 @@ void InputField::start() {
 void InputField::update() {
     if (!focused_) return;
     const engine::Input& in = input();
+    const std::size_t caretBefore = line_.caret;
+    bool edited = false;
+    // The listeners hear each typed character, as they would with one key a frame.
     for (std::string_view character : codePoints(in.typedText())) {
-        if (append(character)) changed();
+        if (insert(line_, character, characterLimit)) changed();
     }
-    if (in.keyDown(Key::Backspace) && !text_.empty()) {
-        popCodePoint(text_);
+    const bool control = in.keyHeld(Key::Control);
+    const std::pair<Key, LineEdit> keys[] = {
+        {Key::Backspace, control ? LineEdit::DeleteWordBack : LineEdit::DeleteBack},
+        {Key::Delete, LineEdit::DeleteForward},
+        {Key::Left, LineEdit::Left},
+        {Key::Right, LineEdit::Right},
+        {Key::Home, LineEdit::Home},
+        {Key::End, LineEdit::End},
+    };
+    for (const auto& [key, edit] : keys) {
+        if (in.keyDown(key)) edited |= apply(line_, edit);
+    }
+    if (edited) {
         changed();
+    } else if (line_.caret != caretBefore) {
+        blinkSeconds_ = 0;
+        showCaret();
+    } else {
+        // The caret changes only twice a second, so a still box asks for no more frames than that.
+        const bool wasShown = caretShown();
+        blinkSeconds_ = std::fmod(blinkSeconds_ + time().deltaTime(), 2 * blinkHalfPeriod);
+        if (caretShown() != wasShown) showCaret();
     }
     if (in.keyDown(Key::Return) || in.keyDown(Key::Escape)) endFocus();
 }
 
-bool InputField::append(std::string_view character) {
-    // A one-line field takes no control characters.
-    bool control = character.size() == 1 && (static_cast<unsigned char>(character[0]) < 0x20 || character[0] == 0x7F);
-    if (control) return false;
-    if (characterLimit > 0 && codePointCount(text_) >= static_cast<std::size_t>(characterLimit)) return false;
-    text_ += character;
-    return true;
+void InputField::onFocus() {
+    focused_ = true;
+    blinkSeconds_ = 0;
+    showCaret();
+}
+
+void InputField::onBlur() {
+    focused_ = false;
+    showCaret();
 }
 
 void InputField::changed() {
+    blinkSeconds_ = 0;
     show();
-    onValueChanged.invoke(text_);
+    onValueChanged.invoke(line_.text);
 }
 
 void InputField::show() {
-    if (textComponent != nullptr) textComponent->text = text_;
-    if (placeholder != nullptr) placeholder->setEnabled(text_.empty());
+    if (textComponent != nullptr) textComponent->text = line_.text;
+    if (placeholder != nullptr) placeholder->setEnabled(line_.text.empty());
+    showCaret();
+}
+
+void InputField::showCaret() {
+    if (textComponent == nullptr) return;
+    std::optional<std::size_t> caret;
+    if (caretShown()) caret = line_.caret;
+    textComponent->caret = caret;
 }
 
 void InputField::endFocus() {
@@ -67,7 +107,7 @@ void InputField::endFocus() {
     if (events != nullptr && events->focused() == this) {
         events->setFocus(nullptr);
     } else {
-        focused_ = false;
+        onBlur();
     }
 }
 

@@ -5,14 +5,17 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ui/listeners.h"
 #include "platform/engine/ui/pointer_handlers.h"
+#include "platform/engine/ui/text_editing.h"
 
 namespace keyfall::ui {
 
 class Text;
 
 // A one-line text box. A press on it gives it keyboard focus; while focused it takes the frame's typed
-// text and Backspace, and Return or Escape ends the focus. Its text shows through a Text child; the
-// placeholder Text, if any, shows only while the text is empty. The listeners hear every change.
+// text at its caret, Backspace (with Ctrl, the word before the caret), Delete, Left, Right, Home and End,
+// and Return or Escape ends the focus. Its text shows through a Text child, with the caret blinking
+// twice a second while focused; the placeholder Text, if any, shows only while the text is empty.
+// The listeners hear every change of the text.
 class InputField : public engine::Component, public FocusHandler {
 public:
     // Required by the first frame: the Text that shows the text.
@@ -22,8 +25,12 @@ public:
     int characterLimit = 0;
     Listeners<const std::string&> onValueChanged;
 
-    const std::string& text() const { return text_; }
-    // Takes a new text, cut to the character limit.
+    const std::string& text() const { return line_.text; }
+    // The caret's byte offset in the text.
+    std::size_t caret() const { return line_.caret; }
+    // Whether the caret shows this frame.
+    bool caretShown() const { return focused_ && blinkSeconds_ < blinkHalfPeriod; }
+    // Takes a new text, cut to the character limit, with the caret at its end.
     void setText(std::string text);
     bool isFocused() const { return focused_; }
 
@@ -31,18 +38,20 @@ public:
     // A field without a text component is misuse.
     void start() override;
     void update() override;
-    void onFocus() override { focused_ = true; }
-    void onBlur() override { focused_ = false; }
+    void onFocus() override;
+    void onBlur() override;
 
 private:
-    // Adds one character if the limit allows; whether it did.
-    bool append(std::string_view character);
+    static constexpr float blinkHalfPeriod = 0.5f;  // seconds shown, then as long hidden
+
     void changed();
     void show();
+    void showCaret();
     void endFocus();
 
-    std::string text_;
+    EditedLine line_;
     bool focused_ = false;
+    float blinkSeconds_ = 0;
 };
 
 }  // namespace keyfall::ui

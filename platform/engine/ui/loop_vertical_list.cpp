@@ -34,6 +34,7 @@ void LoopVerticalList::clearCells() {
     totalCount_ = 0;
     position_ = 0;
     velocity_ = 0;
+    gliding_ = false;
     rebindPending_ = false;
     showOnScrollbar();
 }
@@ -42,7 +43,6 @@ void LoopVerticalList::scrollToIndex(int index) {
     if (index < 0 || index >= totalCount_) {
         throw std::out_of_range("item " + std::to_string(index) + " of a list of " + std::to_string(totalCount_));
     }
-    velocity_ = 0;
     setScrollPosition(static_cast<float>(index) * stride());
 }
 
@@ -52,6 +52,8 @@ int LoopVerticalList::firstVisibleIndex() const {
 }
 
 void LoopVerticalList::setScrollPosition(float position) {
+    velocity_ = 0;
+    gliding_ = false;
     position_ = std::clamp(position, 0.0f, maxScrollPosition());
     fill();
 }
@@ -79,22 +81,41 @@ void LoopVerticalList::update() {
         // The content stops dead at its ends.
         if (position_ != coasted) velocity_ = 0;
     }
+    if (gliding_ && !dragging_) glide(dt);
     fill();
     positionLastFrame_ = position_;
 }
 
-void LoopVerticalList::onPotentialDrag(const PointerEvent&) { velocity_ = 0; }
+void LoopVerticalList::glide(float dt) {
+    glideTarget_ = std::clamp(glideTarget_, 0.0f, maxScrollPosition());
+    const float left = glideTarget_ - position_;
+    // Under a canvas unit from the target the content stops there.
+    if (std::fabs(left) < 1 || wheelGlide <= 0 || wheelGlide >= 1) {
+        position_ = glideTarget_;
+        gliding_ = false;
+        return;
+    }
+    const float kept = std::pow(1 - wheelGlide, dt * 10);
+    position_ = glideTarget_ - left * kept;
+}
+
+void LoopVerticalList::onPotentialDrag(const PointerEvent&) {
+    velocity_ = 0;
+    gliding_ = false;
+}
 
 void LoopVerticalList::onBeginDrag(const PointerEvent&) {
     dragging_ = true;
     velocity_ = 0;
+    gliding_ = false;
     positionLastFrame_ = position_;
 }
 
 void LoopVerticalList::onDrag(const PointerEvent& event) {
     const RectTransform& viewport = *object().getComponent<RectTransform>();
     float moved = viewport.screenToLocal(event.position).y - viewport.screenToLocal(event.position - event.delta).y;
-    setScrollPosition(position_ + moved);
+    position_ = std::clamp(position_ + moved, 0.0f, maxScrollPosition());
+    fill();
 }
 
 void LoopVerticalList::onEndDrag(const PointerEvent&) {
@@ -103,8 +124,17 @@ void LoopVerticalList::onEndDrag(const PointerEvent&) {
 }
 
 void LoopVerticalList::onScroll(const PointerEvent& event) {
+    // Notches that come while the content still glides add to where it goes, so a quick turn of
+    // the wheel carries it further and it slows only near the end of the burst.
+    const float from = gliding_ ? glideTarget_ : position_;
+    const float target = std::clamp(from - event.scrollLines * scrollSensitivity, 0.0f, maxScrollPosition());
+    if (wheelGlide <= 0) {
+        setScrollPosition(target);
+        return;
+    }
     velocity_ = 0;
-    setScrollPosition(position_ - event.scrollLines * scrollSensitivity);
+    glideTarget_ = target;
+    gliding_ = true;
 }
 
 bool LoopVerticalList::takesWheelAt(engine::Vec2 screen, const engine::Object* hit) const {
@@ -228,7 +258,6 @@ void LoopVerticalList::followScrollbar() {
     if (scrollbar == nullptr || scrollbar->value() == shownScrollbarValue_) return;
     float value = scrollbar->value();
     float fromTop = scrollbar->direction == Scrollbar::Direction::TopToBottom ? value : 1 - value;
-    velocity_ = 0;
     setScrollPosition(fromTop * maxScrollPosition());
 }
 

@@ -26,6 +26,9 @@ public:
     float spacing = 0;
     // Canvas units one wheel line moves the content.
     float scrollSensitivity = 100;
+    // How the content follows the wheel: 0 jumps at once; otherwise it glides towards where the notches
+    // so far point, slowing as it nears, and closes this share of the way each tenth of a second.
+    float wheelGlide = 0;
     // A rect around the viewport (its padding, a scrollbar) that takes the wheel too; the viewport
     // always does, the gaps between rows included.
     engine::Object* wheelArea = nullptr;
@@ -50,6 +53,8 @@ public:
     // Moves the content, clamped to its ends.
     void setScrollPosition(float position);
     float maxScrollPosition() const;
+    // Whether the content moves by itself: coasting after a drag or gliding after the wheel.
+    bool isMoving() const { return gliding_ || (!dragging_ && velocity_ != 0); }
 
     void awake() override;
     void start() override;
@@ -79,6 +84,7 @@ private:
     static void bind(const Row& row);
     void showOnScrollbar();
     void followScrollbar();
+    void glide(float dt);
 
     std::vector<Row> rows_;
     std::vector<engine::Object*> pool_;
@@ -87,6 +93,8 @@ private:
     float positionLastFrame_ = 0;
     float velocity_ = 0;
     bool dragging_ = false;
+    bool gliding_ = false;
+    float glideTarget_ = 0;
     bool rebindPending_ = false;
     float shownScrollbarValue_ = -1;
 };

@@ -59,6 +59,14 @@ public:
     }
 };
 
+// The mouse pointer coming over the element and leaving it, while nothing is pressed.
+class HoverHandler {
+public:
+    virtual ~HoverHandler() = default;
+    virtual void onPointerEnter() = 0;
+    virtual void onPointerExit() = 0;
+};
+
 // Keyboard focus, which a press gives to the element under it and takes from the one before.
 class FocusHandler {
 public:

@@ -3,7 +3,7 @@
 namespace keyfall::ui {
 
 bool Text::describe(engine::DrawCommand& command, float pixelScale) const {
-    if (text.empty()) return false;
+    if (text.empty() && !caret) return false;
     command.shape = engine::Shape::Text;
     command.text = text;
     command.fontSize = fontSize * pixelScale;
@@ -12,6 +12,7 @@ bool Text::describe(engine::DrawCommand& command, float pixelScale) const {
     command.minFontSize = minFontSize.value_or(fontSize * engine::defaultMinFontShare) * pixelScale;
     command.horizontalAlign = horizontalAlign;
     command.verticalAlign = verticalAlign;
+    command.caret = caret;
     return true;
 }
 

@@ -21,6 +21,9 @@ public:
     // A text that does not wrap and is too wide for its rect shrinks down to this size (canvas
     // units; unset, to 60% of fontSize), and past it is cut short with "…".
     std::optional<float> minFontSize;
+    // A caret drawn before the byte at this offset (a character boundary), for a text being edited; it
+    // shows even while the text is empty.
+    std::optional<std::size_t> caret;
 
     Text() { color = engine::colors::black; }
 
