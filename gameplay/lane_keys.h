@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/component.h"
 
@@ -10,16 +11,16 @@ namespace keyfall::gameplay {
 
 class RectangleControl;
 
-// The desktop's keyboard on the play field: the player's lane keys (D F J K unless bound otherwise; and
-// 1 2 3 4, where not bound to another lane) tap their lane at the height of the
-// lowest unhit tile, kept within the screen as a finger is, and before the run they press the start
-// tile; P pauses a run. Sits on the field's object ahead of its controller, so the taps reach the same frame's
-// judgment.
+// The desktop's keyboard and gamepad on the play field: the player's lane keys (D F J K unless bound
+// otherwise; and 1 2 3 4, a gamepad's X A Y B and its d-pad's left, down, up and right, each where not
+// bound to another lane) tap their lane at the height of the lowest unhit tile, kept within the screen as
+// a finger is, and before the run they press the start tile; P or the gamepad's Start pauses a run. Sits on the field's
+// object ahead of its controller, so the taps reach the same frame's judgment.
 class LaneKeys : public engine::Component {
 public:
     // The character of a lane's key (0 to 3) as the player bound it, upper case, as the start screen shows it.
     static std::string label(int lane);
-    // The character of a key's code, upper case.
+    // The character of a key's code, upper case; a gamepad's button in brackets, as "(A)".
     static std::string keyName(std::int32_t key);
 
     void start() override;
@@ -28,7 +29,7 @@ public:
 private:
     void tapLane(int lane);
     RectangleControl* field_ = nullptr;
-    std::array<std::array<std::int32_t, 2>, 4> keys_{};  // read from the player's binding at start
+    std::array<std::vector<std::int32_t>, 4> keys_{};  // read from the player's binding at start
 };
 
 }  // namespace keyfall::gameplay

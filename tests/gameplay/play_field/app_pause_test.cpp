@@ -59,14 +59,17 @@ TEST(AppPause, TheFieldStaysFrozenAfterComingBackUntilTheScreenIsTouched) {
     EXPECT_FALSE(RectangleParent::isGameOver);
 }
 
-TEST(AppPause, ThePKeyPausesARunAsTheAppGoingAwayDoesAndOnlyOnceItRuns) {
+// P on the keyboard, and a gamepad's Start.
+class PauseKey : public ::testing::TestWithParam<engine::Key> {};
+
+TEST_P(PauseKey, PausesARunAsTheAppGoingAwayDoesAndOnlyOnceItRuns) {
     PlayFieldWorld world(spacedSong());
     world.open();
     gameplay::RectangleControl& field = world.field();
     const auto pressP = [&] {
-        world.runner().pressKey(engine::Key::P);
+        world.runner().pressKey(GetParam());
         world.frames(1);
-        world.runner().releaseKey(engine::Key::P);
+        world.runner().releaseKey(GetParam());
         world.frames(1);
     };
     pressP();
@@ -82,7 +85,7 @@ TEST(AppPause, ThePKeyPausesARunAsTheAppGoingAwayDoesAndOnlyOnceItRuns) {
     world.seconds(2);
     EXPECT_EQ(field.transform().position().y, frozenAt);
     pressP();
-    EXPECT_FALSE(songPlaying(world)) << "P again does not resume: a touch does";
+    EXPECT_FALSE(songPlaying(world)) << "the key again does not resume: a touch does";
 
     world.tap({0, 4.5f, 0});
     world.frames(2);
@@ -90,6 +93,11 @@ TEST(AppPause, ThePKeyPausesARunAsTheAppGoingAwayDoesAndOnlyOnceItRuns) {
     EXPECT_LT(field.transform().position().y, frozenAt);
     EXPECT_FALSE(RectangleParent::isGameOver);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, PauseKey, ::testing::Values(engine::Key::P, engine::Key::PadStart),
+                         [](const ::testing::TestParamInfo<engine::Key>& info) {
+                             return info.param == engine::Key::P ? "P" : "GamepadStart";
+                         });
 
 // The song plays until the app pause comes, before the frame's updates, so that frame still moves the
 // field; the frame that resumes does not, as the song was paused since the last one.
