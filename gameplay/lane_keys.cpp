@@ -37,10 +37,10 @@ std::string padKeyName(Key key) {
         case Key::PadB: return "(B)";
         case Key::PadX: return "(X)";
         case Key::PadY: return "(Y)";
-        case Key::PadUp: return "(\u2191)";
-        case Key::PadDown: return "(\u2193)";
-        case Key::PadLeft: return "(\u2190)";
-        case Key::PadRight: return "(\u2192)";
+        case Key::PadUp: return "\u2191";
+        case Key::PadDown: return "\u2193";
+        case Key::PadLeft: return "\u2190";
+        case Key::PadRight: return "\u2192";
         default: return "";
     }
 }

@@ -20,7 +20,7 @@ class LaneKeys : public engine::Component {
 public:
     // The character of a lane's key (0 to 3) as the player bound it, upper case, as the start screen shows it.
     static std::string label(int lane);
-    // The character of a key's code, upper case; a gamepad's button in brackets, as "(A)".
+    // The character of a key's code, upper case; a gamepad's face button in brackets, as "(A)", its d-pad as an arrow.
     static std::string keyName(std::int32_t key);
 
     void start() override;

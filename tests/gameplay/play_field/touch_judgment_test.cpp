@@ -462,12 +462,15 @@ TEST(LaneKeys, AGamepadsFaceButtonsAndDpadTapTheLanesFromLeftToRight) {
 TEST(LaneKeys, AButtonBoundToALaneTapsThatLaneAlone) {
     PlayFieldWorld world({evenNotes(20, 1.2, 0.5)});
     ASSERT_TRUE(catalog::GameStats::bindLaneKey(3, static_cast<std::int32_t>(engine::Key::PadA)));
+    ASSERT_TRUE(catalog::GameStats::bindLaneKey(0, static_cast<std::int32_t>(engine::Key::PadUp)));
     world.open();
     EXPECT_EQ(gameplay::LaneKeys::label(3), "(A)");
+    EXPECT_EQ(gameplay::LaneKeys::label(0), "\u2191");
     world.startRun();
 
     using engine::Key;
-    const std::pair<Key, int> keys[] = {{Key::PadA, 3}, {Key::PadB, 3}, {Key::PadDown, 1}, {Key::F, 1}};
+    const std::pair<Key, int> keys[] = {{Key::PadA, 3}, {Key::PadB, 3},  {Key::PadDown, 1},
+                                        {Key::F, 1},    {Key::PadUp, 0}, {Key::PadX, 0}};
     expectEachKeyHitsItsLane(world, keys);
     // A no longer taps lane 2: a tile there stays unhit.
     placeLowestAt(world, -2);
