@@ -1,5 +1,6 @@
 #include "app/controls_sheet.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -26,9 +27,11 @@ std::string ControlsSheet::laneKeysText() {
     bool secondKeys = false;
     for (std::size_t lane = 0; lane < keys.size(); ++lane) {
         const std::string space = lane == 0 ? "" : " ";
+        const auto digit = static_cast<std::int32_t>('1' + lane);
+        const bool digitFree = std::find(keys[lane].begin() + 1, keys[lane].end(), digit) != keys[lane].end();
         first += space + gameplay::LaneKeys::keyName(keys[lane][0]);
-        second += space + (keys[lane][1] == keys[lane][0] ? "-" : gameplay::LaneKeys::keyName(keys[lane][1]));
-        secondKeys = secondKeys || keys[lane][1] != keys[lane][0];
+        second += space + (digitFree ? gameplay::LaneKeys::keyName(digit) : "-");
+        secondKeys = secondKeys || digitFree;
     }
     return secondKeys ? first + ", or " + second : first;
 }
@@ -81,7 +84,8 @@ struct Control {
 
 constexpr Control controls[] = {
     {"Start a song", "a lane key, or click Start"},
-    {"Pause", "P or Escape"},
+    {"Gamepad lanes", "X A Y B, or the d-pad"},
+    {"Pause", "P or Escape, a gamepad's Start"},
     {"Go on after a pause", "a lane key or a click, then a tap after 3 2 1"},
     {"Give up the run", "Escape while paused, or Home"},
     {"Continue after a loss", "Return or Space"},

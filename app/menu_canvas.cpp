@@ -1,3 +1,4 @@
+#include "app/lane_key_binder.h"
 #include "app/menu_keys.h"
 #include "app/menu_look.h"
 #include "app/menu_parts.h"
@@ -54,6 +55,7 @@ MenuScreen buildMenuCanvas(menu::MenuWrapper& launcher, const std::filesystem::p
     menu_parts::buildFooter(canvasObject, screen, launcher);
     menu_parts::buildDialogs(canvasObject, screen, launcher);
     menu_parts::buildTimingScreen(canvasObject, timing);
+    if (screen.laneKeys != nullptr) screen.laneKeys->menuBack = &quitOnBack;
     canvasObject.addComponent<MenuKeys>(screen);
     launcher.menuContent->addChild(std::move(tree));
     return screen;

@@ -59,15 +59,15 @@ void MenuKeys::update() {
     const int count = list->totalCount();
     const int page = std::max(1, static_cast<int>(std::floor(viewportHeight(*list) / stride(*list))));
     const int from = highlighted_ >= 0 ? highlighted_ : list->firstVisibleIndex() - 1;
-    if (in.keyDown(Key::Down)) move(*list, from + 1);
-    if (in.keyDown(Key::Up)) move(*list, highlighted_ >= 0 ? from - 1 : from + 1);
+    if (in.keyDown(Key::Down) || in.keyDown(Key::PadDown)) move(*list, from + 1);
+    if (in.keyDown(Key::Up) || in.keyDown(Key::PadUp)) move(*list, highlighted_ >= 0 ? from - 1 : from + 1);
     if (in.keyDown(Key::PageDown)) turnPage(*list, page);
     if (in.keyDown(Key::PageUp)) turnPage(*list, -page);
     // In the search box, Home and End move its caret instead.
     if (in.keyDown(Key::Home) && !box.isFocused()) move(*list, 0);
     if (in.keyDown(Key::End) && !box.isFocused()) move(*list, count - 1);
     if (highlighted_ >= count) highlighted_ = count - 1;
-    if (in.keyDown(Key::Return) && !box.isFocused() && highlighted_ >= 0) activate(*list);
+    if (in.confirmPressed() && !box.isFocused() && highlighted_ >= 0) activate(*list);
     // Rows are painted while a highlight stands (they move under it as the list scrolls), and once more
     // when it goes.
     if (highlighted_ >= 0 || painted_) showHighlight(*list);

@@ -12,8 +12,8 @@ namespace keyfall::app {
 
 void PanelKeys::update() {
     const engine::Input& keys = input();
-    const bool yes = keys.keyDown(engine::Key::Return) || keys.keyDown(engine::Key::Space);
-    const bool no = keys.keyDown(engine::Key::Escape);
+    const bool yes = keys.confirmPressed() || keys.keyDown(engine::Key::Space);
+    const bool no = keys.backPressed();
     if ((!yes && !no) || ControlsSheet::takesKeys(*this)) return;
     engine::Scene& scene = engine().scene();
     if (auto* card = scene.findComponent<ads::AdCard>()) {
@@ -23,8 +23,10 @@ void PanelKeys::update() {
     auto* offer = object().getComponent<end_of_run::TestScript>();
     if (offer == nullptr) return;
     if (offer->circleObject->activeSelf()) {
-        if (yes) offer->continueGame();
-        if (no) offer->buttonClickStopGame();
+        // Not a gamepad's A and B: they are lanes too, and a player still pressing them when the run was
+        // lost would pay for a continue, or give it up, unasked.
+        if (keys.keyDown(engine::Key::Return) || keys.keyDown(engine::Key::Space)) offer->continueGame();
+        if (keys.keyDown(engine::Key::Escape)) offer->buttonClickStopGame();
         return;
     }
     if (offer->obj == nullptr) return;

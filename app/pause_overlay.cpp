@@ -91,7 +91,7 @@ void PauseOverlay::update() {
     const bool escape = in.keyDown(Key::Escape);
     switch (state_) {
         case State::Closed:
-            if (escape || in.keyDown(Key::P)) pause();
+            if (escape || in.keyDown(Key::P) || in.keyDown(Key::PadStart)) pause();
             break;
         case State::Paused:
             if (escape) {
@@ -106,7 +106,7 @@ void PauseOverlay::update() {
         case State::AwaitingTouch:
             if (!field->isPause) {
                 close();
-            } else if (escape || in.keyDown(Key::P)) {
+            } else if (escape || in.keyDown(Key::P) || in.keyDown(Key::PadStart)) {
                 pause();
             }
             break;

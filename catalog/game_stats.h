@@ -7,6 +7,7 @@
 
 #include "battle/user_info.h"
 #include "catalog/song_info.h"
+#include "platform/engine/input_event.h"
 
 namespace keyfall::storage {
 class CredentialStore;
@@ -52,9 +53,11 @@ public:
     using LaneKeyCodes = std::array<std::int32_t, 4>;
     static constexpr LaneKeyCodes DEFAULT_LANE_KEYS{'d', 'f', 'j', 'k'};
     // The keys a player can bind to a lane: letters and digits, the ones every keyboard has in one
-    // place. A stored code outside them is damage, read as no binding.
+    // place, and a gamepad's face buttons and d-pad. A stored code outside them is damage, read as no binding.
     static constexpr bool isBindableLaneKey(std::int32_t key) {
-        return (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9');
+        return (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9') ||
+               (key >= static_cast<std::int32_t>(engine::Key::PadA) &&
+                key <= static_cast<std::int32_t>(engine::Key::PadRight));
     }
     static constexpr const char* PREF_AUDIO_OFFSET_MS = "PREF_AUDIO_OFFSET_MS";
 

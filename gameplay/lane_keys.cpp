@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <vector>
 
 #include "catalog/game_stats.h"
 #include "gameplay/rectangle_control.h"
@@ -19,12 +20,35 @@ namespace {
 // Finger ids of key taps, clear of the ids real fingers get.
 constexpr int keyFingerBase = 100;
 
-// The second key of each lane, unless the player bound it to a lane.
-constexpr std::array<std::int32_t, 4> numberKeys{'1', '2', '3', '4'};
+using engine::Key;
+
+// The other keys of each lane, each unless the player bound it to a lane: a digit, and a gamepad's face
+// button and d-pad in the order they sit from left to right (left, bottom, top, right).
+constexpr std::array<std::array<Key, 3>, 4> otherKeys{{
+    {Key::Num1, Key::PadX, Key::PadLeft},
+    {Key::Num2, Key::PadA, Key::PadDown},
+    {Key::Num3, Key::PadY, Key::PadUp},
+    {Key::Num4, Key::PadB, Key::PadRight},
+}};
+
+std::string padKeyName(Key key) {
+    switch (key) {
+        case Key::PadA: return "(A)";
+        case Key::PadB: return "(B)";
+        case Key::PadX: return "(X)";
+        case Key::PadY: return "(Y)";
+        case Key::PadUp: return "\u2191";
+        case Key::PadDown: return "\u2193";
+        case Key::PadLeft: return "\u2190";
+        case Key::PadRight: return "\u2192";
+        default: return "";
+    }
+}
 
 }  // namespace
 
 std::string LaneKeys::keyName(std::int32_t key) {
+    if (std::string pad = padKeyName(static_cast<Key>(key)); !pad.empty()) return pad;
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key))));
 }
 
@@ -32,12 +56,15 @@ std::string LaneKeys::label(int lane) {
     return keyName(catalog::GameStats::getLaneKeys()[static_cast<std::size_t>(std::clamp(lane, 0, 3))]);
 }
 
-std::array<std::array<std::int32_t, 2>, 4> LaneKeys::boundKeys() {
+std::array<std::vector<std::int32_t>, 4> LaneKeys::boundKeys() {
     const catalog::GameStats::LaneKeyCodes bound = catalog::GameStats::getLaneKeys();
-    std::array<std::array<std::int32_t, 2>, 4> keys{};
+    std::array<std::vector<std::int32_t>, 4> keys{};
     for (std::size_t lane = 0; lane < keys.size(); ++lane) {
-        const bool numberTaken = std::find(bound.begin(), bound.end(), numberKeys[lane]) != bound.end();
-        keys[lane] = {bound[lane], numberTaken ? bound[lane] : numberKeys[lane]};
+        keys[lane] = {bound[lane]};
+        for (Key other : otherKeys[lane]) {
+            const auto code = static_cast<std::int32_t>(other);
+            if (std::find(bound.begin(), bound.end(), code) == bound.end()) keys[lane].push_back(code);
+        }
     }
     return keys;
 }
@@ -51,8 +78,8 @@ void LaneKeys::update() {
     if (field_ == nullptr) return;
     for (int lane = 0; lane < 4; ++lane) {
         const auto& keys = keys_[static_cast<std::size_t>(lane)];
-        if (input().keyDown(static_cast<engine::Key>(keys[0])) ||
-            (keys[1] != keys[0] && input().keyDown(static_cast<engine::Key>(keys[1]))))
+        if (std::any_of(keys.begin(), keys.end(),
+                        [&](std::int32_t key) { return input().keyDown(static_cast<Key>(key)); }))
             tapLane(lane);
     }
 }

@@ -50,8 +50,10 @@ public:
     bool keyDown(Key key) const { return keysDown_.contains(key); }
     bool keyHeld(Key key) const { return keysHeld_.contains(key); }
     bool keyUp(Key key) const { return keysUp_.contains(key); }
-    // The back key (Escape on the desktop) went down in this frame.
-    bool backPressed() const { return keyDown(Key::Escape); }
+    // The back key (Escape on the desktop, B on a gamepad) went down in this frame.
+    bool backPressed() const { return keyDown(Key::Escape) || keyDown(Key::PadB); }
+    // The confirming key (Return, or A on a gamepad) went down in this frame.
+    bool confirmPressed() const { return keyDown(Key::Return) || keyDown(Key::PadA); }
     // Text typed in this frame, UTF-8.
     const std::string& typedText() const { return typedText_; }
     // Scroll-wheel lines in this frame; positive scrolls up.

@@ -24,7 +24,7 @@ enum class Key : int {
     J = 'j',
     K = 'k',
     P = 'p',
-    F1 = 512,
+    F1 = 1024,
     Left = 256,
     Right,
     Up,
@@ -36,7 +36,22 @@ enum class Key : int {
     Delete,
     // Either Ctrl key; read held, beside another key.
     Control,
+    // A gamepad's buttons, by where they sit (SDL's names: A at the bottom, Y at the top of the face).
+    PadA = 512,
+    PadB,
+    PadX,
+    PadY,
+    PadUp,
+    PadDown,
+    PadLeft,
+    PadRight,
+    PadStart,
+    PadBack,
 };
+
+// The first and last of the gamepad's keys.
+constexpr Key firstPadKey = Key::PadA;
+constexpr Key lastPadKey = Key::PadBack;
 
 // One thing that happened between two frames, as a backend reports it. Pointer positions are
 // screen pixels from the lower-left corner; finger 0 is the mouse or the first finger down.

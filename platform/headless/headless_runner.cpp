@@ -131,6 +131,7 @@ void HeadlessRunner::pullAudio() {
     audioBuffer_.resize(frames * audio::mixChannels);
     mixer_->render(audioBuffer_.data(), frames);
     audioFramesRendered_ += frames;
+    if (audioTap_) audioTap_(audioBuffer_);
 }
 
 }  // namespace keyfall::headless

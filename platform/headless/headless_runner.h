@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
 
     // A world point as the screen pixel the script touches.
     engine::Vec2 toScreen(engine::Vec3 world) const;
+    // Hears each block of interleaved stereo frames the mixer renders, as a recorder on the output would.
+    void setAudioTap(std::function<void(std::span<const float>)> tap) { audioTap_ = std::move(tap); }
     // Audio frames the mixer rendered so far.
     std::uint64_t audioFramesRendered() const { return audioFramesRendered_; }
     // Times a sound output was opened again after the device went away.
@@ -102,6 +105,7 @@ private:
     std::size_t screenRequestsTaken_ = 0;
     std::vector<engine::InputEvent> queued_;
     std::vector<float> audioBuffer_;
+    std::function<void(std::span<const float>)> audioTap_;
     double audioFramesOwed_ = 0;
     std::uint64_t audioFramesRendered_ = 0;
     std::optional<std::string> soundOutputTakingOver_;

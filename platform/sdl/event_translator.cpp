@@ -56,6 +56,22 @@ Key toKey(SDL_Keycode key) {
     }
 }
 
+Key toPadKey(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return Key::PadA;
+        case SDL_CONTROLLER_BUTTON_B: return Key::PadB;
+        case SDL_CONTROLLER_BUTTON_X: return Key::PadX;
+        case SDL_CONTROLLER_BUTTON_Y: return Key::PadY;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::PadRight;
+        case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
+        case SDL_CONTROLLER_BUTTON_BACK: return Key::PadBack;
+        default: return Key::Unknown;
+    }
+}
+
 std::optional<InputEvent> EventTranslator::translate(const SDL_Event& event, int screenWidth, int screenHeight) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -81,6 +97,13 @@ std::optional<InputEvent> EventTranslator::translate(const SDL_Event& event, int
             Key key = toKey(event.key.keysym.sym);
             if (key == Key::Unknown || event.key.repeat != 0) return std::nullopt;
             return event.type == SDL_KEYDOWN ? InputEvent::keyDown(key) : InputEvent::keyUp(key);
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            // A button is a key like any other, on the same path to the field.
+            Key key = toPadKey(event.cbutton.button);
+            if (key == Key::Unknown) return std::nullopt;
+            return event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::keyDown(key) : InputEvent::keyUp(key);
         }
         case SDL_TEXTINPUT: return InputEvent::typed(event.text.text);
         case SDL_WINDOWEVENT:

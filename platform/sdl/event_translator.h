@@ -39,5 +39,7 @@ private:
 
 // The engine key for an SDL key, or Key::Unknown for keys the game does not read.
 engine::Key toKey(SDL_Keycode key);
+// The engine key for a game controller's button, or Key::Unknown for buttons the game does not read.
+engine::Key toPadKey(Uint8 button);
 
 }  // namespace keyfall::sdl

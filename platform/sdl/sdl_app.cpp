@@ -10,6 +10,7 @@
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"
+#include "platform/sdl/gamepads.h"
 #include "platform/sdl/png_writer.h"
 #include "platform/sdl/sound_output.h"
 #include "platform/sdl/window.h"
@@ -39,6 +40,7 @@ struct SdlApp::Parts : system::Screen {
     Window window;
     DrawListRenderer renderer;
     EventTranslator translator;
+    Gamepads gamepads;
     std::vector<engine::InputEvent> events;
 };
 
@@ -117,6 +119,8 @@ void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             engine.quit();
+        } else if (gamepads.notice(event)) {
+            // A gamepad came or went; its buttons arrive as events of their own.
         } else if (switchesFullScreen(event)) {
             window.switchFullScreen();
         } else if (auto input = translator.translate(event, size.width, size.height)) {

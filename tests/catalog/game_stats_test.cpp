@@ -207,6 +207,19 @@ TEST_F(GameStatsTest, AStoredLaneKeyNoPlayerCouldBindGivesTheDefaultKeys) {
     }
 }
 
+TEST_F(GameStatsTest, AGamepadsFaceButtonsAndDpadBindButNotItsStartOrBack) {
+    using engine::Key;
+    for (Key button :
+         {Key::PadA, Key::PadB, Key::PadX, Key::PadY, Key::PadUp, Key::PadDown, Key::PadLeft, Key::PadRight}) {
+        EXPECT_TRUE(GameStats::bindLaneKey(1, static_cast<std::int32_t>(button))) << static_cast<int>(button);
+        EXPECT_EQ(GameStats::getLaneKeys()[1], static_cast<std::int32_t>(button));
+    }
+    for (Key button : {Key::PadStart, Key::PadBack}) {
+        EXPECT_FALSE(GameStats::bindLaneKey(2, static_cast<std::int32_t>(button))) << static_cast<int>(button);
+    }
+    EXPECT_EQ(GameStats::getLaneKeys()[2], 'j');
+}
+
 TEST_F(GameStatsTest, TheWindowsPlaceIsKeptAndAMangledOneIsNone) {
     EXPECT_FALSE(GameStats::getWindowPlace().has_value());
     GameStats::setWindowPlace({-40, 120, 540, 960});

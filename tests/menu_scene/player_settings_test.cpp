@@ -29,10 +29,11 @@ protected:
         world.tab("settings");
     }
     void press(const std::string& button) { world.click(world.screen().settingButtons.at(button)->object()); }
-    void key(char which) {
-        world.engine().queueInput(InputEvent::keyDown(static_cast<Key>(which)));
+    void key(char which) { key(static_cast<Key>(which)); }
+    void key(Key which) {
+        world.engine().queueInput(InputEvent::keyDown(which));
         world.frames(1);
-        world.engine().queueInput(InputEvent::keyUp(static_cast<Key>(which)));
+        world.engine().queueInput(InputEvent::keyUp(which));
         world.frames(1);
     }
     std::string label(const std::string& row) {
@@ -66,7 +67,7 @@ TEST_F(PlayerSettings, ACapWaitsForItsKeyAndAKeyOfAnotherLaneIsRefusedWithItsLan
     EXPECT_EQ(caps(), "DFJK");
     press("laneKey1");
     EXPECT_EQ(caps(), "D?JK");
-    EXPECT_EQ(status(), "Press the key for lane 2");
+    EXPECT_EQ(status(), "Press the key or pad button for lane 2");
     key('l');
     EXPECT_EQ(caps(), "DLJK");
     EXPECT_EQ(status(), "L now taps lane 2");
@@ -107,6 +108,24 @@ TEST_F(PlayerSettings, TheControlsRowShowsTheSheetWithTheKeysBoundNowAndEscapeCl
     world.frames(2);
     key(static_cast<char>(Key::Escape));
     EXPECT_TRUE(world.engine().quitRequested()) << "the menu's own Escape comes back";
+}
+
+TEST_F(PlayerSettings, ACapTakesAGamepadButtonAndItsBDoesNotQuitWhileACapWaits) {
+    press("laneKey0");
+    key(Key::PadStart);
+    EXPECT_EQ(caps(), "?FJK") << "Start pauses: no lane's";
+    key(Key::PadB);
+    EXPECT_FALSE(world.engine().quitRequested());
+    EXPECT_EQ(caps(), "(B)FJK");
+    EXPECT_EQ(status(), "(B) now taps lane 1");
+    EXPECT_EQ(GameStats::getLaneKeys()[0], static_cast<std::int32_t>(Key::PadB));
+
+    press("laneKey2");
+    key(Key::Escape);
+    EXPECT_EQ(world.screen().laneKeys->waitingLane(), -1) << "Escape stops waiting";
+    EXPECT_FALSE(world.engine().quitRequested());
+    key(Key::PadB);
+    EXPECT_TRUE(world.engine().quitRequested()) << "with no cap waiting, B is the menu's back";
 }
 
 TEST(PlayerSettingsRestart, VolumesAndLaneKeysComeBackAfterARestart) {

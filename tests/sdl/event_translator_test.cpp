@@ -56,6 +56,16 @@ SDL_Event key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
     return e;
 }
 
+SDL_Event padButton(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.cbutton.type = type;
+    e.cbutton.which = 3;
+    e.cbutton.button = button;
+    e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+SDL_Event padDown(Uint8 button) { return padButton(SDL_CONTROLLERBUTTONDOWN, button); }
+
 SDL_Event window(Uint8 what) {
     SDL_Event e{};
     e.window.type = SDL_WINDOWEVENT;
@@ -165,6 +175,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"F1IsTheHelpKey",
              {key(SDL_KEYDOWN, SDLK_F1), key(SDL_KEYUP, SDLK_F1)},
              {InputEvent::keyDown(Key::F1), InputEvent::keyUp(Key::F1)}},
+        Case{"GamepadFaceButtonsAndDpadAreKeysDownAndUp",
+             {padDown(SDL_CONTROLLER_BUTTON_A), padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
+              padDown(SDL_CONTROLLER_BUTTON_B), padDown(SDL_CONTROLLER_BUTTON_X), padDown(SDL_CONTROLLER_BUTTON_Y),
+              padDown(SDL_CONTROLLER_BUTTON_DPAD_UP), padDown(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+              padDown(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+              padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
+             {InputEvent::keyDown(Key::PadA), InputEvent::keyUp(Key::PadA), InputEvent::keyDown(Key::PadB),
+              InputEvent::keyDown(Key::PadX), InputEvent::keyDown(Key::PadY), InputEvent::keyDown(Key::PadUp),
+              InputEvent::keyDown(Key::PadDown), InputEvent::keyDown(Key::PadLeft), InputEvent::keyUp(Key::PadRight)}},
+        Case{"GamepadStartAndBackAreKeysAndItsOtherButtonsAreIgnored",
+             {padDown(SDL_CONTROLLER_BUTTON_START), padDown(SDL_CONTROLLER_BUTTON_BACK),
+              padDown(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), padDown(SDL_CONTROLLER_BUTTON_GUIDE),
+              padDown(SDL_CONTROLLER_BUTTON_LEFTSTICK), padDown(SDL_CONTROLLER_BUTTON_INVALID)},
+             {InputEvent::keyDown(Key::PadStart), InputEvent::keyDown(Key::PadBack)}},
+        Case{"GamepadsComingAndGoingAreNoInput",
+             {ofType(SDL_CONTROLLERDEVICEADDED), ofType(SDL_CONTROLLERDEVICEREMOVED), ofType(SDL_JOYBUTTONDOWN)},
+             {}},
         Case{"TypedText", {typed("é!")}, {InputEvent::typed("é!")}},
         Case{"WheelScrollsAtTheMouse",
              {wheel(2, 50, 700), wheel(1.5f, 0, 0, SDL_MOUSEWHEEL_FLIPPED), wheel(0, 0, 0)},

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
@@ -274,6 +278,95 @@ TEST(Replay, StartsTheRunAfreshWithTheStartTileWhereItWasAndANewOffer) {
     EXPECT_EQ(world.offer().obj, nullptr);
     EXPECT_EQ(field.countFailed, 1);
 }
+
+// What the mixer put out through two laps of a player who hits every tile, in 10 ms windows, and the
+// window of each lap's start and each hit; the song's tone is steady from its first sample, so a quiet
+// window from a lap's start to its last hit is a dropout.
+struct HeardRun {
+    std::vector<double> windowRms;
+    std::vector<std::pair<int, std::size_t>> marks;  // (lap, window): the lap's start, then its hits
+    int hits = 0;
+};
+
+HeardRun hearTwoLaps(WorldSetup setup) {
+    PlayFieldWorld world(std::move(setup));
+    world.open();
+    HeardRun heard;
+    const auto window = static_cast<std::size_t>(world.runner().options().audioRate / 100);
+    double sum = 0;
+    std::size_t filled = 0;
+    world.runner().setAudioTap([&](std::span<const float> block) {
+        for (std::size_t i = 0; i + 1 < block.size(); i += 2) {
+            const double mono = (block[i] + block[i + 1]) / 2.0;
+            sum += mono * mono;
+            if (++filled == window) {
+                heard.windowRms.push_back(std::sqrt(sum / static_cast<double>(window)));
+                sum = 0;
+                filled = 0;
+            }
+        }
+    });
+    gameplay::RectangleControl& field = world.field();
+    AutoplayChoices choices;
+    choices.laps = 2;
+    world.autoplay(choices);
+    int score = field.score;
+    int lap = -1;
+    while (field.flagShouldIncreaseCrown < 2) {
+        world.frames(1);
+        const std::size_t now = heard.windowRms.size();
+        const int lapNow = RectangleParent::isGameStart ? field.flagShouldIncreaseCrown : -1;
+        // The song starts in the frame the lap does, in the middle of its block: from the next window on.
+        if (lapNow != lap && lapNow >= 0) heard.marks.emplace_back(lapNow, now + 1);
+        lap = lapNow;
+        if (field.score != score) {
+            heard.marks.emplace_back(lap, now);
+            ++heard.hits;
+        }
+        score = field.score;
+        if (RectangleParent::isGameOver || world.engine().time().time() > 30) break;
+    }
+    return heard;
+}
+
+struct LapSoundCase {
+    std::string name;
+    double songSeconds;  // 0: two seconds after the last note
+    int audioRate;
+    bool mp3;
+};
+void PrintTo(const LapSoundCase& c, std::ostream* out) { *out << c.name; }
+
+class LapSound : public ::testing::TestWithParam<LapSoundCase> {};
+
+TEST_P(LapSound, TheSongNeverDropsOutBetweenTwoHitsOfALapAcrossTheLapsEnd) {
+    const LapSoundCase& c = GetParam();
+    WorldSetup setup{evenNotes(16, 1.0, 0.25), c.songSeconds, 0, 0};
+    setup.audioRate = c.audioRate;
+    setup.mp3 = c.mp3;
+    const HeardRun heard = hearTwoLaps(setup);
+    ASSERT_EQ(heard.hits, 32) << "every tile of both laps is hit";
+    int quiet = 0;
+    for (std::size_t m = 1; m < heard.marks.size() && quiet < 4; ++m) {
+        const auto [lap, to] = heard.marks[m];
+        const auto [lapBefore, from] = heard.marks[m - 1];
+        if (lap != lapBefore) continue;
+        for (std::size_t w = from; w < to && w < heard.windowRms.size() && quiet < 4; ++w) {
+            // The tone is at 0.1 of full scale (-23 dB as RMS); -60 dB is silence.
+            if (heard.windowRms[w] < 1e-3) {
+                ++quiet;
+                ADD_FAILURE() << "lap " << lap + 1 << ": silent at " << static_cast<double>(w) / 100
+                              << " s of the output";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, LapSound,
+                         ::testing::Values(LapSoundCase{"LongTail44100", 0, 44100, false},
+                                           LapSoundCase{"LongTail48000", 0, 48000, false},
+                                           LapSoundCase{"ShortTailMp348000", 5.0, 48000, true}),
+                         [](const ::testing::TestParamInfo<LapSoundCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace keyfall::testing

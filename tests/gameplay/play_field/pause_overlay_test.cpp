@@ -117,22 +117,30 @@ TEST_P(PauseGoOn, ShowsTheCardThenCountsDownBeforeATouchResumesTheSong) {
 INSTANTIATE_TEST_SUITE_P(ByKeyOrClick, PauseGoOn,
                          ::testing::Values(GoOn::LaneKey, GoOn::NumberKey, GoOn::Space, GoOn::Click));
 
-TEST(Pause, NothingToPauseBeforeTheRunAndPAgainDoesNotGoOn) {
+// P on the keyboard, and a gamepad's Start.
+class PauseKey : public ::testing::TestWithParam<engine::Key> {};
+
+TEST_P(PauseKey, NothingToPauseBeforeTheRunAndTheKeyAgainDoesNotGoOn) {
     PlayFieldWorld world(spacedSong());
     world.open();
     PauseOverlay& overlay = overlayOf(world);
-    world.tapKey(engine::Key::P);
+    world.tapKey(GetParam());
     world.tapKey(engine::Key::Escape);
     EXPECT_EQ(overlay.state(), State::Closed);
     EXPECT_FALSE(world.field().isPause);
 
     world.pressStart();
     world.playUntil([&] { return world.field().score >= 1; }, 4);
-    world.tapKey(engine::Key::P);
-    world.tapKey(engine::Key::P);
+    world.tapKey(GetParam());
+    world.tapKey(GetParam());
     EXPECT_EQ(overlay.state(), State::Paused);
     EXPECT_FALSE(songPlaying(world));
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, PauseKey, ::testing::Values(engine::Key::P, engine::Key::PadStart),
+                         [](const ::testing::TestParamInfo<engine::Key>& info) {
+                             return info.param == engine::Key::P ? "P" : "GamepadStart";
+                         });
 
 TEST(Pause, AnAppPauseDuringTheCountStopsItAtTheCardAndTheAppComingBackResumesNothing) {
     PlayFieldWorld world(spacedSong());

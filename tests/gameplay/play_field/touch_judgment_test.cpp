@@ -444,6 +444,42 @@ TEST(LaneKeys, FollowThePlayersBindingAndLeaveANumberKeyToTheLaneThatHasIt) {
     expectEachKeyHitsItsLane(world, keys);
 }
 
+TEST(LaneKeys, AGamepadsFaceButtonsAndDpadTapTheLanesFromLeftToRight) {
+    PlayFieldWorld world({evenNotes(20, 1.2, 0.5)});
+    world.open();
+    RectangleControl& field = world.field();
+    world.tapKey(engine::Key::PadA);
+    EXPECT_TRUE(field.isBtnStartPressed) << "a button presses the start tile as a key does";
+    world.runUntil([] { return RectangleParent::isGameStart; }, 1);
+
+    using engine::Key;
+    const std::pair<Key, int> buttons[] = {{Key::PadX, 0},    {Key::PadA, 1},    {Key::PadY, 2},  {Key::PadB, 3},
+                                           {Key::PadLeft, 0}, {Key::PadDown, 1}, {Key::PadUp, 2}, {Key::PadRight, 3}};
+    expectEachKeyHitsItsLane(world, buttons);
+    EXPECT_FALSE(world.engine().quitRequested()) << "B in a run is a lane, not the menu's back";
+}
+
+TEST(LaneKeys, AButtonBoundToALaneTapsThatLaneAlone) {
+    PlayFieldWorld world({evenNotes(20, 1.2, 0.5)});
+    ASSERT_TRUE(catalog::GameStats::bindLaneKey(3, static_cast<std::int32_t>(engine::Key::PadA)));
+    ASSERT_TRUE(catalog::GameStats::bindLaneKey(0, static_cast<std::int32_t>(engine::Key::PadUp)));
+    world.open();
+    EXPECT_EQ(gameplay::LaneKeys::label(3), "(A)");
+    EXPECT_EQ(gameplay::LaneKeys::label(0), "\u2191");
+    world.startRun();
+
+    using engine::Key;
+    const std::pair<Key, int> keys[] = {{Key::PadA, 3}, {Key::PadB, 3},  {Key::PadDown, 1},
+                                        {Key::F, 1},    {Key::PadUp, 0}, {Key::PadX, 0}};
+    expectEachKeyHitsItsLane(world, keys);
+    // A no longer taps lane 2: a tile there stays unhit.
+    placeLowestAt(world, -2);
+    const MyRectObj tile = lowestUnhit(world);
+    tile.obj->transform().setPosition({world.laneCentre(1) - world.field().defaultWidth / 2, at(tile).y, at(tile).z});
+    world.tapKey(Key::PadA);
+    EXPECT_FALSE(tile.rec->isHit);
+}
+
 TEST(LaneKeys, TapOnlyWhatAFingerCouldTouchOnTheScreen) {
     struct Case {
         const char* name;
