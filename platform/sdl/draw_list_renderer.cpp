@@ -22,14 +22,17 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::filesystem
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void DrawListRenderer::draw(const engine::DrawList& list) {
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) throw sdlError("cannot measure the window");
+void DrawListRenderer::draw(const engine::DrawList& list, PixelRect column) {
+    // The whole target, bars and all, takes the screen's colour; the list is drawn in the column, whose
+    // corner is the origin of the viewport and of the clip rects.
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color background = toSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
+    const SDL_Rect viewport{column.x, column.y, column.width, column.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    const int height = column.height;
 
     for (const engine::DrawCommand& command : list.commands) {
         if (command.clip) {
@@ -64,6 +67,8 @@ void DrawListRenderer::draw(const engine::DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // A read of the pixels takes the viewport's, and must see the bars too.
+    SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void DrawListRenderer::drawText(const engine::DrawCommand& command, int screenHeight) {

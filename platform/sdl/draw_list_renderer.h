@@ -5,6 +5,7 @@
 
 #include "platform/engine/draw_list.h"
 #include "platform/sdl/image_textures.h"
+#include "platform/sdl/screen_coordinates.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/tessellation.h"
 #include "platform/sdl/text_textures.h"
@@ -17,8 +18,9 @@ public:
     // Uses the renderer (which must outlive this) and the images and fonts of the asset folder.
     DrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetFolder);
 
-    // Clears to the list's background and draws its commands in their order.
-    void draw(const engine::DrawList& list);
+    // Clears the whole target to the list's background and draws the list's commands in their order
+    // inside `column`, a rectangle of the target in its own coordinates (origin upper-left).
+    void draw(const engine::DrawList& list, PixelRect column);
 
 private:
     void drawText(const engine::DrawCommand& command, int screenHeight);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl/screen_coordinates.h"
+#include "platform/sdl/pillarbox.h"
 
 namespace keyfall::sdl {
 
@@ -16,8 +16,19 @@ using engine::Vec2;
 // those touches are ignored, so the key is free.
 constexpr std::pair<SDL_TouchID, SDL_FingerID> mouseSource{SDL_MOUSE_TOUCHID, 0};
 
-Vec2 mousePosition(int x, int y, int screenHeight) {
-    return flipY({static_cast<float>(x), static_cast<float>(y)}, screenHeight);
+Vec2 windowPoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+// A point of the column in the engine's measure.
+Vec2 enginePoint(PixelRect column, Vec2 columnPoint) { return flipY(columnPoint, column.height); }
+
+// Where a pointer that is down stands, in or out of the column.
+Vec2 heldAt(PixelRect column, Vec2 point) { return enginePoint(column, toColumn(column, point)); }
+
+// Where a pointer that is not down stands, when in the column.
+std::optional<Vec2> freeAt(PixelRect column, Vec2 point) {
+    std::optional<Vec2> inside = insideColumn(column, point);
+    if (!inside) return std::nullopt;
+    return enginePoint(column, *inside);
 }
 
 }  // namespace
@@ -72,26 +83,32 @@ Key toPadKey(Uint8 button) {
     }
 }
 
-std::optional<InputEvent> EventTranslator::translate(const SDL_Event& event, int screenWidth, int screenHeight) {
+std::optional<InputEvent> EventTranslator::translate(const SDL_Event& event, int windowWidth, int windowHeight) {
+    const PixelRect column = pillarboxColumn(windowWidth, windowHeight);
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return mouseButton(event.button, screenHeight);
+        case SDL_MOUSEBUTTONUP: return mouseButton(event.button, column);
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            const Vec2 point = windowPoint(event.motion.x, event.motion.y);
+            if (std::optional<int> id = fingerId(mouseSource))
+                return InputEvent::pointerMove(*id, heldAt(column, point));
             // Without the button down the mouse still moves the pointer as finger 0, unless a finger holds that id.
-            std::optional<int> id = fingerId(mouseSource);
-            if (!id && fingerIdTaken(0)) return std::nullopt;
-            return InputEvent::pointerMove(id.value_or(0), mousePosition(event.motion.x, event.motion.y, screenHeight));
+            std::optional<Vec2> at = freeAt(column, point);
+            if (!at || fingerIdTaken(0)) return std::nullopt;
+            return InputEvent::pointerMove(0, *at);
         }
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.preciseY == 0) return std::nullopt;
+            std::optional<Vec2> at = freeAt(column, windowPoint(event.wheel.mouseX, event.wheel.mouseY));
+            if (!at) return std::nullopt;
             float lines =
                 event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
-            return InputEvent::scrolled(lines, mousePosition(event.wheel.mouseX, event.wheel.mouseY, screenHeight));
+            return InputEvent::scrolled(lines, *at);
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return touch(event.tfinger, screenWidth, screenHeight);
+        case SDL_FINGERUP: return touch(event.tfinger, windowWidth, windowHeight);
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             Key key = toKey(event.key.keysym.sym);
@@ -120,34 +137,37 @@ std::optional<InputEvent> EventTranslator::translate(const SDL_Event& event, int
     }
 }
 
-std::optional<InputEvent> EventTranslator::mouseButton(const SDL_MouseButtonEvent& button, int screenHeight) {
+std::optional<InputEvent> EventTranslator::mouseButton(const SDL_MouseButtonEvent& button, PixelRect column) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return std::nullopt;
-    Vec2 position = mousePosition(button.x, button.y, screenHeight);
+    const Vec2 point = windowPoint(button.x, button.y);
     if (button.type == SDL_MOUSEBUTTONDOWN) {
-        if (fingerId(mouseSource)) return std::nullopt;
-        return InputEvent::pointerDown(takeFingerId(mouseSource), position);
+        std::optional<Vec2> at = freeAt(column, point);
+        if (!at || fingerId(mouseSource)) return std::nullopt;
+        return InputEvent::pointerDown(takeFingerId(mouseSource), *at);
     }
     std::optional<int> id = fingerId(mouseSource);
     if (!id) return std::nullopt;
     fingerIds_.erase(mouseSource);
-    return InputEvent::pointerUp(*id, position);
+    return InputEvent::pointerUp(*id, heldAt(column, point));
 }
 
-std::optional<InputEvent> EventTranslator::touch(const SDL_TouchFingerEvent& finger, int screenWidth,
-                                                 int screenHeight) {
+std::optional<InputEvent> EventTranslator::touch(const SDL_TouchFingerEvent& finger, int windowWidth,
+                                                 int windowHeight) {
     if (finger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+    const PixelRect column = pillarboxColumn(windowWidth, windowHeight);
     Source source{finger.touchId, finger.fingerId};
-    Vec2 position =
-        flipY({finger.x * static_cast<float>(screenWidth), finger.y * static_cast<float>(screenHeight)}, screenHeight);
+    // SDL gives a finger's place as a fraction of the window.
+    const Vec2 point{finger.x * static_cast<float>(windowWidth), finger.y * static_cast<float>(windowHeight)};
     if (finger.type == SDL_FINGERDOWN) {
-        if (fingerId(source)) return std::nullopt;
-        return InputEvent::pointerDown(takeFingerId(source), position);
+        std::optional<Vec2> at = freeAt(column, point);
+        if (!at || fingerId(source)) return std::nullopt;
+        return InputEvent::pointerDown(takeFingerId(source), *at);
     }
     std::optional<int> id = fingerId(source);
     if (!id) return std::nullopt;
-    if (finger.type == SDL_FINGERMOTION) return InputEvent::pointerMove(*id, position);
+    if (finger.type == SDL_FINGERMOTION) return InputEvent::pointerMove(*id, heldAt(column, point));
     fingerIds_.erase(source);
-    return InputEvent::pointerUp(*id, position);
+    return InputEvent::pointerUp(*id, heldAt(column, point));
 }
 
 std::optional<InputEvent> EventTranslator::pause(bool paused) {

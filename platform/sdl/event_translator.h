@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/engine/input_event.h"
+#include "platform/sdl/screen_coordinates.h"
 
 namespace keyfall::sdl {
 
@@ -18,13 +19,15 @@ bool switchesFullScreen(const SDL_Event& event);
 // down is finger 0. Pause and resume are reported once for each change of state.
 class EventTranslator {
 public:
-    // The engine event that an SDL event stands for, if any; positions are scaled to a screen of
-    // the given pixel size and measured from its lower-left corner.
-    std::optional<engine::InputEvent> translate(const SDL_Event& event, int screenWidth, int screenHeight);
+    // The engine event that an SDL event stands for, if any, in a window of the given pixel size.
+    // Positions are measured from the lower-left corner of the column the game is drawn in (see
+    // pillarboxColumn); a press, a hover or a wheel in the bars beside it is nothing, while a pointer
+    // pressed in the column is followed out of it until it is lifted.
+    std::optional<engine::InputEvent> translate(const SDL_Event& event, int windowWidth, int windowHeight);
 
 private:
-    std::optional<engine::InputEvent> mouseButton(const SDL_MouseButtonEvent& button, int screenHeight);
-    std::optional<engine::InputEvent> touch(const SDL_TouchFingerEvent& finger, int screenWidth, int screenHeight);
+    std::optional<engine::InputEvent> mouseButton(const SDL_MouseButtonEvent& button, PixelRect column);
+    std::optional<engine::InputEvent> touch(const SDL_TouchFingerEvent& finger, int windowWidth, int windowHeight);
     std::optional<engine::InputEvent> pause(bool paused);
     // A pointer as SDL names it: its touch device and finger; the mouse is the device SDL_MOUSE_TOUCHID.
     using Source = std::pair<SDL_TouchID, SDL_FingerID>;

@@ -11,6 +11,7 @@
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/gamepads.h"
+#include "platform/sdl/pillarbox.h"
 #include "platform/sdl/png_writer.h"
 #include "platform/sdl/sound_output.h"
 #include "platform/sdl/window.h"
@@ -91,12 +92,14 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
         if (auto request = engine.takeResolutionRequest()) window.apply(*request);
         PixelSize size = window.pixelSize();
         parts_->pollEvents(engine, size);
-        engine.setScreenSize(size.width, size.height);
+        // The game sees only the column it is drawn in, at its portrait aspect.
+        const PixelRect column = pillarboxColumn(size.width, size.height);
+        engine.setScreenSize(column.width, column.height);
 
         engine.frame(static_cast<float>(clock.next()), parts_->events);
         parts_->replaceLostSound(engine);
 
-        parts_->renderer.draw(engine.draw());
+        parts_->renderer.draw(engine.draw(), column);
         if (options.screenshot && options.screenshot->frame == frame) {
             writePng(options.screenshot->file, window.readPixels());
         }

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/sdl/window_manager.h"
+
 namespace keyfall::sdl {
 
 namespace {
@@ -67,11 +69,10 @@ int Window::displayHeight() const {
 
 void Window::apply(const engine::ResolutionRequest& request) {
     if (request.fullScreen) {
-        // The desktop's own mode: no mode switch, and the engine learns the real size next frame.
-        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        enterFullScreen();
         return;
     }
-    SDL_SetWindowFullscreen(window_.get(), 0);
+    leaveFullScreen(false);
     // A stored place the player chose wins over the size the game asks for at its start.
     const WindowPlace to =
         storedPlace_ ? *storedPlace_ : centredPlace(displayArea(), borders(), request.width, request.height);
@@ -81,13 +82,50 @@ void Window::apply(const engine::ResolutionRequest& request) {
 }
 
 void Window::switchFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullScreen()) {
+        leaveFullScreen(true);
+    } else {
+        enterFullScreen();
+    }
+}
+
+bool Window::fullScreen() const {
+    return coveredFrom_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::enterFullScreen() {
+    if (fullScreen()) return;
+    if (fullScreenIsHonoured(window_.get())) {
+        // The desktop's own mode: no mode switch, and the engine learns the real size next frame.
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Nobody would resize the window for SDL, so it covers the display itself, which the X server does at
+    // once without a window manager in the way.
+    WindowPlace from;
+    SDL_GetWindowPosition(window_.get(), &from.x, &from.y);
+    SDL_GetWindowSize(window_.get(), &from.width, &from.height);
+    const WindowPlace whole = displayArea().whole;
+    SDL_SetWindowPosition(window_.get(), whole.x, whole.y);
+    SDL_SetWindowSize(window_.get(), whole.width, whole.height);
+    SDL_RaiseWindow(window_.get());
+    coveredFrom_ = from;
+}
+
+void Window::leaveFullScreen(bool restore) {
+    if (!coveredFrom_) {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        return;
+    }
+    const WindowPlace from = *coveredFrom_;
+    coveredFrom_.reset();
+    if (!restore) return;
+    SDL_SetWindowSize(window_.get(), from.width, from.height);
+    SDL_SetWindowPosition(window_.get(), from.x, from.y);
 }
 
 std::optional<WindowPlace> Window::place() const {
-    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) != 0)
-        return std::nullopt;
+    if (fullScreen() || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return std::nullopt;
     WindowPlace at;
     SDL_GetWindowPosition(window_.get(), &at.x, &at.y);
     SDL_GetWindowSize(window_.get(), &at.width, &at.height);

@@ -34,6 +34,7 @@ public:
     void apply(const engine::ResolutionRequest& request);
     // Full screen on the desktop's mode, or back to the window as it was.
     void switchFullScreen();
+    bool fullScreen() const;
     // The window's place; nothing while it is full screen, where it has no place of its own.
     std::optional<WindowPlace> place() const;
     // Moves and sizes the window to a stored place, and keeps it through the game's first resize; a
@@ -54,11 +55,17 @@ private:
     // The display that holds the window.
     DisplayArea displayArea() const;
     Borders borders() const;
+    void enterFullScreen();
+    // Back to the window; `restore` puts back the place it had, which a size about to be set need not.
+    void leaveFullScreen(bool restore);
 
     Video video_;
     WindowPtr window_;
     RendererPtr renderer_;
     std::optional<WindowPlace> storedPlace_;
+    // Where the window was before it was made to cover the display itself, for an X server without a
+    // window manager that does it; nothing otherwise.
+    std::optional<WindowPlace> coveredFrom_;
 };
 
 }  // namespace keyfall::sdl

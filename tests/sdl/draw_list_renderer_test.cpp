@@ -43,7 +43,7 @@ protected:
     void draw(std::vector<DrawCommand> commands) {
         engine::DrawList list;
         list.commands = std::move(commands);
-        renderer.draw(list);
+        renderer.draw(list, {0, 0, 100, 100});
         SDL_RenderFlush(software.get());
     }
 
@@ -114,6 +114,45 @@ TEST_F(DrawListRendererTest, ClipRectsKeepTheirPlaceWithYUp) {
 
     DrawCommand unclipped = command(Shape::Rect, {60, 0, 40, 100}, red);
     EXPECT_EQ(drawAndRead({clipped, unclipped}, {80, 90}), redPixel) << "the next command draws unclipped";
+}
+
+TEST_F(DrawListRendererTest, TheListIsDrawnInItsColumnAndTheBarsBesideItInItsBackground) {
+    // A column 56 pixels wide, from x = 72 to 128.
+    SurfacePtr wide{SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32)};
+    RendererPtr wideSoftware{SDL_CreateSoftwareRenderer(wide.get())};
+    DrawListRenderer wideRenderer{wideSoftware.get(), assets};
+    engine::DrawList list;
+    list.background = {0, 0, 1, 1};
+    // Wider than the column, as a shape sliding in from the side is.
+    list.commands.push_back(command(Shape::Rect, {-50, 0, 200, 50}, red));
+    DrawCommand clipped = command(Shape::Rect, {0, 50, 56, 50}, {0, 1, 0, 1});
+    clipped.clip = Rect{0, 80, 10, 20};
+    list.commands.push_back(clipped);
+    wideRenderer.draw(list, {72, 0, 56, 100});
+
+    // Read back as a screenshot is, after the frame is drawn.
+    std::vector<Uint32> pixels(200 * 100);
+    ASSERT_EQ(SDL_RenderReadPixels(wideSoftware.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), 200 * 4), 0)
+        << SDL_GetError();
+    auto at = [&](int x, int row) { return pixels[static_cast<std::size_t>(row * 200 + x)] & 0xffffff; };
+    constexpr Uint32 blueBar = 0x0000ff, redShape = 0xff0000, greenShape = 0x00ff00;
+    struct Probe {
+        const char* where;
+        int x, row;
+        Uint32 expected;
+    };
+    const Probe probes[] = {
+        {"left bar", 10, 75, blueBar},
+        {"last pixel of the left bar", 71, 75, blueBar},
+        {"column's left edge", 72, 75, redShape},
+        {"column's right edge", 127, 75, redShape},
+        {"right bar", 128, 75, blueBar},
+        {"bar above the shape", 10, 25, blueBar},
+        {"inside the clip", 75, 10, greenShape},
+        {"column, outside the clip", 90, 10, blueBar},
+        {"clip's height, in the bar", 50, 10, blueBar},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.row), p.expected) << p.where;
 }
 
 TEST_F(DrawListRendererTest, ImagesAreTintedByTheirColour) {

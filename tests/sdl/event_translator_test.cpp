@@ -103,10 +103,15 @@ std::string describe(const InputEvent& e) {
     return out.str();
 }
 
+// A landscape window of 1000 x 800 pixels: the game's column is 450 pixels wide, from x = 275 to 725.
+constexpr int wideWidth = 1000;
+constexpr int columnLeft = 275;
+
 struct Case {
     std::string name;
     std::vector<SDL_Event> events;
     std::vector<InputEvent> expected;
+    int windowWidth = width;
 };
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
@@ -116,7 +121,7 @@ TEST_P(Translation, GivesTheEngineItsEvents) {
     EventTranslator translator;
     std::vector<std::string> got;
     for (const SDL_Event& event : GetParam().events) {
-        if (auto input = translator.translate(event, width, height)) got.push_back(describe(*input));
+        if (auto input = translator.translate(event, GetParam().windowWidth, height)) got.push_back(describe(*input));
     }
     std::vector<std::string> expected;
     for (const InputEvent& event : GetParam().expected) expected.push_back(describe(event));
@@ -203,7 +208,34 @@ INSTANTIATE_TEST_SUITE_P(
              {InputEvent::pause(), InputEvent::resume()}},
         Case{"AppLifecyclePausesAndResumes",
              {ofType(SDL_APP_WILLENTERBACKGROUND), ofType(SDL_APP_DIDENTERFOREGROUND)},
-             {InputEvent::pause(), InputEvent::resume()}}),
+             {InputEvent::pause(), InputEvent::resume()}},
+        Case{"LandscapeClickIsMeasuredFromTheColumn",
+             {mouseDown(columnLeft + 10, 700), mouseUp(columnLeft + 449, 799)},
+             {InputEvent::pointerDown(0, {10, 100}), InputEvent::pointerUp(0, {449, 1})},
+             wideWidth},
+        Case{"ClicksInTheBarsAreNothing",
+             {mouseDown(columnLeft - 1, 700), mouseUp(columnLeft - 1, 700), mouseDown(columnLeft + 450, 10),
+              mouseMotion(columnLeft + 460, 20), mouseUp(columnLeft + 450, 10)},
+             {},
+             wideWidth},
+        Case{"APressInTheColumnIsFollowedIntoABarUntilLetGo",
+             {mouseDown(columnLeft + 400, 400), mouseMotion(wideWidth - 1, 400), mouseUp(wideWidth - 1, 300),
+              mouseMotion(wideWidth - 1, 300)},
+             {InputEvent::pointerDown(0, {400, 400}), InputEvent::pointerMove(0, {724, 400}),
+              InputEvent::pointerUp(0, {724, 500})},
+             wideWidth},
+        Case{"HoverAndWheelInTheBarsAreNothing",
+             {mouseMotion(10, 100), wheel(1, 10, 100), wheel(1, columnLeft + 450, 100), mouseMotion(columnLeft, 100),
+              wheel(-3, columnLeft + 5, 100)},
+             {InputEvent::pointerMove(0, {0, 700}), InputEvent::scrolled(-3, {5, 700})},
+             wideWidth},
+        Case{"TouchesInTheBarsAreNothingAndATouchInTheColumnIsFollowed",
+             {finger(SDL_FINGERDOWN, 1, 0.1f, 0.5f), finger(SDL_FINGERUP, 1, 0.1f, 0.5f),
+              finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f), finger(SDL_FINGERMOTION, 2, 0.9f, 0.5f),
+              finger(SDL_FINGERUP, 2, 0.9f, 0.25f)},
+             {InputEvent::pointerDown(0, {225, 400}), InputEvent::pointerMove(0, {625, 400}),
+              InputEvent::pointerUp(0, {625, 600})},
+             wideWidth}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(FullScreenKey, IsF11OrAltReturnOnTheirFirstPressOnly) {

@@ -46,7 +46,7 @@ protected:
     void draw(const DrawCommand& command) {
         engine::DrawList list;
         list.commands = {command};
-        renderer.draw(list);
+        renderer.draw(list, {0, 0, surface->w, surface->h});
         SDL_RenderFlush(software.get());
     }
 
