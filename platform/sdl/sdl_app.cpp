@@ -3,13 +3,18 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/mixer.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"
+#include "platform/sdl/frame_rest.h"
 #include "platform/sdl/png_writer.h"
 #include "platform/sdl/sound_output.h"
 #include "platform/sdl/window.h"
@@ -29,8 +34,9 @@ struct SdlApp::Parts : system::Screen {
     int displayHeight() const override { return window.displayHeight(); }
     void setResolution(int width, int height, bool fullScreen) override { window.apply({width, height, fullScreen}); }
 
-    // Collects the events since the last frame; the window closing asks the engine to quit.
-    void pollEvents(engine::Engine& engine, PixelSize size);
+    // Collects the events since the last frame, `first` (one that ended a rest) before them; the window
+    // closing asks the engine to quit. Whether any event came, of any kind.
+    bool pollEvents(engine::Engine& engine, PixelSize size, std::optional<SDL_Event> first);
     // After a frame that heard the sound device went away: opens another output, and the next frame
     // hears which.
     void replaceLostSound(engine::Engine& engine);
@@ -56,12 +62,27 @@ std::string describe(const AudioDevice& device) {
     return said;
 }
 
-// Waits until `deadline`: sleeps while more than two milliseconds remain, then spins.
-void waitUntil(Uint64 deadline, double ticksPerSecond) {
-    for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {
-        const double left = static_cast<double>(deadline - now) / ticksPerSecond;
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Sleeps to an absolute deadline on the monotonic clock, so that a late wake-up does not add up.
+void sleepUntil(double deadline) {
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(std::floor(deadline));
+    until.tv_nsec = static_cast<long>((deadline - std::floor(deadline)) * 1e9);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
+}
+
+// Blocks until an event comes or `seconds` pass; the event, which the next frame then hears first.
+std::optional<SDL_Event> restUntilEvent(double seconds) {
+    SDL_Event event;
+    const int milliseconds = std::max(1, static_cast<int>(std::ceil(seconds * 1000)));
+    if (SDL_WaitEventTimeout(&event, milliseconds) == 1) return event;
+    return std::nullopt;
 }
 }  // namespace
 
@@ -81,40 +102,62 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     engine.services().provide<system::Screen>(*parts_);
     engine.services().provide<engine::WallClock>(wallClock_);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    const auto period = static_cast<Uint64>(ticksPerSecond / framesPerSecond);
-    Uint64 nextFrame = SDL_GetPerformanceCounter() + period;
+    const double period = 1 / framesPerSecond;
+    double nextFrame = monotonicSeconds() + period;
     FrameClock clock([ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; },
                      sound ? FrameClock::Seconds([this] { return mixer_->deviceSeconds(); }) : FrameClock::Seconds());
+    FrameRest rest;
+    // The picture on the screen: a frame that would draw the same list and heard no event keeps it.
+    engine::DrawList shown;
+    std::optional<SDL_Event> woken;
     for (int frame = 1;; ++frame) {
         if (auto request = engine.takeResolutionRequest()) window.apply(*request);
         PixelSize size = window.pixelSize();
-        parts_->pollEvents(engine, size);
+        const bool heard = parts_->pollEvents(engine, size, std::exchange(woken, std::nullopt));
         engine.setScreenSize(size.width, size.height);
 
         engine.frame(static_cast<float>(clock.next()), parts_->events);
         parts_->replaceLostSound(engine);
 
-        parts_->renderer.draw(engine.draw());
-        if (options.screenshot && options.screenshot->frame == frame) {
-            writePng(options.screenshot->file, window.readPixels());
+        engine::DrawList list = engine.draw();
+        std::optional<std::filesystem::path> shot;
+        if (options.screenshot && options.screenshot->frame == frame) shot = options.screenshot->file;
+        std::optional<std::filesystem::path> wanted =
+            options.screenshotWanted ? options.screenshotWanted() : std::nullopt;
+        // Any event redraws, since the window may have been uncovered or resized behind the list's back.
+        const bool changed = frame == 1 || heard || list != shown;
+        bool presentWaited = false;
+        if (changed || shot || wanted) {
+            parts_->renderer.draw(list);
+            if (shot) writePng(*shot, window.readPixels());
+            if (wanted) writePng(*wanted, window.readPixels());
+            const double presenting = monotonicSeconds();
+            window.present();
+            // A present that blocked for a good part of a frame waited for the display's vertical sync.
+            presentWaited = monotonicSeconds() - presenting > period / 4;
+            shown = std::move(list);
         }
-        if (options.screenshotWanted) {
-            if (std::optional<std::filesystem::path> file = options.screenshotWanted())
-                writePng(*file, window.readPixels());
-        }
-        window.present();
         if (engine.quitRequested() || (options.frameLimit && frame >= *options.frameLimit)) return;
-        waitUntil(nextFrame, ticksPerSecond);
+        const FrameRest::Wait wait = rest.after(monotonicSeconds(), changed, engine.secondsUntilWanted());
+        if (!wait.paced) {
+            woken = restUntilEvent(wait.seconds);
+            nextFrame = monotonicSeconds() + period;
+            continue;
+        }
+        if (!presentWaited) sleepUntil(nextFrame);
         // A frame that ran late starts the count again rather than rushing the frames after it.
-        const Uint64 done = SDL_GetPerformanceCounter();
-        nextFrame = done > nextFrame + period ? done + period : nextFrame + period;
+        const double done = monotonicSeconds();
+        nextFrame = done > nextFrame + period || presentWaited ? done + period : nextFrame + period;
     }
 }
 
-void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
+bool SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size, std::optional<SDL_Event> first) {
     events.clear();
+    bool heard = first.has_value();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    if (first) event = *first;
+    while (std::exchange(first, std::nullopt) || SDL_PollEvent(&event)) {
+        heard = true;
         if (event.type == SDL_QUIT) {
             engine.quit();
         } else if (switchesFullScreen(event)) {
@@ -126,6 +169,7 @@ void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
         }
     }
     if (sound && sound->lost()) events.push_back(engine::InputEvent::soundOutputLost());
+    return heard;
 }
 
 void SdlApp::Parts::replaceLostSound(engine::Engine& engine) {
