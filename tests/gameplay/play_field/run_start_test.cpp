@@ -40,5 +40,18 @@ TEST(RunStart, APressStartsTheSongAndTheFieldAFifthOfASecondLaterAndASecondPress
     EXPECT_FALSE(field.btnStart->object().activeSelf());
 }
 
+TEST(RunStart, ALiveFieldWantsEveryFrameWhileItsTilesFall) {
+    PlayFieldWorld world({evenNotes(30, 1.5, 0.5)});
+    world.open();
+    world.pressStart();
+    world.frames(15);
+    ASSERT_TRUE(RectangleParent::isGameStart);
+    // Long after the start's animations, while the tiles fall.
+    for (int i = 0; i < 120; ++i) {
+        world.frames(1);
+        ASSERT_EQ(world.engine().secondsUntilWanted(), 0) << "frame " << i;
+    }
+}
+
 }  // namespace
 }  // namespace keyfall::testing
