@@ -15,7 +15,7 @@ if [[ -z ${MEASURE_UNDER_XVFB:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build" "$seconds"
 fi
 
-export SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy KEYFALL_FRAME_TIMES=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -15,6 +15,7 @@
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/frame_rest.h"
+#include "platform/sdl/frame_times.h"
 #include "platform/sdl/png_writer.h"
 #include "platform/sdl/sound_output.h"
 #include "platform/sdl/window.h"
@@ -110,6 +111,10 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     // The picture on the screen: a frame that would draw the same list and heard no event keeps it.
     engine::DrawList shown;
     std::optional<SDL_Event> woken;
+    // With KEYFALL_FRAME_TIMES set, the log gets the times between frames drawn in a row at the end.
+    const bool timed = SDL_getenv("KEYFALL_FRAME_TIMES") != nullptr;
+    FrameTimes times;
+    bool following = false;
     for (int frame = 1;; ++frame) {
         if (auto request = engine.takeResolutionRequest()) window.apply(*request);
         PixelSize size = window.pixelSize();
@@ -134,12 +139,19 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
             const double presenting = monotonicSeconds();
             window.present();
             // A present that blocked for a good part of a frame waited for the display's vertical sync.
-            presentWaited = monotonicSeconds() - presenting > period / 4;
+            const double presented = monotonicSeconds();
+            presentWaited = presented - presenting > period / 4;
+            times.presented(presented, following);
             shown = std::move(list);
         }
-        if (engine.quitRequested() || (options.frameLimit && frame >= *options.frameLimit)) return;
+        following = changed || shot || wanted;
+        if (engine.quitRequested() || (options.frameLimit && frame >= *options.frameLimit)) {
+            if (timed) engine.log().info(times.summary());
+            return;
+        }
         const FrameRest::Wait wait = rest.after(monotonicSeconds(), changed, engine.secondsUntilWanted());
         if (!wait.paced) {
+            following = false;
             woken = restUntilEvent(wait.seconds);
             nextFrame = monotonicSeconds() + period;
             continue;
