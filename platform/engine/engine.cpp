@@ -30,7 +30,7 @@ double Engine::secondsUntilWanted() const {
     return std::min(wakeWithin_, scheduler_.secondsUntilDue());
 }
 
-void Engine::frame(float dt, std::span<const InputEvent> backendEvents) {
+void Engine::frame(float dt, std::span<const InputEvent> backendEvents, bool afterRest) {
     awake_ = false;
     wakeWithin_ = std::numeric_limits<double>::infinity();
     std::span<const InputEvent> events = backendEvents;
@@ -40,7 +40,7 @@ void Engine::frame(float dt, std::span<const InputEvent> backendEvents) {
         queuedInput_.clear();
         events = frameInput_;
     }
-    time_.advance(dt);
+    time_.advance(dt, afterRest);
     input_.beginFrame(events);
     for (const InputEvent& event : events) {
         if (event.type == InputEvent::Type::Pause) scene_.notifyApplicationPause(true);

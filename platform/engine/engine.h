@@ -89,8 +89,9 @@ public:
     // still runs a frame when input comes.
     double secondsUntilWanted() const;
 
-    // Runs one frame that follows the previous one by `dt` seconds.
-    void frame(float dt, std::span<const InputEvent> events = {});
+    // Runs one frame that follows the previous one by `dt` seconds; `afterRest` when the backend rested
+    // before it, so that the long gap does not count in the smoothed frame time.
+    void frame(float dt, std::span<const InputEvent> events = {}, bool afterRest = false);
     // What the current scene looks like, back to front.
     DrawList draw() const;
 

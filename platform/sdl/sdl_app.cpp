@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/engine/background_loads.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"
@@ -53,6 +54,9 @@ namespace {
 // Frames are paced to this rate, so that their times are steady where the display gives no vertical
 // sync: the field moves by the smoothed frame time while the song moves with the clock.
 constexpr double framesPerSecond = 60;
+
+// The window's frames go on at the clock's pace, so long loads may run beside them.
+engine::BackgroundLoads backgroundLoads;
 
 // The sound device for the log: which, and the rate it runs at.
 std::string describe(const AudioDevice& device) {
@@ -102,6 +106,7 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     if (sound) engine.log().info(describe(sound->device()));
     engine.services().provide<system::Screen>(*parts_);
     engine.services().provide<engine::WallClock>(wallClock_);
+    engine.services().provide<engine::BackgroundLoads>(backgroundLoads);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     const double period = 1 / framesPerSecond;
     double nextFrame = monotonicSeconds() + period;
@@ -115,13 +120,14 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     const bool timed = SDL_getenv("KEYFALL_FRAME_TIMES") != nullptr;
     FrameTimes times;
     bool following = false;
+    bool rested = false;
     for (int frame = 1;; ++frame) {
         if (auto request = engine.takeResolutionRequest()) window.apply(*request);
         PixelSize size = window.pixelSize();
         const bool heard = parts_->pollEvents(engine, size, std::exchange(woken, std::nullopt));
         engine.setScreenSize(size.width, size.height);
 
-        engine.frame(static_cast<float>(clock.next()), parts_->events);
+        engine.frame(static_cast<float>(clock.next()), parts_->events, rested);
         parts_->replaceLostSound(engine);
 
         engine::DrawList list = engine.draw();
@@ -152,10 +158,12 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
         const FrameRest::Wait wait = rest.after(monotonicSeconds(), changed, engine.secondsUntilWanted());
         if (!wait.paced) {
             following = false;
+            rested = true;
             woken = restUntilEvent(wait.seconds);
             nextFrame = monotonicSeconds() + period;
             continue;
         }
+        rested = false;
         if (!presentWaited) sleepUntil(nextFrame);
         // A frame that ran late starts the count again rather than rushing the frames after it.
         const double done = monotonicSeconds();

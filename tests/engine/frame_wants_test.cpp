@@ -97,5 +97,16 @@ TEST(FrameWants, ATweenThatHasEndedWantsNoMoreFrames) {
     expectWanted(engine.secondsUntilWanted(), never);
 }
 
+TEST(FrameWants, AFrameAfterARestKeepsTheSmoothedFrameTimeOfTheFramesBeforeIt) {
+    Engine engine;
+    for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60);
+    engine.frame(0.1f, {}, true);
+    EXPECT_FLOAT_EQ(engine.time().deltaTime(), 0.1f);
+    EXPECT_NEAR(engine.time().smoothDeltaTime(), 1.0f / 60, 1e-6f);
+    EXPECT_NEAR(engine.time().time(), 30.0f / 60 + 0.1f, 1e-5f) << "game time still follows the clock";
+    engine.frame(1.0f / 60);
+    EXPECT_NEAR(engine.time().smoothDeltaTime(), 1.0f / 60, 1e-6f);
+}
+
 }  // namespace
 }  // namespace keyfall::engine
