@@ -67,6 +67,8 @@ std::optional<std::filesystem::path> MenuScriptRunner::takeScreenshot() { return
 
 void MenuScriptRunner::everyFrame() {
     if (finished_) return;
+    // A script acts as a hand that never rests: its steps come frame by frame, as they always did.
+    engine_.keepAwake();
     if (releaseAt_) {
         engine_.queueInput(engine::InputEvent::pointerUp(0, *releaseAt_));
         releaseAt_.reset();

@@ -6,7 +6,9 @@
 # Where each library's headers may be included, relative to ROOT. A test that drives the library
 # itself, rather than through our wrapper, is named here with its reason.
 set(allowed_SDL
-  platform/sdl/)
+  platform/sdl/
+  # A bare SDL window, the floor the game's frame loop is measured against.
+  bench/frame_loop/)
 set(allowed_SQLite
   platform/storage/
   # Stops a write at SQLite's commit, as a kill would.

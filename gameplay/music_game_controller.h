@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/song_info.h"
+#include "gameplay/song_archive.h"
 #include "platform/audio/timeline.h"
 #include "platform/engine/component.h"
 
@@ -86,7 +87,8 @@ private:
     void playAndFollow();
     void LoadSong(SetupComplete callback, SetupFailed onFailure);
     engine::Routine loadRoutine(catalog::SongInfoRef song, SetupComplete callback, SetupFailed onFailure);
-    std::shared_ptr<audio::Timeline> loadSongArchive(const catalog::SongInfo& songInfo);
+    // Reads the song's timeline and decodes its clip, touching nothing the main thread changes.
+    std::function<ReadSongArchive()> songReader(const catalog::SongInfo& songInfo);
     void InitializeTimeline();
     void startSongFirstTime(SetupComplete callback);
     engine::Routine stopLoadingAudio(SetupComplete callback);

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <exception>
+#include <functional>
+#include <future>
 
 #include "catalog/game_stats.h"
 #include "gameplay/music_game_controller.h"
@@ -8,9 +11,11 @@
 #include "platform/audio/audio_error.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip.h"
+#include "platform/audio/clip_decoder.h"
 #include "platform/audio/music_player.h"
 #include "platform/audio/timeline_loader.h"
 #include "platform/audio/timeline_package.h"
+#include "platform/engine/background_loads.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
@@ -43,13 +48,26 @@ engine::Routine MusicGameController::loadRoutine(catalog::SongInfoRef song, Setu
                                                  SetupFailed onFailure) {
     co_await engine::nextFrame();
     try {
-        std::shared_ptr<audio::Timeline> timeline =
-            song->isNeedDownload
-                ? loadSongArchive(*song)
-                : audio::loadTimeline(engine().services().get<assets::BuiltInResources>(), song->pathInEditor);
+        std::function<ReadSongArchive()> read = songReader(*song);
+        ReadSongArchive loaded;
+        if (engine().services().find<engine::BackgroundLoads>() != nullptr) {
+            // Decoding a song takes a good part of a second: the frames, and the loading ring, go on.
+            // A routine stopped meanwhile waits for the worker as the future goes.
+            audio::prepareDecoding();
+            std::future<ReadSongArchive> reading = std::async(std::launch::async, std::move(read));
+            while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                co_await engine::nextFrame();
+            }
+            loaded = reading.get();
+        } else {
+            loaded = read();
+        }
+        if (loaded.archive) engine().services().get<assets::AssetArchives>().keep(std::move(loaded.archive));
+        std::shared_ptr<audio::Timeline> timeline = std::move(loaded.timeline);
         player->load(timeline, 0, false);
         InitializeTimeline();
     } catch (const std::exception& e) {
+        if (dynamic_cast<const SongArchiveError*>(&e) != nullptr) log().error("Loading the song archive failed");
         log().error("Could not load the song \"" + song->songName + "\": " + e.what());
         if (onFailure) onFailure(e.what());
         co_return;
@@ -58,14 +76,16 @@ engine::Routine MusicGameController::loadRoutine(catalog::SongInfoRef song, Setu
     startSongFirstTime(std::move(callback));
 }
 
-std::shared_ptr<audio::Timeline> MusicGameController::loadSongArchive(const catalog::SongInfo& songInfo) {
-    try {
-        return openSongArchive(songInfo.pathSoundTrack, songInfo.assetName,
-                               engine().services().get<assets::AssetArchives>());
-    } catch (const SongArchiveError&) {
-        log().error("Loading the song archive failed");
-        throw;
+std::function<ReadSongArchive()> MusicGameController::songReader(const catalog::SongInfo& songInfo) {
+    // Copies only: the reader may run on a worker thread while the song's record changes.
+    if (songInfo.isNeedDownload) {
+        return [file = std::filesystem::path(songInfo.pathSoundTrack), assetName = songInfo.assetName] {
+            return readSongArchive(file, assetName);
+        };
     }
+    return [&resources = engine().services().get<assets::BuiltInResources>(), assetName = songInfo.pathInEditor] {
+        return ReadSongArchive{nullptr, audio::loadTimeline(resources, assetName)};
+    };
 }
 
 void MusicGameController::InitializeTimeline() {

@@ -110,6 +110,8 @@ void RectangleControl::update() {
         return;
     }
     if (!RectangleParent::isGameOver) {
+        // The field follows the song frame by frame: no frame of a live run is skipped or drawn late.
+        engine().keepAwake();
         const bool down = in.pointerHeld() || in.touchCount() > 0;
         // The field moves for the time since the last frame when the song played through it: not in a
         // frame that resumes the song, but in the frame whose app pause came before the updates.

@@ -56,16 +56,23 @@ std::shared_ptr<audio::Timeline> loadTimeline(const std::filesystem::path& file,
 
 }  // namespace
 
-std::shared_ptr<audio::Timeline> openSongArchive(const std::filesystem::path& file, const std::string& assetName,
-                                                 assets::AssetArchives& archives) {
+ReadSongArchive readSongArchive(const std::filesystem::path& file, const std::string& assetName) {
     Bytes plain = decrypt(file);
-    assets::AssetArchive* archive = nullptr;
+    ReadSongArchive read;
     try {
-        archive = &archives.open(std::move(plain));
+        read.archive = std::make_unique<assets::AssetArchive>(std::move(plain));
     } catch (const assets::AssetError& e) {
         throw notAnArchive(file, e);
     }
-    return loadTimeline(file, *archive, assetName);
+    read.timeline = loadTimeline(file, *read.archive, assetName);
+    return read;
+}
+
+std::shared_ptr<audio::Timeline> openSongArchive(const std::filesystem::path& file, const std::string& assetName,
+                                                 assets::AssetArchives& archives) {
+    ReadSongArchive read = readSongArchive(file, assetName);
+    archives.keep(std::move(read.archive));
+    return std::move(read.timeline);
 }
 
 void checkSongArchive(const std::filesystem::path& file, const std::string& assetName) {

@@ -6,8 +6,9 @@
 #include <string>
 
 namespace keyfall::assets {
+class AssetArchive;
 class AssetArchives;
-}
+}  // namespace keyfall::assets
 namespace keyfall::audio {
 class Timeline;
 }
@@ -25,6 +26,15 @@ public:
 // open until the open archives are unloaded.
 std::shared_ptr<audio::Timeline> openSongArchive(const std::filesystem::path& file, const std::string& assetName,
                                                  assets::AssetArchives& archives);
+
+// A song archive read on its own: the archive, not yet among the open ones, and its timeline.
+struct ReadSongArchive {
+    std::unique_ptr<assets::AssetArchive> archive;
+    std::shared_ptr<audio::Timeline> timeline;
+};
+// What openSongArchive does but keeping the archive: it touches nothing shared but the configured pass
+// phrase, so that it may run on a worker thread while frames go on.
+ReadSongArchive readSongArchive(const std::filesystem::path& file, const std::string& assetName);
 
 // Decrypts the file and loads the timeline `assetName` with its clip, as openSongArchive does, then
 // lets it go; a SongArchiveError says why it is no song archive. A download is kept only once it passes.

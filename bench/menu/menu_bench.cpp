@@ -44,6 +44,16 @@ void BM_MenuFrameWhileTheListScrolls(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrameWhileTheListScrolls)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
+// The list of what the menu draws while it stands still, which the window's loop builds for every frame
+// to see whether the picture changed: the layout of every rect and mask walked for each graphic.
+void BM_MenuDrawStandingStill(benchmark::State& state) {
+    MenuWorld world;
+    world.open();
+    world.frames(60);
+    for (auto _ : state) benchmark::DoNotOptimize(world.engine().draw());
+}
+BENCHMARK(BM_MenuDrawStandingStill)->Unit(benchmark::kMicrosecond);
+
 // From an engine with nothing in it to the menu's first frame: the stores opened, the catalog seeded
 // on a first start (or only read on a later one), the splash screen and the menu built.
 void startToFirstMenuFrame(benchmark::State& state, bool firstStart) {

@@ -9,6 +9,11 @@ AssetArchive& AssetArchives::open(Bytes bytes) {
     return *archives_.back();
 }
 
+AssetArchive& AssetArchives::keep(std::unique_ptr<AssetArchive> archive) {
+    archives_.push_back(std::move(archive));
+    return *archives_.back();
+}
+
 void AssetArchives::unloadAll() { archives_.clear(); }
 
 }  // namespace keyfall::assets

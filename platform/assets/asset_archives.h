@@ -15,6 +15,8 @@ class AssetArchives {
 public:
     // Opens an archive from its bytes and keeps it; a damaged one is an AssetError and is not kept.
     AssetArchive& open(Bytes bytes);
+    // Keeps an archive opened elsewhere, as open() would have.
+    AssetArchive& keep(std::unique_ptr<AssetArchive> archive);
     // How many archives are open.
     std::size_t count() const { return archives_.size(); }
     // Closes every open archive; references handed out by open() are then dead.

@@ -15,6 +15,10 @@ namespace keyfall::audio {
 // reaches the users of audio.
 std::shared_ptr<Clip> decodeClip(std::string name, const Bytes& bytes);
 
+// The rate decodeClip decodes for, opening SDL_mixer for it as decodeClip would. Called on the main
+// thread before a worker decodes, so that only the main thread ever opens the output.
+int prepareDecoding();
+
 // The same for a file; the clip is named after the file without its extension.
 std::shared_ptr<Clip> decodeClipFile(const std::filesystem::path& file);
 

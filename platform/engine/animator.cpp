@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/color_target.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/time.h"
@@ -33,7 +34,10 @@ Animator::Animator(std::vector<AnimationClip> clips) : clips_(std::move(clips)) 
 void Animator::awake() { captureInitialPose(); }
 
 void Animator::update() {
-    if (!playing_ || time().frameCount() == triggerFrame_) return;
+    if (!playing_) return;
+    // A clip may hold a pose for a while and then move on: its frames come at the full rate all along.
+    engine().keepAwake();
+    if (time().frameCount() == triggerFrame_) return;
     const AnimationClip& clip = *current_;
     float from = time_;
     bool fromIncluded = atStart_;

@@ -72,12 +72,17 @@ struct DrawCommand {
     // Rotation of the shape's bottom edge, degrees counter-clockwise.
     float angle() const;
     Vec2 center() const;
+
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 // Everything drawn in one frame, back to front once sorted.
 struct DrawList {
     Color background = colors::white;
     std::vector<DrawCommand> commands;
+
+    // Equal lists draw the same picture.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 
     // Orders by layer, then order, keeping the hierarchy order of equals.
     void sort() {

@@ -1,5 +1,8 @@
 #include "platform/engine/engine.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/engine/render_context.h"
 
 namespace keyfall::engine {
@@ -20,7 +23,16 @@ std::optional<ResolutionRequest> Engine::takeResolutionRequest() {
     return request;
 }
 
-void Engine::frame(float dt, std::span<const InputEvent> backendEvents) {
+void Engine::wakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, std::max(0.0, seconds)); }
+
+double Engine::secondsUntilWanted() const {
+    if (awake_ || tweens_.anyPlaying()) return 0;
+    return std::min(wakeWithin_, scheduler_.secondsUntilDue());
+}
+
+void Engine::frame(float dt, std::span<const InputEvent> backendEvents, bool afterRest) {
+    awake_ = false;
+    wakeWithin_ = std::numeric_limits<double>::infinity();
     std::span<const InputEvent> events = backendEvents;
     if (!queuedInput_.empty()) {
         frameInput_.assign(backendEvents.begin(), backendEvents.end());
@@ -28,7 +40,7 @@ void Engine::frame(float dt, std::span<const InputEvent> backendEvents) {
         queuedInput_.clear();
         events = frameInput_;
     }
-    time_.advance(dt);
+    time_.advance(dt, afterRest);
     input_.beginFrame(events);
     for (const InputEvent& event : events) {
         if (event.type == InputEvent::Type::Pause) scene_.notifyApplicationPause(true);

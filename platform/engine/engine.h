@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -76,8 +77,21 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Runs one frame that follows the previous one by `dt` seconds.
-    void frame(float dt, std::span<const InputEvent> events = {});
+    // Asks for the next frame at the full frame rate, whatever the picture does: a live play field, a
+    // playing animation. Holds for the frame that asks.
+    void keepAwake() { awake_ = true; }
+    // Asks for a frame within `seconds` of game time even if nothing else moves: a caret's next blink.
+    // Holds for the frame that asks.
+    void wakeWithin(double seconds);
+    // How long the backend may rest before the next frame is wanted, in seconds of game time: 0 when a
+    // frame is wanted at the full rate (asked for, a tween playing, a routine waiting a frame), the
+    // time to the next timed wake-up otherwise, infinity when nothing waits. A backend that rests
+    // still runs a frame when input comes.
+    double secondsUntilWanted() const;
+
+    // Runs one frame that follows the previous one by `dt` seconds; `afterRest` when the backend rested
+    // before it, so that the long gap does not count in the smoothed frame time.
+    void frame(float dt, std::span<const InputEvent> events = {}, bool afterRest = false);
     // What the current scene looks like, back to front.
     DrawList draw() const;
 
@@ -95,6 +109,8 @@ private:
     std::vector<std::pair<FramePhase, std::function<void()>>> systems_;
     std::optional<ResolutionRequest> resolutionRequest_;
     bool quitRequested_ = false;
+    bool awake_ = false;
+    double wakeWithin_ = std::numeric_limits<double>::infinity();
     std::vector<InputEvent> queuedInput_;
     std::vector<InputEvent> frameInput_;
     // Last, so that objects go first and their onDestroy still finds the engine whole.

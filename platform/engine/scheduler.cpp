@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -122,6 +123,16 @@ void Scheduler::tick() {
     }
     --ticking_;
     removeFinished();
+}
+
+double Scheduler::secondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& entry : entries_) {
+        if (entry->finished) continue;
+        if (!entry->waitsForSeconds) return 0;
+        soonest = std::min(soonest, std::max(0.0, entry->wakeTime - time_.preciseTime()));
+    }
+    return soonest;
 }
 
 bool Scheduler::isDue(const Entry& entry) const {

@@ -47,6 +47,9 @@ public:
     // Routines of one owner that have steps left.
     int runningRoutines(const void* owner) const;
 
+    // Seconds of game time until the next entry is due: 0 when a routine waits for the next frame,
+    // infinity when nothing waits.
+    double secondsUntilDue() const;
     // Resumes what is due in this frame; called by the engine after all updates.
     void tick();
 

@@ -7,10 +7,14 @@ namespace {
 constexpr float smoothingWeight = 0.2f;
 }  // namespace
 
-void Time::advance(float dt) {
+void Time::advance(float dt, bool afterRest) {
     time_ += dt;
     deltaTime_ = dt;
-    smoothDeltaTime_ = frameCount_ == 0 ? dt : smoothDeltaTime_ + (dt - smoothDeltaTime_) * smoothingWeight;
+    if (frameCount_ == 0) {
+        smoothDeltaTime_ = dt;
+    } else if (!afterRest) {
+        smoothDeltaTime_ += (dt - smoothDeltaTime_) * smoothingWeight;
+    }
     ++frameCount_;
 }
 

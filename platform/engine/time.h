@@ -18,8 +18,9 @@ public:
     // Frames begun since the engine started; the first frame is 1.
     std::uint64_t frameCount() const { return frameCount_; }
 
-    // Begins a frame that follows the previous one by dt seconds.
-    void advance(float dt);
+    // Begins a frame that follows the previous one by dt seconds. A frame after the backend rested
+    // (`afterRest`) leaves the smoothed frame time as the frames before the rest set it.
+    void advance(float dt, bool afterRest = false);
 
 private:
     double time_ = 0;

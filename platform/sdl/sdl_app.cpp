@@ -3,13 +3,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/engine/background_loads.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"
+#include "platform/sdl/frame_rest.h"
+#include "platform/sdl/frame_times.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/pillarbox.h"
 #include "platform/sdl/png_writer.h"
@@ -31,8 +38,9 @@ struct SdlApp::Parts : system::Screen {
     int displayHeight() const override { return window.displayHeight(); }
     void setResolution(int width, int height, bool fullScreen) override { window.apply({width, height, fullScreen}); }
 
-    // Collects the events since the last frame; the window closing asks the engine to quit.
-    void pollEvents(engine::Engine& engine, PixelSize size);
+    // Collects the events since the last frame, `first` (one that ended a rest) before them; the window
+    // closing asks the engine to quit. Whether any event came, of any kind.
+    bool pollEvents(engine::Engine& engine, PixelSize size, std::optional<SDL_Event> first);
     // After a frame that heard the sound device went away: opens another output, and the next frame
     // hears which.
     void replaceLostSound(engine::Engine& engine);
@@ -50,6 +58,9 @@ namespace {
 // sync: the field moves by the smoothed frame time while the song moves with the clock.
 constexpr double framesPerSecond = 60;
 
+// The window's frames go on at the clock's pace, so long loads may run beside them.
+engine::BackgroundLoads backgroundLoads;
+
 // The sound device for the log: which, and the rate it runs at.
 std::string describe(const AudioDevice& device) {
     if (device.fellBack()) return "No sound device (" + device.fallbackReason() + "); the game plays silently";
@@ -59,12 +70,27 @@ std::string describe(const AudioDevice& device) {
     return said;
 }
 
-// Waits until `deadline`: sleeps while more than two milliseconds remain, then spins.
-void waitUntil(Uint64 deadline, double ticksPerSecond) {
-    for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {
-        const double left = static_cast<double>(deadline - now) / ticksPerSecond;
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Sleeps to an absolute deadline on the monotonic clock, so that a late wake-up does not add up.
+void sleepUntil(double deadline) {
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(std::floor(deadline));
+    until.tv_nsec = static_cast<long>((deadline - std::floor(deadline)) * 1e9);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
+}
+
+// Blocks until an event comes or `seconds` pass; the event, which the next frame then hears first.
+std::optional<SDL_Event> restUntilEvent(double seconds) {
+    SDL_Event event;
+    const int milliseconds = std::max(1, static_cast<int>(std::ceil(seconds * 1000)));
+    if (SDL_WaitEventTimeout(&event, milliseconds) == 1) return event;
+    return std::nullopt;
 }
 }  // namespace
 
@@ -83,43 +109,80 @@ void SdlApp::run(engine::Engine& engine, const RunOptions& options) {
     if (sound) engine.log().info(describe(sound->device()));
     engine.services().provide<system::Screen>(*parts_);
     engine.services().provide<engine::WallClock>(wallClock_);
+    engine.services().provide<engine::BackgroundLoads>(backgroundLoads);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    const auto period = static_cast<Uint64>(ticksPerSecond / framesPerSecond);
-    Uint64 nextFrame = SDL_GetPerformanceCounter() + period;
+    const double period = 1 / framesPerSecond;
+    double nextFrame = monotonicSeconds() + period;
     FrameClock clock([ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; },
                      sound ? FrameClock::Seconds([this] { return mixer_->deviceSeconds(); }) : FrameClock::Seconds());
+    FrameRest rest;
+    // The picture on the screen: a frame that would draw the same list and heard no event keeps it.
+    engine::DrawList shown;
+    std::optional<SDL_Event> woken;
+    // With KEYFALL_FRAME_TIMES set, the log gets the times between frames drawn in a row at the end.
+    const bool timed = SDL_getenv("KEYFALL_FRAME_TIMES") != nullptr;
+    FrameTimes times;
+    bool following = false;
+    bool rested = false;
     for (int frame = 1;; ++frame) {
         if (auto request = engine.takeResolutionRequest()) window.apply(*request);
         PixelSize size = window.pixelSize();
-        parts_->pollEvents(engine, size);
+        const bool heard = parts_->pollEvents(engine, size, std::exchange(woken, std::nullopt));
         // The game sees only the column it is drawn in, at its portrait aspect.
         const PixelRect column = pillarboxColumn(size.width, size.height);
         engine.setScreenSize(column.width, column.height);
 
-        engine.frame(static_cast<float>(clock.next()), parts_->events);
+        engine.frame(static_cast<float>(clock.next()), parts_->events, rested);
         parts_->replaceLostSound(engine);
 
-        parts_->renderer.draw(engine.draw(), column);
-        if (options.screenshot && options.screenshot->frame == frame) {
-            writePng(options.screenshot->file, window.readPixels());
+        engine::DrawList list = engine.draw();
+        std::optional<std::filesystem::path> shot;
+        if (options.screenshot && options.screenshot->frame == frame) shot = options.screenshot->file;
+        std::optional<std::filesystem::path> wanted =
+            options.screenshotWanted ? options.screenshotWanted() : std::nullopt;
+        // Any event redraws, since the window may have been uncovered or resized behind the list's back.
+        const bool changed = frame == 1 || heard || list != shown;
+        bool presentWaited = false;
+        if (changed || shot || wanted) {
+            parts_->renderer.draw(list, column);
+            if (shot) writePng(*shot, window.readPixels());
+            if (wanted) writePng(*wanted, window.readPixels());
+            const double presenting = monotonicSeconds();
+            window.present();
+            // A present that blocked for a good part of a frame waited for the display's vertical sync.
+            const double presented = monotonicSeconds();
+            presentWaited = presented - presenting > period / 4;
+            times.presented(presented, following);
+            shown = std::move(list);
         }
-        if (options.screenshotWanted) {
-            if (std::optional<std::filesystem::path> file = options.screenshotWanted())
-                writePng(*file, window.readPixels());
+        following = changed || shot || wanted;
+        if (engine.quitRequested() || (options.frameLimit && frame >= *options.frameLimit)) {
+            if (timed) engine.log().info(times.summary());
+            return;
         }
-        window.present();
-        if (engine.quitRequested() || (options.frameLimit && frame >= *options.frameLimit)) return;
-        waitUntil(nextFrame, ticksPerSecond);
+        const FrameRest::Wait wait = rest.after(monotonicSeconds(), changed, engine.secondsUntilWanted());
+        if (!wait.paced) {
+            following = false;
+            rested = true;
+            woken = restUntilEvent(wait.seconds);
+            nextFrame = monotonicSeconds() + period;
+            continue;
+        }
+        rested = false;
+        if (!presentWaited) sleepUntil(nextFrame);
         // A frame that ran late starts the count again rather than rushing the frames after it.
-        const Uint64 done = SDL_GetPerformanceCounter();
-        nextFrame = done > nextFrame + period ? done + period : nextFrame + period;
+        const double done = monotonicSeconds();
+        nextFrame = done > nextFrame + period || presentWaited ? done + period : nextFrame + period;
     }
 }
 
-void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
+bool SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size, std::optional<SDL_Event> first) {
     events.clear();
+    bool heard = first.has_value();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    if (first) event = *first;
+    while (std::exchange(first, std::nullopt) || SDL_PollEvent(&event)) {
+        heard = true;
         if (event.type == SDL_QUIT) {
             engine.quit();
         } else if (gamepads.notice(event)) {
@@ -133,6 +196,7 @@ void SdlApp::Parts::pollEvents(engine::Engine& engine, PixelSize size) {
         }
     }
     if (sound && sound->lost()) events.push_back(engine::InputEvent::soundOutputLost());
+    return heard;
 }
 
 void SdlApp::Parts::replaceLostSound(engine::Engine& engine) {

@@ -77,6 +77,10 @@ void TweenManager::step() {
     std::erase_if(tweens_, [](const auto& entry) { return entry.expired(); });
 }
 
+bool TweenManager::anyPlaying() const {
+    return std::any_of(playing_.begin(), playing_.end(), [](const auto& tween) { return tween->isPlaying(); });
+}
+
 std::uint64_t TweenManager::currentFrame() const { return time_.frameCount(); }
 
 void TweenManager::activate(std::shared_ptr<detail::TweenCore> tween) {

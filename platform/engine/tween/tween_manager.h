@@ -60,6 +60,8 @@ public:
     // Kills every tween that animates the object, and every sequence holding one.
     void kill(const Object& target);
 
+    // Whether any tween or sequence is playing, so that the next frame moves something.
+    bool anyPlaying() const;
     // Advances every playing tween by the frame time; the engine calls it once a frame.
     void step();
 
