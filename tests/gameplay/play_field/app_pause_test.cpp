@@ -12,17 +12,6 @@ namespace {
 
 using gameplay::RectangleParent;
 
-// Single tiles, one row each; the first reaches the hit line two seconds in.
-WorldSetup spacedSong() {
-    WorldSetup setup;
-    for (int i = 0; i < 16; ++i) setup.notes.push_back(2.0 + 0.5 * i);
-    setup.mobileAdsFill = 0;
-    setup.secondNetworkFill = 0;
-    return setup;
-}
-
-bool songPlaying(const PlayFieldWorld& world) { return world.song().audioCom->isPlaying(); }
-
 // Pauses the app in mid-run and brings it back; the field is then waiting for a touch.
 void pauseAndComeBack(PlayFieldWorld& world) {
     world.runner().pauseApp();

@@ -21,18 +21,6 @@ using app::PauseOverlay;
 using gameplay::RectangleParent;
 using State = PauseOverlay::State;
 
-// Single tiles, one row each, the first on the hit line two seconds in; no ads, so a loss shows the
-// result screen or the offer and nothing between.
-WorldSetup spacedSong() {
-    WorldSetup setup;
-    for (int i = 0; i < 16; ++i) setup.notes.push_back(2.0 + 0.5 * i);
-    setup.mobileAdsFill = 0;
-    setup.secondNetworkFill = 0;
-    return setup;
-}
-
-bool songPlaying(const PlayFieldWorld& world) { return world.song().audioCom->isPlaying(); }
-
 PauseOverlay& overlayOf(PlayFieldWorld& world) {
     auto* overlay = world.engine().scene().findComponent<PauseOverlay>();
     if (overlay == nullptr) throw std::logic_error("the play field has no pause overlay");

@@ -11,6 +11,7 @@
 #include "gameplay/encryption.h"
 #include "gameplay/game_random.h"
 #include "gameplay/rectangle_parent.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sprite_renderer.h"
@@ -279,5 +280,15 @@ void PlayFieldWorld::click(const engine::Object& element) {
 bool PlayFieldWorld::offerOpen() const { return offer().circleObject->activeSelf(); }
 
 bool PlayFieldWorld::resultsShown() const { return offer().obj != nullptr; }
+
+WorldSetup spacedSong() {
+    WorldSetup setup;
+    for (int i = 0; i < 16; ++i) setup.notes.push_back(2.0 + 0.5 * i);
+    setup.mobileAdsFill = 0;
+    setup.secondNetworkFill = 0;
+    return setup;
+}
+
+bool songPlaying(const PlayFieldWorld& world) { return world.song().audioCom->isPlaying(); }
 
 }  // namespace keyfall::testing

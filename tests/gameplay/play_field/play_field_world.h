@@ -165,4 +165,10 @@ private:
     int lastTapFrame_ = 0;
 };
 
+// Single tiles, one row each, the first on the hit line two seconds in; no ads, so a loss shows the
+// result screen or the offer and nothing between.
+WorldSetup spacedSong();
+
+bool songPlaying(const PlayFieldWorld& world);
+
 }  // namespace keyfall::testing

@@ -41,8 +41,6 @@ void waitForOffer(PlayFieldWorld& world) {
     world.seconds(0.75);
 }
 
-bool songPlaying(const PlayFieldWorld& world) { return world.song().audioCom->isPlaying(); }
-
 // Notes of the click melody played from `from` on: every note sound but the loss sound.
 int clickNotesSince(const std::vector<std::string>& played, std::size_t from) {
     int notes = 0;
