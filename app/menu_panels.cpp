@@ -92,7 +92,7 @@ void buildSettingsPanel(Object& panel, MenuScreen& screen, menu::MenuWrapper& la
         {"videoDiamonds", "Watch a video: +6 diamonds", look::diamond, [&l] { l.requestDiamondByViewingVideoAds(); }},
         {"videoPoints", "Watch a video: +600 points", look::note, [&l] { l.requestPointByViewingVideoAds(); }},
         {"rate", "Rate us", look::starLit, [&b] { b.rateUs(); }},
-        {"feedback", "Send feedback", {ui::ImageShape::Back, look::quiet}, [&b] { b.feedback(); }},
+        {"feedback", "Send feedback", {ui::ImageShape::Mail, look::quiet}, [&b] { b.feedback(); }},
         {"battle", "Battle", {ui::ImageShape::Crown, look::noteRed}, [&b] { b.showBattleScene(); }},
         {"profile", "Profile", {ui::ImageShape::Home, look::accent}, [&b] { b.updateProfile(); }},
     };

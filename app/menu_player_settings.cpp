@@ -55,7 +55,7 @@ void volumeRow(Object& panel, MenuScreen& screen, menu::MenuWrapper& launcher, c
 }
 
 void laneKeysRow(Object& panel, MenuScreen& screen, float& top) {
-    SettingsRow row = settingsRow(panel, "LaneKeys", "Keys", {ui::ImageShape::Note, look::accent}, top,
+    SettingsRow row = settingsRow(panel, "LaneKeys", "Keys", {ui::ImageShape::Keyboard, look::accent}, top,
                                   {.anchor = {0, 0.5f}, .position = {260, 0}, .size = {160, 80}});
     auto& binder = row.card.addComponent<LaneKeyBinder>();
     screen.laneKeys = &binder;
@@ -77,7 +77,7 @@ void laneKeysRow(Object& panel, MenuScreen& screen, float& top) {
 }
 
 void timingRow(Object& panel, MenuScreen& screen, float& top) {
-    SettingsRow row = settingsRow(panel, "Timing", "", {ui::ImageShape::Play, look::accent}, top,
+    SettingsRow row = settingsRow(panel, "Timing", "", {ui::ImageShape::Stopwatch, look::accent}, top,
                                   {.anchor = {0, 0.5f}, .position = {400, 0}, .size = {440, 80}});
     TimingScreen& timing = *screen.timing;
     timing.settingsLabel = &row.label;
@@ -88,7 +88,7 @@ void timingRow(Object& panel, MenuScreen& screen, float& top) {
 }
 
 void controlsRow(Object& panel, MenuScreen& screen, menu::MenuWrapper& launcher, float& top) {
-    SettingsRow row = settingsRow(panel, "Controls", "Controls", {ui::ImageShape::Note, look::accent}, top,
+    SettingsRow row = settingsRow(panel, "Controls", "Controls", {ui::ImageShape::Keyboard, look::accent}, top,
                                   {.anchor = {0, 0.5f}, .position = {400, 0}, .size = {440, 80}});
     screen.settingButtons["controls"] =
         &menuButton(row.card, "Open", "Show", {.anchor = {1, 0.5f}, .position = {-170, 0}, .size = {290, 96}},

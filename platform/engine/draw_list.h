@@ -31,6 +31,9 @@ enum class Shape {
     Gear,
     Back,
     Close,
+    Mail,
+    Keyboard,
+    Stopwatch,
 };
 // How much of a shape is drawn when its fill amount is below 1: from the left, from the bottom, or
 // clockwise from the top.

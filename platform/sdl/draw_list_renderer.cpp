@@ -9,6 +9,11 @@ namespace keyfall::sdl {
 
 namespace {
 
+// Pixels of the edge on each side of a column narrower than the target.
+constexpr int columnEdgeWidth = 2;
+// How much darker than the background the edge is: grey beside white lanes, a deeper navy beside the menu.
+constexpr float columnEdgeShade = 0.85f;
+
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 SDL_Color toSdl(engine::Color color) {
@@ -30,6 +35,7 @@ void DrawListRenderer::draw(const engine::DrawList& list, PixelRect column) {
     SDL_Color background = toSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
+    drawColumnEdges(list.background, column);
     const SDL_Rect viewport{column.x, column.y, column.width, column.height};
     SDL_RenderSetViewport(renderer_, &viewport);
     const int height = column.height;
@@ -63,12 +69,29 @@ void DrawListRenderer::draw(const engine::DrawList& list, PixelRect column) {
             case engine::Shape::Search:
             case engine::Shape::Gear:
             case engine::Shape::Back:
-            case engine::Shape::Close: drawMesh(tessellate(command), command.color, nullptr, height); break;
+            case engine::Shape::Close:
+            case engine::Shape::Mail:
+            case engine::Shape::Keyboard:
+            case engine::Shape::Stopwatch: drawMesh(tessellate(command), command.color, nullptr, height); break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     // A read of the pixels takes the viewport's, and must see the bars too.
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void DrawListRenderer::drawColumnEdges(engine::Color background, PixelRect column) {
+    int targetWidth = 0;
+    int targetHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight) != 0) return;
+    if (column.width >= targetWidth) return;
+    const engine::Color shade{background.r * columnEdgeShade, background.g * columnEdgeShade,
+                              background.b * columnEdgeShade, background.a};
+    const SDL_Color edge = toSdl(shade);
+    SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, edge.a);
+    const SDL_Rect edges[] = {{column.x - columnEdgeWidth, column.y, columnEdgeWidth, column.height},
+                              {column.x + column.width, column.y, columnEdgeWidth, column.height}};
+    SDL_RenderFillRects(renderer_, edges, 2);
 }
 
 void DrawListRenderer::drawText(const engine::DrawCommand& command, int screenHeight) {

@@ -236,6 +236,62 @@ Pieces close() {
             bar(centre - toUpperLeft * (thickness * 0.5f), {0.92f, 0.08f}, thickness)};
 }
 
+Pieces mail() {
+    // An envelope: its flap a triangle from the top corners down to the middle, a thin gap along the
+    // flap's edges, and below it the body in two halves that meet under the flap's point.
+    constexpr float left = 0.04f;
+    constexpr float right = 0.96f;
+    constexpr float bottom = 0.16f;
+    constexpr float top = 0.84f;
+    constexpr float point = 0.46f;
+    constexpr float gap = 0.08f;  // straight down; across the flap's edge it is about 0.06
+    return {{{left, top}, {0.5f, point}, {right, top}},
+            {{left, bottom}, {0.5f, bottom}, {0.5f, point - gap}, {left, top - gap}},
+            {{0.5f, bottom}, {right, bottom}, {right, top - gap}, {0.5f, point - gap}}};
+}
+
+Pieces keyboard() {
+    // A frame around three rows of keys: five in each of the upper rows, and a space bar between two keys.
+    constexpr float left = 0.02f;
+    constexpr float right = 0.98f;
+    constexpr float bottom = 0.18f;
+    constexpr float top = 0.82f;
+    constexpr float frame = 0.07f;
+    constexpr float gap = 0.045f;
+    constexpr int columns = 5;
+    constexpr int rows = 3;
+    Pieces pieces{box(left, bottom, right, bottom + frame), box(left, top - frame, right, top),
+                  box(left, bottom + frame, left + frame, top - frame),
+                  box(right - frame, bottom + frame, right, top - frame)};
+    const float x0 = left + frame + gap;
+    const float y0 = bottom + frame + gap;
+    const float keyWidth = (right - left - 2 * frame - (columns + 1) * gap) / columns;
+    const float keyHeight = (top - bottom - 2 * frame - (rows + 1) * gap) / rows;
+    auto key = [&](int row, int from, int to) {
+        float y = y0 + static_cast<float>(row) * (keyHeight + gap);
+        return box(x0 + static_cast<float>(from) * (keyWidth + gap), y,
+                   x0 + static_cast<float>(to + 1) * (keyWidth + gap) - gap, y + keyHeight);
+    };
+    pieces.push_back(key(0, 0, 0));
+    pieces.push_back(key(0, 1, columns - 2));
+    pieces.push_back(key(0, columns - 1, columns - 1));
+    for (int row = 1; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) pieces.push_back(key(row, column, column));
+    }
+    return pieces;
+}
+
+Pieces stopwatch() {
+    // A round face with one hand at twelve, and the button standing apart above it.
+    constexpr Vec2 centre{0.5f, 0.44f};
+    constexpr float outer = 0.42f;
+    Pieces pieces;
+    appendRing(pieces, centre, outer - 0.09f, outer, evenAngles(0, 2 * pi, 40));
+    pieces.push_back(box(0.455f, centre.y - 0.045f, 0.545f, centre.y + 0.25f));
+    pieces.push_back(box(0.4f, 0.9f, 0.6f, 0.99f));
+    return pieces;
+}
+
 Pieces designed(Shape shape) {
     switch (shape) {
         case Shape::Star: return star();
@@ -250,6 +306,9 @@ Pieces designed(Shape shape) {
         case Shape::Gear: return gear();
         case Shape::Back: return back();
         case Shape::Close: return close();
+        case Shape::Mail: return mail();
+        case Shape::Keyboard: return keyboard();
+        case Shape::Stopwatch: return stopwatch();
         default: return {};
     }
 }

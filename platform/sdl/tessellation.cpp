@@ -118,7 +118,10 @@ std::vector<Polygon> pieces(const DrawCommand& command, float w, float h) {
         case Shape::Search:
         case Shape::Gear:
         case Shape::Back:
-        case Shape::Close: return iconPieces(command.shape, w, h, command.ringWidth);
+        case Shape::Close:
+        case Shape::Mail:
+        case Shape::Keyboard:
+        case Shape::Stopwatch: return iconPieces(command.shape, w, h, command.ringWidth);
     }
     return {};
 }

@@ -135,7 +135,8 @@ TEST_F(DrawListRendererTest, TheListIsDrawnInItsColumnAndTheBarsBesideItInItsBac
     ASSERT_EQ(SDL_RenderReadPixels(wideSoftware.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), 200 * 4), 0)
         << SDL_GetError();
     auto at = [&](int x, int row) { return pixels[static_cast<std::size_t>(row * 200 + x)] & 0xffffff; };
-    constexpr Uint32 blueBar = 0x0000ff, redShape = 0xff0000, greenShape = 0x00ff00;
+    // A thin edge of the background darkened marks the column's sides against bars of the same colour.
+    constexpr Uint32 blueBar = 0x0000ff, edge = 0x0000d9, redShape = 0xff0000, greenShape = 0x00ff00;
     struct Probe {
         const char* where;
         int x, row;
@@ -143,16 +144,27 @@ TEST_F(DrawListRendererTest, TheListIsDrawnInItsColumnAndTheBarsBesideItInItsBac
     };
     const Probe probes[] = {
         {"left bar", 10, 75, blueBar},
-        {"last pixel of the left bar", 71, 75, blueBar},
+        {"left bar, beyond the edge", 69, 75, blueBar},
+        {"edge left of the column", 70, 75, edge},
+        {"last pixel of the left bar", 71, 75, edge},
         {"column's left edge", 72, 75, redShape},
         {"column's right edge", 127, 75, redShape},
-        {"right bar", 128, 75, blueBar},
+        {"first pixel of the right bar", 128, 75, edge},
+        {"edge right of the column", 129, 75, edge},
+        {"right bar", 130, 75, blueBar},
+        {"edge all the way down", 71, 25, edge},
         {"bar above the shape", 10, 25, blueBar},
         {"inside the clip", 75, 10, greenShape},
         {"column, outside the clip", 90, 10, blueBar},
         {"clip's height, in the bar", 50, 10, blueBar},
     };
     for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.row), p.expected) << p.where;
+}
+
+TEST_F(DrawListRendererTest, AColumnAsWideAsTheTargetHasNoEdge) {
+    // A portrait window is all column: its outermost pixels keep the list's background.
+    draw({});
+    for (int x : {0, 1, 98, 99}) EXPECT_EQ(pixel(x, 50), white) << x;
 }
 
 TEST_F(DrawListRendererTest, ImagesAreTintedByTheirColour) {

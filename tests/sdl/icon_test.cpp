@@ -22,13 +22,14 @@ using engine::Vec2;
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-const std::vector<Shape> allIcons{Shape::Star,  Shape::Crown,   Shape::Diamond, Shape::Note,  Shape::Play,
-                                  Shape::Pause, Shape::Spinner, Shape::Home,    Shape::Music, Shape::Search,
-                                  Shape::Gear,  Shape::Back,    Shape::Close};
+const std::vector<Shape> allIcons{Shape::Star,  Shape::Crown,  Shape::Diamond,  Shape::Note,
+                                  Shape::Play,  Shape::Pause,  Shape::Spinner,  Shape::Home,
+                                  Shape::Music, Shape::Search, Shape::Gear,     Shape::Back,
+                                  Shape::Close, Shape::Mail,   Shape::Keyboard, Shape::Stopwatch};
 
 std::string nameOf(Shape shape) {
-    const char* names[] = {"Star", "Crown", "Diamond", "Note", "Play", "Pause", "Spinner",
-                           "Home", "Music", "Search",  "Gear", "Back", "Close"};
+    const char* names[] = {"Star",  "Crown",  "Diamond", "Note", "Play",  "Pause", "Spinner",  "Home",
+                           "Music", "Search", "Gear",    "Back", "Close", "Mail",  "Keyboard", "Stopwatch"};
     return names[static_cast<int>(shape) - static_cast<int>(Shape::Star)];
 }
 
@@ -153,6 +154,29 @@ TEST_F(IconTest, TheirOutlinesReadAsWhatTheyAre) {
     draw(icon(Shape::Gear, {50, 0, 100, 100}));
     EXPECT_EQ(runsAround(centre, 45), 8) << "eight teeth";
     EXPECT_FALSE(ink(centre)) << "a hole in the middle";
+
+    draw(icon(Shape::Mail, {50, 0, 100, 100}));
+    EXPECT_TRUE(ink(100, 75)) << "a flap";
+    EXPECT_FALSE(ink(100, 42)) << "a gap under its point";
+    EXPECT_EQ(runsAlongRow(70, 51, 150), 3) << "the flap between the body's sides";
+    EXPECT_EQ(runsAlongRow(25, 51, 150), 1) << "a solid body below";
+    EXPECT_FALSE(ink(100, 90));
+    EXPECT_FALSE(ink(100, 10)) << "wider than tall";
+
+    draw(icon(Shape::Keyboard, {50, 0, 100, 100}));
+    EXPECT_EQ(runsAlongRow(50, 51, 150), 7) << "a row of five keys inside the frame";
+    EXPECT_EQ(runsAlongRow(35, 51, 150), 5) << "a space bar between two keys";
+    EXPECT_EQ(runsAlongRow(42, 51, 150), 2) << "only the frame between the rows";
+    EXPECT_TRUE(ink(100, 80)) << "closed at the top";
+    EXPECT_FALSE(ink(100, 90));
+    EXPECT_FALSE(ink(100, 10)) << "wider than tall";
+
+    draw(icon(Shape::Stopwatch, {50, 0, 100, 100}));
+    EXPECT_EQ(runsAround({100, 44}, 38), 1) << "a closed face";
+    EXPECT_TRUE(ink(100, 60)) << "a hand at twelve";
+    EXPECT_FALSE(ink(115, 44)) << "an open face beside it";
+    EXPECT_FALSE(ink(100, 88)) << "a gap above the face";
+    EXPECT_TRUE(ink(100, 94)) << "and the button";
 
     DrawCommand spinner = icon(Shape::Spinner, {50, 0, 100, 100});
     spinner.ringWidth = 10;

@@ -40,6 +40,9 @@ TEST_F(DrawTest, ImagesDescribeTheirShapeAndFill) {
         {"crown", ImageShape::Crown, FillMethod::Whole, 1, Shape::Crown, 1},
         {"spinner", ImageShape::Spinner, FillMethod::Whole, 1, Shape::Spinner, 1},
         {"close", ImageShape::Close, FillMethod::Whole, 1, Shape::Close, 1},
+        {"mail", ImageShape::Mail, FillMethod::Whole, 1, Shape::Mail, 1},
+        {"keyboard", ImageShape::Keyboard, FillMethod::Whole, 1, Shape::Keyboard, 1},
+        {"stopwatch", ImageShape::Stopwatch, FillMethod::Whole, 1, Shape::Stopwatch, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,6 +38,9 @@ bool Image::describe(engine::DrawCommand& command, float pixelScale) const {
         case ImageShape::Gear: command.shape = engine::Shape::Gear; break;
         case ImageShape::Back: command.shape = engine::Shape::Back; break;
         case ImageShape::Close: command.shape = engine::Shape::Close; break;
+        case ImageShape::Mail: command.shape = engine::Shape::Mail; break;
+        case ImageShape::Keyboard: command.shape = engine::Shape::Keyboard; break;
+        case ImageShape::Stopwatch: command.shape = engine::Shape::Stopwatch; break;
     }
     command.fill = fillMethod;
     command.fillAmount = fillMethod == engine::FillMethod::Whole ? 1.0f : std::clamp(fillAmount, 0.0f, 1.0f);

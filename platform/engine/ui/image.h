@@ -27,6 +27,9 @@ enum class ImageShape {
     Gear,
     Back,
     Close,
+    Mail,
+    Keyboard,
+    Stopwatch,
 };
 
 // A shape or an image file filling its rect, of which a fill method can show only a part: from the
