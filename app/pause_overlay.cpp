@@ -25,7 +25,7 @@ bool PauseOverlay::runPlaying() const {
 bool PauseOverlay::goOnKeyPressed() const {
     const engine::Input& in = input();
     if (in.keyDown(Key::Space) || in.keyDown(Key::Return)) return true;
-    for (const auto& keys : gameplay::LaneKeys::boundKeys()) {
+    for (const auto& keys : laneKeys_) {
         for (const std::int32_t key : keys) {
             if (in.keyDown(static_cast<Key>(key))) return true;
         }
@@ -40,8 +40,10 @@ void PauseOverlay::pause() {
     field->holdResume = true;
     ++generation_;
     state_ = State::Paused;
+    laneKeys_ = gameplay::LaneKeys::boundKeys();
     std::string lanes;
-    for (int lane = 0; lane < 4; ++lane) lanes += (lane ? " " : "") + gameplay::LaneKeys::label(lane);
+    for (std::size_t lane = 0; lane < laneKeys_.size(); ++lane)
+        lanes += (lane ? " " : "") + gameplay::LaneKeys::keyName(laneKeys_[lane].front());
     if (keysText != nullptr) keysText->text = "A lane key (" + lanes + ") or a click goes on";
     card->setActive(true);
     countdown->setActive(false);

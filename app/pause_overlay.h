@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
@@ -49,6 +51,8 @@ private:
     engine::Routine count(std::uint64_t generation);
 
     State state_ = State::Closed;
+    // The keys that go on, read from the player's binding as the card opens rather than every frame.
+    std::array<std::vector<std::int32_t>, 4> laneKeys_{};
     // Counts up at every change of state, so that a count that was stopped ends quietly.
     std::uint64_t generation_ = 0;
 };
