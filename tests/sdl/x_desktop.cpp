@@ -14,6 +14,10 @@ struct XDesktop::Connection {
 
 namespace {
 
+// Other clients' windows come and go between two requests (the game's own while it switches full screen);
+// a request on one that has gone fails and the search goes on, instead of Xlib ending the test.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
 bool titled(Display* display, ::Window window, const std::string& title) {
     char* name = nullptr;
     if (XFetchName(display, window, &name) == 0 || name == nullptr) return false;
@@ -47,6 +51,7 @@ std::optional<::Window> find(Display* display, ::Window parent, const std::strin
 }  // namespace
 
 XDesktop::XDesktop(const std::string& displayName) : connection_(new Connection{XOpenDisplay(displayName.c_str())}) {
+    XSetErrorHandler(ignoreError);
     if (connection_->display == nullptr) {
         delete connection_;
         throw std::runtime_error("cannot connect to the X display " + displayName);
@@ -65,7 +70,7 @@ std::optional<ScreenRect> XDesktop::window(const std::string& title) const {
     const std::optional<::Window> found = find(display, root, title, 2);
     if (!found) return std::nullopt;
     XWindowAttributes attributes;
-    XGetWindowAttributes(display, *found, &attributes);
+    if (XGetWindowAttributes(display, *found, &attributes) == 0) return std::nullopt;
     int x = 0;
     int y = 0;
     ::Window child = 0;
