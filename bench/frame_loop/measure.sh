@@ -50,12 +50,15 @@ measure() {
 
 floor=$build/bench/frame_loop/frame_loop_floor
 font=$build/assets/fonts/DejaVuSans.ttf
+# The game opens a window of the display's height at 9:16 on this screen; the floors open the same.
+size=607x1080
 game() { rm -rf "$work/data"; mkdir -p "$work/data"; exec "$build/keyfall" --data-dir "$work/data" "$@"; }
 
-measure "floor text 60 fps" "$floor" text "$font"
-measure "floor on events" "$floor" events "$font"
-measure "floor tiles" "$floor" tiles "$font"
-measure "floor tiles + music" "$floor" music "$font"
+measure "floor text 60 fps" "$floor" text "$font" "$size"
+measure "floor on events" "$floor" events "$font" "$size"
+measure "floor rows" "$floor" rows "$font" "$size"
+measure "floor tiles" "$floor" tiles "$font" "$size"
+measure "floor tiles + music" "$floor" music "$font" "$size"
 measure "menu left alone" game
 measure "menu scrolling" game menu --script "$work/scroll.txt"
 measure "run (play 1)" game play 1 --autoplay
