@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/hidden_commands.h"
 #include "platform/sdl/screen_coordinates.h"
 
 namespace keyfall::sdl {
@@ -32,15 +33,23 @@ void DrawListRenderer::draw(const engine::DrawList& list, PixelRect column) {
     // corner is the origin of the viewport and of the clip rects.
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_Color background = toSdl(list.background);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    // What lies under a rectangle covering the column is never seen. Without bars beside the column, that
+    // rectangle's colour is the clear's, and the screen is shaded once less.
+    const std::optional<std::size_t> cover =
+        lastCoveringCommand(list, static_cast<float>(column.width), static_cast<float>(column.height));
+    std::size_t first = cover.value_or(0);
+    engine::Color clearColor = list.background;
+    if (cover && !hasBars(column)) clearColor = list.commands[first++].color;
+    SDL_Color clear = toSdl(clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     drawColumnEdges(list.background, column);
     const SDL_Rect viewport{column.x, column.y, column.width, column.height};
     SDL_RenderSetViewport(renderer_, &viewport);
     const int height = column.height;
 
-    for (const engine::DrawCommand& command : list.commands) {
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+        const engine::DrawCommand& command = list.commands[i];
         if (command.clip) {
             PixelRect clip = toWindowRect(*command.clip, height);
             if (clip.width == 0 || clip.height == 0) continue;
@@ -78,6 +87,13 @@ void DrawListRenderer::draw(const engine::DrawList& list, PixelRect column) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     // A read of the pixels takes the viewport's, and must see the bars too.
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+bool DrawListRenderer::hasBars(PixelRect column) const {
+    int targetWidth = 0;
+    int targetHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight) != 0) return true;
+    return column.width < targetWidth || column.height < targetHeight;
 }
 
 void DrawListRenderer::drawColumnEdges(engine::Color background, PixelRect column) {

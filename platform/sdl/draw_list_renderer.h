@@ -26,6 +26,8 @@ private:
     // A thin darker line just outside each side of a column narrower than the target, so that the
     // column's own edges show against bars of the same colour.
     void drawColumnEdges(engine::Color background, PixelRect column);
+    // Whether the target shows more than the column.
+    bool hasBars(PixelRect column) const;
     void drawText(const engine::DrawCommand& command, int screenHeight);
     // The caret of an edited line, after the part of `shown` before it; `shownWidth` is the line's width.
     void drawCaret(const engine::DrawCommand& command, const std::string& shown, int pixelSize, float shownWidth,

@@ -170,15 +170,31 @@ Polygon clip(const Polygon& polygon, HalfPlane plane) {
     return kept;
 }
 
-void appendFan(Mesh& mesh, const BoxFrame& frame, const Polygon& polygon) {
+// Cuts a convex polygon into triangles that stay broad: each pass cuts off every other corner, so the
+// thin triangles hug the outline and a few large ones fill the inside. A fan from one corner would lay
+// long slivers across the whole shape, which a rasteriser pays for along every edge.
+void appendTriangles(Mesh& mesh, const BoxFrame& frame, const Polygon& polygon) {
     if (polygon.size() < 3) return;
-    int base = static_cast<int>(mesh.points.size());
+    std::vector<int> ring;
     for (Vec2 p : polygon) {
+        ring.push_back(static_cast<int>(mesh.points.size()));
         mesh.points.push_back(frame.toScreen(p));
         mesh.uvs.push_back(frame.uv(p));
     }
-    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
-        mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
+    std::vector<int> kept;
+    while (ring.size() >= 3) {
+        kept.clear();
+        for (std::size_t i = 0; i < ring.size(); i += 2) {
+            kept.push_back(ring[i]);
+            if (i + 2 < ring.size()) {
+                mesh.indices.insert(mesh.indices.end(), {ring[i], ring[i + 1], ring[i + 2]});
+            } else if (i + 1 < ring.size()) {
+                // The corner that closes the ring, named from its first point as a fan names a quad's second
+                // half, which SDL's software renderer draws as a plain rectangle.
+                mesh.indices.insert(mesh.indices.end(), {ring[0], ring[i], ring[i + 1]});
+            }
+        }
+        ring.swap(kept);
     }
 }
 
@@ -195,7 +211,7 @@ Mesh tessellate(const DrawCommand& command) {
     for (const Region& region : fillRegions(command, area.origin, area.width, area.height)) {
         for (Polygon piece : shape) {
             for (HalfPlane plane : region) piece = clip(piece, plane);
-            appendFan(mesh, frame, piece);
+            appendTriangles(mesh, frame, piece);
         }
     }
     return mesh;

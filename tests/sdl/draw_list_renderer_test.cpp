@@ -161,6 +161,41 @@ TEST_F(DrawListRendererTest, TheListIsDrawnInItsColumnAndTheBarsBesideItInItsBac
     for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.row), p.expected) << p.where;
 }
 
+TEST_F(DrawListRendererTest, ARectangleOverTheWholeColumnLeavesTheBarsInTheBackgroundAndBlendsWhatIsOverIt) {
+    // The same list in a portrait target, which is all column, and in one with bars beside the column.
+    struct Target {
+        const char* name;
+        int width;
+        PixelRect column;
+    };
+    for (const Target& target :
+         {Target{"portrait", 100, {0, 0, 100, 100}}, Target{"with bars", 200, {50, 0, 100, 100}}}) {
+        SurfacePtr into{SDL_CreateRGBSurfaceWithFormat(0, target.width, 100, 32, SDL_PIXELFORMAT_RGBA32)};
+        RendererPtr software{SDL_CreateSoftwareRenderer(into.get())};
+        DrawListRenderer drawer{software.get(), assets};
+        engine::DrawList list;
+        list.background = {0, 0, 1, 1};
+        list.commands = {command(Shape::Rect, {0, 0, 30, 30}, {0, 1, 0, 1}),
+                         command(Shape::Rect, {0, 0, 100, 100}, red),
+                         command(Shape::Rect, {0, 0, 50, 50}, Color{1, 1, 1, 0.5f})};
+        drawer.draw(list, target.column);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(target.width) * 100);
+        ASSERT_EQ(
+            SDL_RenderReadPixels(software.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), target.width * 4), 0);
+        auto at = [&](int x, int y) {
+            return pixels[static_cast<std::size_t>((99 - y) * target.width + target.column.x + x)] & 0xffffff;
+        };
+        const Uint32 underTheWhite = at(10, 10);
+        EXPECT_NEAR(static_cast<int>(underTheWhite >> 8 & 0xff), 128, 2)
+            << target.name << ": the translucent white over the red, not the green";
+        EXPECT_NEAR(static_cast<int>(underTheWhite >> 16), 255, 3) << target.name;
+        EXPECT_EQ(at(80, 80), 0xff0000u) << target.name;
+        if (target.column.x > 0) {
+            EXPECT_EQ(pixels[50 * 200 + 10] & 0xffffff, 0x0000ffu) << "the bar";
+        }
+    }
+}
+
 TEST_F(DrawListRendererTest, AColumnAsWideAsTheTargetHasNoEdge) {
     // A portrait window is all column: its outermost pixels keep the list's background.
     draw({});
