@@ -61,7 +61,7 @@ void DrawListRenderer::draw(const engine::DrawList& list, PixelRect column) {
         switch (command.shape) {
             case engine::Shape::Text: drawText(command, height); break;
             case engine::Shape::Image:
-                drawMesh(tessellate(command), command.color, images_.get(command.image), height);
+                drawMesh(shapeOn(command), command.color, images_.get(command.image), height);
                 break;
             case engine::Shape::Rect:
             case engine::Shape::RoundedRect:
@@ -81,12 +81,18 @@ void DrawListRenderer::draw(const engine::DrawList& list, PixelRect column) {
             case engine::Shape::Close:
             case engine::Shape::Mail:
             case engine::Shape::Keyboard:
-            case engine::Shape::Stopwatch: drawMesh(tessellate(command), command.color, nullptr, height); break;
+            case engine::Shape::Stopwatch: drawMesh(shapeOn(command), command.color, nullptr, height); break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     // A read of the pixels takes the viewport's, and must see the bars too.
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+const Mesh& DrawListRenderer::shapeOn(const engine::DrawCommand& command) {
+    const ShapeKey key = shapeKeyOf(command);
+    placeOnBox(shapes_.get(key, [&] { return shapeMesh(key); }), command, placed_);
+    return placed_;
 }
 
 bool DrawListRenderer::hasBars(PixelRect column) const {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/draw_list.h"
 #include "platform/sdl/image_textures.h"
+#include "platform/sdl/lru_cache.h"
 #include "platform/sdl/screen_coordinates.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/tessellation.h"
@@ -33,11 +34,16 @@ private:
     void drawCaret(const engine::DrawCommand& command, const std::string& shown, int pixelSize, float shownWidth,
                    int screenHeight);
     void drawMesh(const Mesh& mesh, engine::Color color, SDL_Texture* texture, int screenHeight);
+    // The command's shape on its box; the shapes are kept, since a screen draws the same ones frame after
+    // frame in new places.
+    const Mesh& shapeOn(const engine::DrawCommand& command);
 
     SDL_Renderer* renderer_;
     ImageTextures images_;
     TextTextures texts_;
     std::vector<SDL_Vertex> vertices_;
+    LruCache<ShapeKey, Mesh> shapes_{512};
+    Mesh placed_;
 };
 
 }  // namespace keyfall::sdl

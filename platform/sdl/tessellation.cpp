@@ -38,6 +38,8 @@ struct BoxFrame {
     float width;
     float height;
 
+    BoxFrame(Vec2 origin, Vec2 xAxis, Vec2 yAxis, float width, float height)
+        : origin(origin), xAxis(xAxis), yAxis(yAxis), width(width), height(height) {}
     explicit BoxFrame(const DrawCommand& command)
         : origin(command.corners[0]), width(command.width()), height(command.height()) {
         xAxis = width > 0 ? (command.corners[1] - origin) * (1 / width) : Vec2{};
@@ -200,21 +202,46 @@ void appendTriangles(Mesh& mesh, const BoxFrame& frame, const Polygon& polygon) 
 
 }  // namespace
 
-Mesh tessellate(const DrawCommand& command) {
+ShapeKey shapeKeyOf(const DrawCommand& command) {
+    return {command.shape,     command.width(), command.height(),  command.cornerRadius,
+            command.ringWidth, command.fill,    command.fillAmount};
+}
+
+Mesh shapeMesh(const ShapeKey& key) {
     Mesh mesh;
-    BoxFrame frame(command);
-    if (frame.empty()) return mesh;
-    std::vector<Polygon> shape = pieces(command, frame.width, frame.height);
+    if (!(key.width > 0 && key.height > 0)) return mesh;
+    DrawCommand shape;
+    shape.shape = key.shape;
+    shape.cornerRadius = key.cornerRadius;
+    shape.ringWidth = key.ringWidth;
+    shape.fill = key.fill;
+    shape.fillAmount = key.fillAmount;
+    const BoxFrame own{{0, 0}, {1, 0}, {0, 1}, key.width, key.height};
+    std::vector<Polygon> outline = pieces(shape, key.width, key.height);
     // An icon fills from the edges of its own square rather than of its box.
-    IconFrame area{{0, 0}, frame.width, frame.height};
-    if (isIcon(command.shape)) area = iconFrame(command.shape, frame.width, frame.height);
-    for (const Region& region : fillRegions(command, area.origin, area.width, area.height)) {
-        for (Polygon piece : shape) {
+    IconFrame area{{0, 0}, key.width, key.height};
+    if (isIcon(key.shape)) area = iconFrame(key.shape, key.width, key.height);
+    for (const Region& region : fillRegions(shape, area.origin, area.width, area.height)) {
+        for (Polygon piece : outline) {
             for (HalfPlane plane : region) piece = clip(piece, plane);
-            appendTriangles(mesh, frame, piece);
+            appendTriangles(mesh, own, piece);
         }
     }
     return mesh;
+}
+
+void placeOnBox(const Mesh& shape, const DrawCommand& command, Mesh& placed) {
+    const BoxFrame frame(command);
+    placed.points.clear();
+    for (Vec2 p : shape.points) placed.points.push_back(frame.toScreen(p));
+    placed.uvs = shape.uvs;
+    placed.indices = shape.indices;
+}
+
+Mesh tessellate(const DrawCommand& command) {
+    Mesh placed;
+    placeOnBox(shapeMesh(shapeKeyOf(command)), command, placed);
+    return placed;
 }
 
 Mesh textQuad(const DrawCommand& command, Vec2 textSize) {

@@ -196,6 +196,24 @@ TEST_F(DrawListRendererTest, ARectangleOverTheWholeColumnLeavesTheBarsInTheBackg
     }
 }
 
+TEST_F(DrawListRendererTest, AShapeDrawnAgainFollowsItsNewBoxTurnAndFill) {
+    // The renderer keeps the triangles of the shapes it drew; a shape drawn again anywhere is its own.
+    auto pie = [](Rect box, float amount) {
+        DrawCommand c = command(Shape::Ellipse, box, red);
+        c.fill = engine::FillMethod::Vertical;
+        c.fillAmount = amount;
+        return c;
+    };
+    EXPECT_EQ(drawAndRead({pie({0, 0, 40, 40}, 1)}, {20, 30}), redPixel);
+    EXPECT_EQ(drawAndRead({pie({0, 0, 40, 40}, 0.5f)}, {20, 30}), white) << "filled halfway up";
+    EXPECT_EQ(drawAndRead({pie({0, 0, 40, 40}, 0.5f), pie({50, 50, 40, 40}, 0.5f)}, {70, 60}), redPixel)
+        << "the same shape in a second place";
+    DrawCommand upsideDown = pie({0, 0, 40, 40}, 0.5f);
+    upsideDown.corners = {engine::Vec2{40, 40}, engine::Vec2{0, 40}, engine::Vec2{0, 0}, engine::Vec2{40, 0}};
+    EXPECT_EQ(drawAndRead({upsideDown}, {20, 30}), redPixel) << "turned half a turn, it fills from the top";
+    EXPECT_EQ(drawAndRead({upsideDown}, {20, 10}), white);
+}
+
 TEST_F(DrawListRendererTest, AColumnAsWideAsTheTargetHasNoEdge) {
     // A portrait window is all column: its outermost pixels keep the list's background.
     draw({});
