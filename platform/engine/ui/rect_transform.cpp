@@ -127,8 +127,9 @@ Rect RectTransform::rect() const {
     return *m->rect;
 }
 
-Rect RectTransform::computeRect() const {
-    Rect parent = parentRect();
+Rect RectTransform::computeRect() const { return rectIn(parentRect()); }
+
+Rect RectTransform::rectIn(Rect parent) const {
     float width = parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     float height = parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
     return {-pivot_.x * width, -pivot_.y * height, width, height};
@@ -154,8 +155,9 @@ Rect RectTransform::parentRect() const {
     return {};
 }
 
-Vec2 RectTransform::anchorReference() const {
-    Rect parent = parentRect();
+Vec2 RectTransform::anchorReference() const { return anchorReferenceIn(parentRect()); }
+
+Vec2 RectTransform::anchorReferenceIn(Rect parent) const {
     float x = engine::lerp(anchorMin_.x, anchorMax_.x, pivot_.x);
     float y = engine::lerp(anchorMin_.y, anchorMax_.y, pivot_.y);
     return {parent.x + x * parent.width, parent.y + y * parent.height};
@@ -268,8 +270,14 @@ std::optional<Rect> RectTransform::computeClipOfChildren() const {
     return clip ? intersection(own, *clip) : own;
 }
 
-void RectTransform::catchUp() {
-    Vec2 reference = anchorReference();
+void RectTransform::catchUp() { catchUpTo(anchorReference()); }
+
+Rect RectTransform::catchUpIn(Rect parent) {
+    catchUpTo(anchorReferenceIn(parent));
+    return rectIn(parent);
+}
+
+void RectTransform::catchUpTo(Vec2 reference) {
     if (reference == placedReference_) return;
     transform().localPosition += Vec3{reference.x - placedReference_.x, reference.y - placedReference_.y, 0};
     placedReference_ = reference;

@@ -78,8 +78,11 @@ public:
     std::optional<engine::Rect> clipAbove() const;
     std::optional<engine::Rect> clipOfChildren() const;
 
-    // Moves Transform::localPosition to the current layout; the UI's frame step calls it every frame.
+    // Moves Transform::localPosition to the current layout; the UI's frame step catches every rect up
+    // each frame, through catchUpIn with the parent rect it worked out already, and takes this rect
+    // for the children.
     void catchUp();
+    engine::Rect catchUpIn(engine::Rect parentRect);
 
     // The object's rect transform, added if it has none.
     static RectTransform& require(engine::Object& object);
@@ -96,6 +99,9 @@ private:
     };
     const ParentLayout& parentLayout() const;
     engine::Vec2 anchorReference() const;
+    engine::Vec2 anchorReferenceIn(engine::Rect parent) const;
+    engine::Rect rectIn(engine::Rect parent) const;
+    void catchUpTo(engine::Vec2 reference);
     // Catches up this rect and every rect below it, whose references may have moved.
     void catchUpSubtree();
 
