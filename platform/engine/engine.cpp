@@ -61,7 +61,14 @@ void Engine::frame(float dt, std::span<const InputEvent> backendEvents, bool aft
     scenes_.advance();
 }
 
+Engine::StillPass::StillPass(const Engine& engine) : engine_(engine), outer_(engine.stillPass_) {
+    if (outer_ == 0) engine.stillPass_ = ++engine.stillPassesOpened_;
+}
+
+Engine::StillPass::~StillPass() { engine_.stillPass_ = outer_; }
+
 DrawList Engine::draw() const {
+    StillPass still(*this);
     DrawList list;
     RenderContext context(camera_, list);
     scene_.render(context);

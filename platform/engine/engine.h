@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -92,8 +93,24 @@ public:
     // Runs one frame that follows the previous one by `dt` seconds; `afterRest` when the backend rested
     // before it, so that the long gap does not count in the smoothed frame time.
     void frame(float dt, std::span<const InputEvent> events = {}, bool afterRest = false);
-    // What the current scene looks like, back to front.
+    // What the current scene looks like, back to front. Draws in a still pass.
     DrawList draw() const;
+
+    // A stretch in which nothing in the scene changes (a draw, one pointer hit test), so that what many
+    // objects ask of their ancestors' layout may be worked out once. Its number is new every time one
+    // opens; 0 outside one. A pass opened inside another is part of it.
+    class StillPass {
+    public:
+        explicit StillPass(const Engine& engine);
+        ~StillPass();
+        StillPass(const StillPass&) = delete;
+        StillPass& operator=(const StillPass&) = delete;
+
+    private:
+        const Engine& engine_;
+        std::uint64_t outer_;
+    };
+    std::uint64_t stillPass() const { return stillPass_; }
 
 private:
     void runSystems(FramePhase phase);
@@ -113,6 +130,8 @@ private:
     double wakeWithin_ = std::numeric_limits<double>::infinity();
     std::vector<InputEvent> queuedInput_;
     std::vector<InputEvent> frameInput_;
+    mutable std::uint64_t stillPass_ = 0;
+    mutable std::uint64_t stillPassesOpened_ = 0;
     // Last, so that objects go first and their onDestroy still finds the engine whole.
     Scene scene_{*this};
     SceneManager scenes_{scene_};

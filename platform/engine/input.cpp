@@ -84,6 +84,7 @@ void Input::apply(const InputEvent& event) {
                 pointerPosition_ = event.position;
             }
             break;
+        case Type::PointerLeave: hovering_ = false; break;
         case Type::KeyDown:
             if (!keysHeld_.contains(event.key)) keysDown_.insert(event.key);
             keysHeld_.insert(event.key);
@@ -95,8 +96,9 @@ void Input::apply(const InputEvent& event) {
         case Type::Text: typedText_ += event.text; break;
         case Type::Scroll: scrollLines_ += event.scroll; break;
         case Type::SoundOutputChanged: soundOutputChange_ = event.text; break;
+        // A window that loses focus no longer follows the mouse.
+        case Type::Pause: hovering_ = false; break;
         case Type::SoundOutputLost:
-        case Type::Pause:
         case Type::Resume: break;
     }
 }

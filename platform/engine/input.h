@@ -43,8 +43,8 @@ public:
     bool pointerHeld() const { return primaryFinger_ >= 0; }
     bool pointerUp() const { return pointerUp_; }
     Vec2 pointerPosition() const { return pointerPosition_; }
-    // The pointer moved with nothing pressed (only a mouse does) and has not been pressed since: what is
-    // under it may show that it is pointed at.
+    // The pointer moved with nothing pressed (only a mouse does) and has not been pressed, left the
+    // window or seen the app pause since: what is under it may show that it is pointed at.
     bool pointerHovers() const { return hovering_; }
 
     bool keyDown(Key key) const { return keysDown_.contains(key); }

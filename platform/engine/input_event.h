@@ -61,6 +61,8 @@ struct InputEvent {
         PointerMove,
         PointerUp,
         PointerCancel,
+        // The mouse went out of the window, or of the part the game is drawn in: nothing is under it.
+        PointerLeave,
         KeyDown,
         KeyUp,
         Text,
@@ -91,6 +93,7 @@ struct InputEvent {
     static InputEvent pointerDown(int finger, Vec2 position) { return pointer(Type::PointerDown, finger, position); }
     static InputEvent pointerMove(int finger, Vec2 position) { return pointer(Type::PointerMove, finger, position); }
     static InputEvent pointerUp(int finger, Vec2 position) { return pointer(Type::PointerUp, finger, position); }
+    static InputEvent pointerLeave() { return ofType(Type::PointerLeave); }
     static InputEvent keyDown(Key key) { return ofKey(Type::KeyDown, key); }
     static InputEvent keyUp(Key key) { return ofKey(Type::KeyUp, key); }
     static InputEvent typed(std::string text) {

@@ -95,7 +95,9 @@ std::optional<InputEvent> EventTranslator::translate(const SDL_Event& event, int
                 return InputEvent::pointerMove(*id, heldAt(column, point));
             // Without the button down the mouse still moves the pointer as finger 0, unless a finger holds that id.
             std::optional<Vec2> at = freeAt(column, point);
-            if (!at || fingerIdTaken(0)) return std::nullopt;
+            if (!at) return leaveColumn();
+            if (fingerIdTaken(0)) return std::nullopt;
+            hoveringColumn_ = true;
             return InputEvent::pointerMove(0, *at);
         }
         case SDL_MOUSEWHEEL: {
@@ -129,6 +131,7 @@ std::optional<InputEvent> EventTranslator::translate(const SDL_Event& event, int
                 case SDL_WINDOWEVENT_MINIMIZED: return pause(true);
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED: return pause(false);
+                case SDL_WINDOWEVENT_LEAVE: return leaveColumn();
                 default: return std::nullopt;
             }
         case SDL_APP_WILLENTERBACKGROUND: return pause(true);
@@ -137,12 +140,20 @@ std::optional<InputEvent> EventTranslator::translate(const SDL_Event& event, int
     }
 }
 
+std::optional<InputEvent> EventTranslator::leaveColumn() {
+    if (!hoveringColumn_) return std::nullopt;
+    hoveringColumn_ = false;
+    return InputEvent::pointerLeave();
+}
+
 std::optional<InputEvent> EventTranslator::mouseButton(const SDL_MouseButtonEvent& button, PixelRect column) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return std::nullopt;
     const Vec2 point = windowPoint(button.x, button.y);
     if (button.type == SDL_MOUSEBUTTONDOWN) {
         std::optional<Vec2> at = freeAt(column, point);
         if (!at || fingerId(mouseSource)) return std::nullopt;
+        // A press ends the hover; the pointer hovers again once it moves free.
+        hoveringColumn_ = false;
         return InputEvent::pointerDown(takeFingerId(mouseSource), *at);
     }
     std::optional<int> id = fingerId(mouseSource);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "catalog/database_helper.h"
 #include "catalog/song_figures.h"
@@ -166,6 +168,33 @@ INSTANTIATE_TEST_SUITE_P(Faces, RowCardClicks,
                                            CardClick{"UnlockedStars", false, "ItemListTemplate/Stars"},
                                            CardClick{"LockedTitle", true, "ItemLockedListTemplate/TitlePanel"},
                                            CardClick{"LockedPrice", true, "ItemLockedListTemplate/Price"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LeaveCase {
+    const char* name;
+    engine::InputEvent event;
+    friend void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RowHover : public SongRows, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(RowHover, EndsWhenThePointerLeavesTheGame) {
+    menu::SongCell& row = world.row(0);
+    const ui::Image& card = *row.object().getComponent<ui::Image>();
+    const auto corners = ui::RectTransform::require(row.object()).screenCorners();
+    // On the card, left of its buttons.
+    const engine::Vec2 over{corners[0].x + (corners[2].x - corners[0].x) * 0.3f, (corners[0].y + corners[2].y) / 2};
+    world.engine().queueInput(engine::InputEvent::pointerMove(0, over));
+    world.frames(1);
+    ASSERT_NE(card.stateTint, engine::colors::white) << "the card is shaded under the mouse";
+    world.engine().queueInput(GetParam().event);
+    world.frames(1);
+    EXPECT_EQ(card.stateTint, engine::colors::white);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RowHover,
+                         ::testing::Values(LeaveCase{"OutOfTheWindow", engine::InputEvent::pointerLeave()},
+                                           LeaveCase{"TheWindowLosesFocus", engine::InputEvent::pause()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

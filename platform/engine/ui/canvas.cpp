@@ -15,9 +15,13 @@ using engine::Vec2;
 
 float Canvas::scaleFactor() const {
     const engine::Engine& e = engine();
+    if (e.stillPass() != 0 && e.stillPass() == pass_) return passScale_;
     float widthRatio = static_cast<float>(e.screenWidth()) / referenceResolution.x;
     float heightRatio = static_cast<float>(e.screenHeight()) / referenceResolution.y;
-    return std::exp2(engine::lerp(std::log2(widthRatio), std::log2(heightRatio), matchWidthOrHeight));
+    float scale = std::exp2(engine::lerp(std::log2(widthRatio), std::log2(heightRatio), matchWidthOrHeight));
+    pass_ = e.stillPass();
+    passScale_ = scale;
+    return scale;
 }
 
 Vec2 Canvas::size() const {

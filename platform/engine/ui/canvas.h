@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 
@@ -30,6 +32,11 @@ public:
 
     // Installs the UI's frame step; a canvas object carrying a rect transform is misuse.
     void awake() override;
+
+private:
+    // The scale factor as worked out in the engine's still pass numbered `pass_`.
+    mutable std::uint64_t pass_ = 0;
+    mutable float passScale_ = 1;
 };
 
 }  // namespace keyfall::ui

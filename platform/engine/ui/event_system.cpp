@@ -45,6 +45,7 @@ EventSystem* EventSystem::current(engine::Engine& engine) {
 }
 
 Graphic* EventSystem::raycast(Vec2 screen) const {
+    engine::Engine::StillPass still(engine());
     Graphic* top = nullptr;
     int topLayer = 0;
     for (const auto& root : engine().scene().roots()) {

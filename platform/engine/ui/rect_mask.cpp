@@ -10,8 +10,6 @@ namespace keyfall::ui {
 
 using engine::Rect;
 
-namespace {
-
 Rect intersection(Rect a, Rect b) {
     float x = std::max(a.x, b.x);
     float y = std::max(a.y, b.y);
@@ -19,8 +17,6 @@ Rect intersection(Rect a, Rect b) {
     float height = std::max(0.0f, std::min(a.yMax(), b.yMax()) - y);
     return {x, y, width, height};
 }
-
-}  // namespace
 
 Rect RectMask::screenRect() const {
     auto corners = object().getComponent<RectTransform>()->screenCorners();
@@ -32,15 +28,13 @@ Rect RectMask::screenRect() const {
 void RectMask::awake() { RectTransform::require(object()); }
 
 std::optional<Rect> clipAbove(const engine::Object& object) {
-    std::optional<Rect> clip;
+    if (const RectTransform* rect = object.getComponent<RectTransform>()) return rect->clipAbove();
     for (const engine::Object* o = object.parent(); o != nullptr; o = o->parent()) {
         if (o->getComponent<Canvas>() != nullptr) break;
-        const RectMask* mask = o->getComponent<RectMask>();
-        if (mask == nullptr || !mask->isActiveAndEnabled()) continue;
-        Rect r = mask->screenRect();
-        clip = clip ? intersection(*clip, r) : r;
+        // Masks sit on rect transforms; the nearest one above holds all the clipping.
+        if (const RectTransform* rect = o->getComponent<RectTransform>()) return rect->clipOfChildren();
     }
-    return clip;
+    return std::nullopt;
 }
 
 }  // namespace keyfall::ui

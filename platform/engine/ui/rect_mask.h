@@ -20,6 +20,9 @@ public:
     void awake() override;
 };
 
+// The part two screen rects share; empty (at no particular place) when they do not meet.
+engine::Rect intersection(engine::Rect a, engine::Rect b);
+
 // The screen rect that the masks above an object leave visible, or nullopt when none clips it; an
 // empty rect hides everything.
 std::optional<engine::Rect> clipAbove(const engine::Object& object);

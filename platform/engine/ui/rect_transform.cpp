@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/rect_mask.h"
 
 namespace keyfall::ui {
 
@@ -107,8 +109,27 @@ void RectTransform::setOffsetMax(Vec2 offset) {
     setAnchoredPosition(anchored);
 }
 
+RectTransform::PassMemo* RectTransform::memo() const {
+    const engine::Engine* e = object().engine();
+    std::uint64_t pass = e != nullptr ? e->stillPass() : 0;
+    if (pass == 0) return nullptr;
+    if (memo_.pass != pass) {
+        memo_ = PassMemo{};
+        memo_.pass = pass;
+    }
+    return &memo_;
+}
+
 Rect RectTransform::rect() const {
-    Rect parent = parentRect();
+    PassMemo* m = memo();
+    if (m == nullptr) return computeRect();
+    if (!m->rect) m->rect = computeRect();
+    return *m->rect;
+}
+
+Rect RectTransform::computeRect() const { return rectIn(parentRect()); }
+
+Rect RectTransform::rectIn(Rect parent) const {
     float width = parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     float height = parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
     return {-pivot_.x * width, -pivot_.y * height, width, height};
@@ -134,19 +155,31 @@ Rect RectTransform::parentRect() const {
     return {};
 }
 
-Vec2 RectTransform::anchorReference() const {
-    Rect parent = parentRect();
+Vec2 RectTransform::anchorReference() const { return anchorReferenceIn(parentRect()); }
+
+Vec2 RectTransform::anchorReferenceIn(Rect parent) const {
     float x = engine::lerp(anchorMin_.x, anchorMax_.x, pivot_.x);
     float y = engine::lerp(anchorMin_.y, anchorMax_.y, pivot_.y);
     return {parent.x + x * parent.width, parent.y + y * parent.height};
 }
 
 Vec3 RectTransform::layoutPosition() const {
+    PassMemo* m = memo();
+    if (m != nullptr && m->layoutPosition) return *m->layoutPosition;
     Vec2 shift = anchorReference() - placedReference_;
-    return transform().localPosition + Vec3{shift.x, shift.y, 0};
+    Vec3 position = transform().localPosition + Vec3{shift.x, shift.y, 0};
+    if (m != nullptr) m->layoutPosition = position;
+    return position;
 }
 
 Canvas* RectTransform::canvas() const {
+    PassMemo* m = memo();
+    if (m == nullptr) return findCanvas();
+    if (!m->canvas) m->canvas = findCanvas();
+    return *m->canvas;
+}
+
+Canvas* RectTransform::findCanvas() const {
     const Object* parent = object().parent();
     if (canvas_ != nullptr) {
         for (const Object* o = parent; o != nullptr; o = o->parent()) {
@@ -158,24 +191,35 @@ Canvas* RectTransform::canvas() const {
 }
 
 std::array<Vec2, 4> RectTransform::screenCorners() const {
+    PassMemo* m = memo();
+    if (m != nullptr && m->screenCorners) return *m->screenCorners;
     Rect r = rect();
-    return {toScreen({r.x, r.y}), toScreen({r.xMax(), r.y}), toScreen({r.xMax(), r.yMax()}), toScreen({r.x, r.yMax()})};
+    std::array<Vec2, 4> corners = toScreen(
+        std::array<Vec2, 4>{Vec2{r.x, r.y}, Vec2{r.xMax(), r.y}, Vec2{r.xMax(), r.yMax()}, Vec2{r.x, r.yMax()}});
+    if (m != nullptr) m->screenCorners = corners;
+    return corners;
 }
 
-Vec2 RectTransform::toScreen(Vec2 local) const {
+Vec2 RectTransform::toScreen(Vec2 local) const { return toScreen(std::array<Vec2, 1>{local})[0]; }
+
+template <std::size_t N>
+std::array<Vec2, N> RectTransform::toScreen(const std::array<Vec2, N>& local) const {
     const Canvas& canvas = requireCanvas(*this);
-    Vec3 p{local.x, local.y, 0};
+    std::array<Vec3, N> p;
+    for (std::size_t i = 0; i < N; ++i) p[i] = {local[i].x, local[i].y, 0};
     // Up the chain of rect transforms as their parents were found, asking only objects without one.
     const RectTransform* rect = this;
     for (const Object* o = &object(); o != &canvas.object();) {
         const engine::Transform& t = o->transform();
-        p = engine::applyLocal(p, rect != nullptr ? rect->layoutPosition() : t.localPosition, t.localScale,
-                               t.localRotation);
+        Vec3 position = rect != nullptr ? rect->layoutPosition() : t.localPosition;
+        for (Vec3& point : p) point = engine::applyLocal(point, position, t.localScale, t.localRotation);
         const RectTransform* next = rect != nullptr ? rect->parentLayout().rect : nullptr;
         o = o->parent();
-        rect = next != nullptr || o == nullptr ? next : o->getComponent<RectTransform>();
+        rect = next != nullptr || o == nullptr || o == &canvas.object() ? next : o->getComponent<RectTransform>();
     }
-    return canvas.toScreen(p.xy());
+    std::array<Vec2, N> screen;
+    for (std::size_t i = 0; i < N; ++i) screen[i] = canvas.toScreen(p[i].xy());
+    return screen;
 }
 
 Vec2 RectTransform::screenToLocal(Vec2 screen) const {
@@ -204,8 +248,36 @@ float RectTransform::pixelScale() const {
     return canvas.scaleFactor() * std::min(x, y);
 }
 
-void RectTransform::catchUp() {
-    Vec2 reference = anchorReference();
+std::optional<Rect> RectTransform::clipAbove() const {
+    const ParentLayout& layout = parentLayout();
+    if (layout.canvas != nullptr) return std::nullopt;
+    if (layout.rect != nullptr) return layout.rect->clipOfChildren();
+    return layout.parent != nullptr ? ui::clipAbove(*layout.parent) : std::nullopt;
+}
+
+std::optional<Rect> RectTransform::clipOfChildren() const {
+    PassMemo* m = memo();
+    if (m == nullptr) return computeClipOfChildren();
+    if (!m->clipOfChildren) m->clipOfChildren = computeClipOfChildren();
+    return *m->clipOfChildren;
+}
+
+std::optional<Rect> RectTransform::computeClipOfChildren() const {
+    std::optional<Rect> clip = clipAbove();
+    const RectMask* mask = object().getComponent<RectMask>();
+    if (mask == nullptr || !mask->isActiveAndEnabled()) return clip;
+    Rect own = mask->screenRect();
+    return clip ? intersection(own, *clip) : own;
+}
+
+void RectTransform::catchUp() { catchUpTo(anchorReference()); }
+
+Rect RectTransform::catchUpIn(Rect parent) {
+    catchUpTo(anchorReferenceIn(parent));
+    return rectIn(parent);
+}
+
+void RectTransform::catchUpTo(Vec2 reference) {
     if (reference == placedReference_) return;
     transform().localPosition += Vec3{reference.x - placedReference_.x, reference.y - placedReference_.y, 0};
     placedReference_ = reference;

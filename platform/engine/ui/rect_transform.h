@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -26,6 +28,11 @@ class Canvas;
 // anchoredPosition is kept and localPosition follows: at once for changes made through these setters,
 // at the start of the next frame for a window resize. Drawing and pointer hits always see the layout
 // as it is. A new rect transform takes the object's localPosition as its anchoredPosition.
+//
+// Within one of the engine's still passes (a draw, a pointer hit test) the rect, its layout position,
+// canvas, screen corners and the clip left to its children are worked out once and kept for the rest
+// of the pass, since every graphic below asks for its ancestors' again. Outside a pass nothing is kept:
+// transforms are written directly, so nothing could tell when a kept value went stale.
 class RectTransform : public engine::Component {
 public:
     engine::Vec2 anchorMin() const { return anchorMin_; }
@@ -66,9 +73,16 @@ public:
     bool containsScreenPoint(engine::Vec2 screen) const;
     // Screen pixels per unit of this rect's own space, along its smaller scale.
     float pixelScale() const;
+    // The screen rect that the masks above this rect leave visible, or nullopt when none clips it; and
+    // the one left to its children, which its own mask clips too.
+    std::optional<engine::Rect> clipAbove() const;
+    std::optional<engine::Rect> clipOfChildren() const;
 
-    // Moves Transform::localPosition to the current layout; the UI's frame step calls it every frame.
+    // Moves Transform::localPosition to the current layout; the UI's frame step catches every rect up
+    // each frame, through catchUpIn with the parent rect it worked out already, and takes this rect
+    // for the children.
     void catchUp();
+    engine::Rect catchUpIn(engine::Rect parentRect);
 
     // The object's rect transform, added if it has none.
     static RectTransform& require(engine::Object& object);
@@ -85,8 +99,29 @@ private:
     };
     const ParentLayout& parentLayout() const;
     engine::Vec2 anchorReference() const;
+    engine::Vec2 anchorReferenceIn(engine::Rect parent) const;
+    engine::Rect rectIn(engine::Rect parent) const;
+    void catchUpTo(engine::Vec2 reference);
     // Catches up this rect and every rect below it, whose references may have moved.
     void catchUpSubtree();
+
+    // What this rect worked out in the still pass numbered `pass`.
+    struct PassMemo {
+        std::uint64_t pass = 0;
+        std::optional<engine::Rect> rect;
+        std::optional<engine::Vec3> layoutPosition;
+        std::optional<Canvas*> canvas;
+        std::optional<std::array<engine::Vec2, 4>> screenCorners;
+        std::optional<std::optional<engine::Rect>> clipOfChildren;
+    };
+    // This pass's memo, or nullptr outside a still pass.
+    PassMemo* memo() const;
+    engine::Rect computeRect() const;
+    // Points of this rect's own space in screen pixels, in one walk up the parents.
+    template <std::size_t N>
+    std::array<engine::Vec2, N> toScreen(const std::array<engine::Vec2, N>& local) const;
+    Canvas* findCanvas() const;
+    std::optional<engine::Rect> computeClipOfChildren() const;
 
     engine::Vec2 anchorMin_{0.5f, 0.5f};
     engine::Vec2 anchorMax_{0.5f, 0.5f};
@@ -97,6 +132,7 @@ private:
     mutable ParentLayout parentLayout_;
     // The canvas found last, kept while it is still an ancestor.
     mutable Canvas* canvas_ = nullptr;
+    mutable PassMemo memo_;
 };
 
 // Whether a quad given corner by corner covers any area at all.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/event_system.h"
 #include "platform/engine/ui/rect_transform.h"
 
@@ -20,12 +21,24 @@ UiFrame& UiFrame::of(engine::Engine& engine) {
 
 UiFrame* UiFrame::find(engine::Engine& engine) { return engine.services().find<UiFrame>(); }
 
-void UiFrame::run() {
-    for (const auto& root : engine_.scene().roots()) {
-        root->visit([](engine::Object& o) {
-            if (RectTransform* rect = o.getComponent<RectTransform>()) rect->catchUp();
-        });
+namespace {
+
+// Catches up an object's rect transform, if it has one, and those below it, working out each rect once:
+// the rect that an object's children lay out in is its canvas's root rect, its own rect, or none.
+void catchUpFrom(engine::Object& object, engine::Rect parentRect) {
+    engine::Rect inside;
+    if (const Canvas* canvas = object.getComponent<Canvas>()) {
+        inside = canvas->rootRect();
+    } else if (RectTransform* rect = object.getComponent<RectTransform>()) {
+        inside = rect->catchUpIn(parentRect);
     }
+    for (std::size_t i = 0; i < object.childCount(); ++i) catchUpFrom(object.child(i), inside);
+}
+
+}  // namespace
+
+void UiFrame::run() {
+    for (const auto& root : engine_.scene().roots()) catchUpFrom(*root, {});
     if (eventSystem_ != nullptr && eventSystem_->isActiveAndEnabled()) eventSystem_->process();
 }
 
