@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "catalog/game_stats.h"
 #include "menu/canvas_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/scroll_index_callback.h"
@@ -47,6 +48,9 @@ MenuWorld::MenuWorld(MenuSetup setup) : data_(setup.dataFolder.empty() ? dir_ / 
     storage::writeWhole(settingsFile, toBytes(file.dump()));
     const services::DeploymentSettings settings = services::loadDeploymentSettings(settingsFile);
 
+    // The menu's tab is kept for the whole process, as a player's session keeps it from screen to
+    // screen; a new world is a new start of the game, which opens on Home.
+    catalog::GameStats::showHome();
     engine_ = std::make_unique<engine::Engine>();
     platform_ = std::make_unique<app::PlatformServices>(KEYFALL_ASSET_FOLDER, data_);
     platform_->install(*engine_);

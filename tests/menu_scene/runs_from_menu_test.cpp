@@ -18,17 +18,21 @@
 namespace keyfall::testing {
 namespace {
 
+// Plays the row's song to its result screen and back to the menu.
+void playRow(MenuWorld& world, int index) {
+    world.press(index, "play");
+    world.runUntil([&world] { return world.launcher().instantiedTemplateMultiplayer != nullptr; }, 10);
+    world.runUntil([&world] { return world.launcher().instantiedTemplateMultiplayer == nullptr; }, 120);
+    world.frames(5);
+}
+
+engine::Animator& animator(engine::Object* icon) { return *icon->getComponent<engine::Animator>(); }
+
 class RunsFromMenu : public ::testing::Test {
 protected:
     explicit RunsFromMenu(int hits = 0) : world(givingUpAfter(hits)) {}
     void SetUp() override { world.open(); }
-    // Plays the row's song to its result screen and back to the menu.
-    void playRow(int index) {
-        world.press(index, "play");
-        world.runUntil([this] { return world.launcher().instantiedTemplateMultiplayer != nullptr; }, 10);
-        world.runUntil([this] { return world.launcher().instantiedTemplateMultiplayer == nullptr; }, 120);
-        world.frames(5);
-    }
+    void playRow(int index) { testing::playRow(world, index); }
     MenuWorld world;
 };
 
@@ -51,6 +55,28 @@ TEST_F(ScoringRun, HomeShowsThePlayedRowWithItsNewBestAndStars) {
     EXPECT_EQ(world.screen().canvas->toggleHome->getComponent<engine::Animator>()->currentClip(), "Pressed");
     EXPECT_TRUE(world.screen().canvas->object().activeInHierarchy());
 }
+
+// A game started after another was left on some tab opens on Home, and a run from there comes back
+// to Home: nothing of the earlier game's menu carries over.
+class AfterAnEarlierGame : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AfterAnEarlierGame, ARunFromHomeComesBackWithTheHomeIconPressed) {
+    {
+        MenuWorld earlier;
+        earlier.open();
+        earlier.tab(GetParam());
+    }
+    MenuWorld world(givingUpAfter(30));
+    world.open();
+    ASSERT_TRUE(world.screen().canvas->panelHome->activeInHierarchy());
+    ASSERT_FALSE(world.screen().canvas->panelMusic->activeInHierarchy());
+    playRow(world, 0);
+    EXPECT_EQ(animator(world.screen().canvas->toggleHome).currentClip(), "Pressed");
+    EXPECT_EQ(animator(world.screen().canvas->toggleMusic).currentClip(), "Normal");
+    EXPECT_EQ(animator(world.screen().canvas->toggleSetting).currentClip(), "Normal");
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftOn, AfterAnEarlierGame, ::testing::Values("music", "search", "settings"));
 
 TEST_F(RunsFromMenu, ARunFromTheSearchTabComesBackToItWithTheMusicIconPressed) {
     world.tab("search");
