@@ -7,7 +7,6 @@
 #include "catalog/game_stats.h"
 #include "gameplay/lane_keys.h"
 #include "platform/engine/log.h"
-#include "platform/storage/data_folder.h"
 #include "platform/url_text.h"
 #include "services/device_info.h"
 
@@ -40,8 +39,7 @@ nlohmann::ordered_json describe(const catalog::SongInfo& song) {
 
 void printCatalog(const Options& options, std::ostream& out) {
     engine::Log log;
-    PlayerData data(storage::resolveDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings),
-                    log);
+    PlayerData data(playerDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings), log);
     services::DesktopDeviceInfo device;
     data.startCatalog(device, [&log](const auto&) { log.info("The changelog dialog is shown"); });
     for (const catalog::SongInfoRef& song : catalog::DatabaseHelper::getInstance().getAllSongs()) {
@@ -51,8 +49,7 @@ void printCatalog(const Options& options, std::ostream& out) {
 
 void printStats(const Options& options, std::ostream& out) {
     engine::Log log;
-    PlayerData data(storage::resolveDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings),
-                    log);
+    PlayerData data(playerDataFolder(options.dataDir), services::loadDeploymentSettings(options.settings), log);
     using catalog::GameStats;
     nlohmann::ordered_json laneKeys = nlohmann::ordered_json::array();
     for (int lane = 0; lane < 4; ++lane) laneKeys.push_back(gameplay::LaneKeys::label(lane));

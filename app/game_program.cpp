@@ -3,10 +3,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/player_data.h"
 #include "platform/assets/asset_folder.h"
 #include "platform/headless/recording_system.h"
 #include "platform/sdl/sdl_system.h"
-#include "platform/storage/data_folder.h"
 
 namespace keyfall::app {
 
@@ -27,7 +27,7 @@ std::unique_ptr<system::UrlOpener> urlOpenerFor(const Options& options) {
 GameProgram::GameProgram(const Options& options)
     : settings(services::loadDeploymentSettings(options.settings)),
       assetFolder(assets::defaultAssetFolder()),
-      dataFolder(storage::resolveDataFolder(options.dataDir)),
+      dataFolder(playerDataFolder(options.dataDir)),
       platform(assetFolder, dataFolder),
       clipboard_(clipboardFor(options)),
       urls_(urlOpenerFor(options)) {

@@ -4,6 +4,7 @@
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "platform/engine/log.h"
+#include "platform/sdl/user_data_folder.h"
 #include "platform/storage/credential_storage.h"
 #include "platform/storage/database_recovery.h"
 
@@ -30,6 +31,10 @@ std::filesystem::path checkedPreferences(const std::filesystem::path& dataFolder
 }
 
 }  // namespace
+
+std::filesystem::path playerDataFolder(std::optional<std::filesystem::path> override) {
+    return storage::resolveDataFolder(std::move(override), [] { return sdl::userDataFolder("Keyfall", "Keyfall"); });
+}
 
 PlayerData::PlayerData(const std::filesystem::path& dataFolder, const services::DeploymentSettings& settings,
                        engine::Log& log)

@@ -20,6 +20,10 @@ class DeviceInfo;
 
 namespace keyfall::app {
 
+// The player's data folder: `override` (the --data-dir) when given, else the desktop's per-user folder for
+// Keyfall; see storage::resolveDataFolder.
+std::filesystem::path playerDataFolder(std::optional<std::filesystem::path> override);
+
 // The player's stores in the data folder, opened at start-up once this game holds the folder: the
 // song store and the preferences (each brought back from its good copy first when its file is
 // damaged, emptied or lost), the credentials, with the player's stats attached.

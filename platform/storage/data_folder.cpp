@@ -10,7 +10,6 @@
 #include <string>
 #include <system_error>
 
-#include "platform/sdl/user_data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/storage_error.h"
 
@@ -18,9 +17,11 @@ namespace keyfall::storage {
 
 namespace {
 
-std::filesystem::path platformFolder() {
+std::filesystem::path askPlatform(const std::function<std::filesystem::path()>& platformFolder) {
     try {
-        return sdl::userDataFolder("Keyfall", "Keyfall");
+        return platformFolder();
+    } catch (const StorageError&) {
+        throw;
     } catch (const std::runtime_error& e) {
         throw StorageError(std::string("cannot find the data folder: ") + e.what());
     }
@@ -40,8 +41,9 @@ void createOwnerOnly(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> override) {
-    std::filesystem::path folder = override ? std::move(*override) : platformFolder();
+std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> override,
+                                        const std::function<std::filesystem::path()>& platformFolder) {
+    std::filesystem::path folder = override ? std::move(*override) : askPlatform(platformFolder);
     // The paths stored under the folder (a downloaded song's file) must hold from any working folder.
     std::error_code error;
     folder = std::filesystem::absolute(folder, error).lexically_normal();

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace keyfall::storage {
 
 // The folder that holds the player's data, as an absolute path: the override when given (created if
-// missing), else the platform's per-user folder for Keyfall. A folder that cannot be created or written is a
-// StorageError.
-std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> override);
+// missing), else the platform's per-user folder, asked of `platformFolder` only then (it may create it, and
+// may throw std::runtime_error). A folder that cannot be found, created or written is a StorageError.
+std::filesystem::path resolveDataFolder(std::optional<std::filesystem::path> override,
+                                        const std::function<std::filesystem::path()>& platformFolder);
 
 // This process's hold on a data folder: one game at a time uses a folder. Taking it also removes
 // what writes killed halfway left there, since nobody else can be writing.

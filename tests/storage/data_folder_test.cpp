@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/user_data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/sqlite.h"
 #include "platform/storage/sqlite_changes.h"
@@ -28,10 +29,13 @@ using keyfall::testing::TempDir;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
+// The desktop's per-user folder, as the game hands it to storage.
+std::filesystem::path desktopFolder() { return sdl::userDataFolder("Keyfall", "Keyfall"); }
+
 TEST(DataFolder, OverrideIsCreatedWhenMissing) {
     TempDir dir;
     std::filesystem::path wanted = dir / "a" / "b";
-    EXPECT_EQ(resolveDataFolder(wanted), wanted);
+    EXPECT_EQ(resolveDataFolder(wanted, desktopFolder), wanted);
     EXPECT_TRUE(std::filesystem::is_directory(wanted));
 }
 
@@ -58,7 +62,7 @@ TEST(DataFolder, WhatTheGameCreatesOfAGivenFolderIsTheOwnersOnly) {
     const Umask usual(022);
     std::filesystem::create_directory(dir / "kept");
     std::filesystem::permissions(dir / "kept", static_cast<std::filesystem::perms>(0755));
-    EXPECT_EQ(resolveDataFolder(dir / "kept" / "a" / "b" / ""), dir / "kept" / "a" / "b" / "");
+    EXPECT_EQ(resolveDataFolder(dir / "kept" / "a" / "b" / "", desktopFolder), dir / "kept" / "a" / "b" / "");
     EXPECT_EQ(modeOf(dir / "kept"), 0755u) << "a folder that was there keeps its permissions";
     EXPECT_EQ(modeOf(dir / "kept" / "a"), 0700u);
     EXPECT_EQ(modeOf(dir / "kept" / "a" / "b"), 0700u);
@@ -105,7 +109,7 @@ TEST(DataFolder, ARelativeOverrideIsMadeAbsolute) {
     TempDir dir;
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
-    const std::filesystem::path folder = resolveDataFolder("./data/../data/sub");
+    const std::filesystem::path folder = resolveDataFolder("./data/../data/sub", desktopFolder);
     std::filesystem::current_path(before);
     EXPECT_EQ(folder, dir / "data/sub") << "the paths stored under it must not depend on the working folder";
 }
@@ -115,7 +119,7 @@ TEST(DataFolder, OverrideThatCannotBeAFolderIsAnErrorNamingIt) {
     writeWhole(dir / "plain", toBytes("x"));
     for (const std::filesystem::path& wanted : {dir / "plain", dir / "plain" / "below"}) {
         try {
-            resolveDataFolder(wanted);
+            resolveDataFolder(wanted, desktopFolder);
             ADD_FAILURE() << wanted << " was accepted";
         } catch (const StorageError& e) {
             EXPECT_THAT(e.what(), HasSubstr(wanted.string()));
@@ -123,10 +127,27 @@ TEST(DataFolder, OverrideThatCannotBeAFolderIsAnErrorNamingIt) {
     }
 }
 
+TEST(DataFolder, ThePlatformIsAskedOnlyWithoutAnOverrideAndItsFailureIsAStorageError) {
+    TempDir dir;
+    int asked = 0;
+    auto failing = [&]() -> std::filesystem::path {
+        ++asked;
+        throw std::runtime_error("no home");
+    };
+    EXPECT_EQ(resolveDataFolder(dir / "given", failing), dir / "given");
+    EXPECT_EQ(asked, 0) << "the platform's folder may be created by asking";
+    try {
+        resolveDataFolder(std::nullopt, failing);
+        FAIL() << "no folder";
+    } catch (const StorageError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("no home"));
+    }
+}
+
 TEST(DataFolder, WithoutOverrideIsThePlatformFolderOfTheUser) {
     TempDir dir;
     EnvironmentVariable dataHome("XDG_DATA_HOME", dir.path().string());
-    std::filesystem::path folder = resolveDataFolder(std::nullopt);
+    std::filesystem::path folder = resolveDataFolder(std::nullopt, desktopFolder);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_THAT(folder.string(), StartsWith(dir.path().string() + "/"));
     EXPECT_EQ(folder.filename(), "Keyfall");
@@ -142,7 +163,7 @@ TEST_P(IgnoredDataHome, LeavesTheFolderUnderHome) {
     std::filesystem::current_path(workingFolder.path());
     EnvironmentVariable homeVariable("HOME", home.path().string());
     EnvironmentVariable dataHome("XDG_DATA_HOME", std::string(GetParam()));
-    const std::filesystem::path folder = resolveDataFolder(std::nullopt);
+    const std::filesystem::path folder = resolveDataFolder(std::nullopt, desktopFolder);
     std::filesystem::current_path(before);
     EXPECT_EQ(folder, home / ".local/share/Keyfall/Keyfall");
     EXPECT_EQ(modeOf(folder), 0700u);
