@@ -7,6 +7,7 @@
 #include "platform/sdl/user_data_folder.h"
 #include "platform/storage/credential_storage.h"
 #include "platform/storage/database_recovery.h"
+#include "services/device_info.h"
 
 namespace keyfall::app {
 
@@ -59,7 +60,8 @@ catalog::CatalogStartUp& PlayerData::startCatalog(const services::DeviceInfo& de
     // Before anything is played or bought: a run whose result cannot be stored would book half of it.
     storage::retryWhileUnavailable([&] { store.proveWritable(); }, "The song store cannot be written now");
     storage::retryWhileUnavailable([&] { preferences_.proveWritable(); }, "The preference store cannot be written now");
-    catalog_.emplace(store, device, contentBaseUrl_, std::move(showChangelog));
+    catalog_.emplace(store, catalog::InstalledGame{device.isMobile(), device.versionCode()}, contentBaseUrl_,
+                     std::move(showChangelog));
     catalog_->run();
     store.keepGoodCopy();
     const bool copied = preferences_.keepGoodCopy(

@@ -7,14 +7,13 @@
 #include "catalog/content_addresses.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "services/device_info.h"
 
 namespace keyfall::catalog {
 
-CatalogStartUp::CatalogStartUp(DatabaseHelper& store, const services::DeviceInfo& device, std::string contentBaseUrl,
+CatalogStartUp::CatalogStartUp(DatabaseHelper& store, InstalledGame installed, std::string contentBaseUrl,
                                ShowChangelog showChangelog)
     : store_(store),
-      device_(device),
+      installed_(installed),
       contentBaseUrl_(std::move(contentBaseUrl)),
       showChangelog_(std::move(showChangelog)) {}
 
@@ -74,8 +73,8 @@ void CatalogStartUp::insertMissingCatalogSongs(const std::vector<SongInfoRef>& s
 }
 
 void CatalogStartUp::checkVersionAndUpdate() {
-    if (!device_.isMobile()) return;
-    std::int32_t current = device_.versionCode();
+    if (!installed_.mobile) return;
+    std::int32_t current = installed_.versionCode;
     std::int32_t stored = GameStats::getCurrentVersionCode();
     if (stored >= current) return;
     if (stored == 0) {

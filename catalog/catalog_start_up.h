@@ -1,18 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "catalog/song_info.h"
 
-namespace keyfall::services {
-class DeviceInfo;
-}
-
 namespace keyfall::catalog {
 
 class DatabaseHelper;
+
+// What the start-up needs to know of the installed game: whether it is a device's installation, whose
+// store upgrades follow the version code, and that code.
+struct InstalledGame {
+    bool mobile = false;
+    std::int32_t versionCode = 0;
+};
 
 // Brings the song store up to date when the main menu is created: the version upgrade, the
 // first-start insert of the built-in catalog, and the refill of a store found empty. It holds the
@@ -22,7 +26,7 @@ public:
     // Told the titles of the songs an upgrade added, to show them in the changelog dialog.
     using ShowChangelog = std::function<void(const std::vector<std::string>& addedSongs)>;
 
-    CatalogStartUp(DatabaseHelper& store, const services::DeviceInfo& device, std::string contentBaseUrl,
+    CatalogStartUp(DatabaseHelper& store, InstalledGame installed, std::string contentBaseUrl,
                    ShowChangelog showChangelog);
 
     // The whole start-up sequence; afterwards `songs` holds every stored song, its content addresses
@@ -46,7 +50,7 @@ private:
     void insertMissingCatalogSongs(const std::vector<SongInfoRef>& stored);
 
     DatabaseHelper& store_;
-    const services::DeviceInfo& device_;
+    InstalledGame installed_;
     std::string contentBaseUrl_;
     ShowChangelog showChangelog_;
 };

@@ -17,7 +17,6 @@
 #include "platform/engine/log.h"
 #include "platform/storage/file_credential_store.h"
 #include "platform/storage/preference_store.h"
-#include "services/device_info.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -25,12 +24,7 @@ namespace {
 using namespace keyfall;
 
 // A phone on the current release.
-class CurrentPhone : public services::DeviceInfo {
-public:
-    std::int32_t versionCode() const override { return 72; }
-    std::string versionName() const override { return "fuzz"; }
-    bool isMobile() const override { return true; }
-};
+constexpr catalog::InstalledGame currentPhone{true, 72};
 
 // The release whose store is upgraded: every later group of songs is added.
 constexpr std::int32_t olderRelease = 25;
@@ -53,8 +47,7 @@ void startUpWith(Place place, const std::uint8_t* data, std::size_t size) {
     std::map<std::int64_t, catalog::SongInfoRef> accepted;
     for (catalog::SongInfoRef& song : store.getAllSongs()) accepted.emplace(song->songId, std::move(song));
 
-    const CurrentPhone phone;
-    catalog::CatalogStartUp startUp(store, phone, "http://content/", [](const auto&) {});
+    catalog::CatalogStartUp startUp(store, currentPhone, "http://content/", [](const auto&) {});
     startUp.run();
     store.keepGoodCopy();
 

@@ -12,23 +12,13 @@
 #include "platform/engine/log.h"
 #include "platform/storage/file_credential_store.h"
 #include "platform/storage/preference_store.h"
-#include "services/device_info.h"
 #include "tests/support/temp_dir.h"
 
 namespace keyfall::catalog {
 namespace {
 
-class FakeDevice : public services::DeviceInfo {
-public:
-    FakeDevice(std::int32_t code, bool mobile) : code_(code), mobile_(mobile) {}
-    std::int32_t versionCode() const override { return code_; }
-    std::string versionName() const override { return "test"; }
-    bool isMobile() const override { return mobile_; }
-
-private:
-    std::int32_t code_;
-    bool mobile_;
-};
+InstalledGame phoneAt(std::int32_t code) { return {true, code}; }
+InstalledGame desktopAt(std::int32_t code) { return {false, code}; }
 
 class StartUpFixture {
 protected:
@@ -36,8 +26,8 @@ protected:
         log.setEcho(false);
         GameStats::attach(preferences, credentials, {});
     }
-    CatalogStartUp startUp(const services::DeviceInfo& device) {
-        return CatalogStartUp(store, device, "http://content/", [this](const std::vector<std::string>& added) {
+    CatalogStartUp startUp(InstalledGame installed) {
+        return CatalogStartUp(store, installed, "http://content/", [this](const std::vector<std::string>& added) {
             ++changelogShown;
             changelogSongs = added;
         });
@@ -55,7 +45,7 @@ protected:
 class CatalogStartUpTest : public StartUpFixture, public ::testing::Test {};
 
 TEST_F(CatalogStartUpTest, FreshInstallationOnADeviceStoresTheVersionThenTheWholeCatalog) {
-    FakeDevice phone(72, true);
+    InstalledGame phone = phoneAt(72);
     CatalogStartUp start = startUp(phone);
     start.run();
     ASSERT_EQ(start.songs.size(), 250u);
@@ -73,7 +63,7 @@ TEST_F(CatalogStartUpTest, FreshInstallationOnADeviceStoresTheVersionThenTheWhol
 }
 
 TEST_F(CatalogStartUpTest, DesktopNeverWritesTheVersionAndInsertsTheCatalogOnce) {
-    FakeDevice desktop(72, false);
+    InstalledGame desktop = desktopAt(72);
     startUp(desktop).run();
     startUp(desktop).run();
     EXPECT_EQ(store.getAllSongs().size(), 250u);
@@ -82,7 +72,7 @@ TEST_F(CatalogStartUpTest, DesktopNeverWritesTheVersionAndInsertsTheCatalogOnce)
 
 TEST_F(CatalogStartUpTest, AStoreFoundEmptyAfterTheFirstStartIsRefilled) {
     GameStats::toggleFirstTimeInit();
-    FakeDevice desktop(72, false);
+    InstalledGame desktop = desktopAt(72);
     CatalogStartUp start = startUp(desktop);
     start.run();
     EXPECT_EQ(start.songs.size(), 250u);
@@ -92,7 +82,7 @@ TEST_F(CatalogStartUpTest, FirstStartCutShortFinishesWithoutDoubles) {
     std::vector<SongInfoRef> firstHundred = getListSong1("http://content/");
     firstHundred.resize(100);
     store.insertListSongs(firstHundred);
-    FakeDevice desktop(72, false);
+    InstalledGame desktop = desktopAt(72);
     startUp(desktop).run();
     std::vector<SongInfoRef> songs = store.getAllSongs();
     ASSERT_EQ(songs.size(), 250u);
@@ -101,7 +91,7 @@ TEST_F(CatalogStartUpTest, FirstStartCutShortFinishesWithoutDoubles) {
 }
 
 TEST_F(CatalogStartUpTest, LostPreferencesKeepTheStoredSongsAndTheirProgress) {
-    FakeDevice desktop(72, false);
+    InstalledGame desktop = desktopAt(72);
     startUp(desktop).run();
     SongInfoRef bought = store.getSongAt(100);
     bought->isUnlock = true;
@@ -131,9 +121,9 @@ class Upgrade : public StartUpFixture, public ::testing::TestWithParam<UpgradeCa
 
 TEST_P(Upgrade, InsertsTheGroupOfTheStoredVersionOnly) {
     const UpgradeCase& c = GetParam();
-    FakeDevice phone(c.current, true);
+    InstalledGame phone = phoneAt(c.current);
     // An installation that already holds the catalog.
-    startUp(FakeDevice(c.stored, false)).run();
+    startUp(desktopAt(c.stored)).run();
     GameStats::setCurrentVersionCode(c.stored);
 
     startUp(phone).checkVersionAndUpdate();
@@ -171,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CatalogStartUpTest, StoredVersionZeroWithTheFlagClearedOnlyStoresTheVersion) {
     GameStats::toggleFirstTimeInit();
-    FakeDevice phone(72, true);
+    InstalledGame phone = phoneAt(72);
     startUp(phone).initData();
     EXPECT_TRUE(store.getAllSongs().empty());
     EXPECT_EQ(GameStats::getCurrentVersionCode(), 72);
 }
 
 TEST_F(CatalogStartUpTest, StoredContentAddressesFollowTheContentBaseAndProgressStays) {
-    FakeDevice desktop(72, false);
+    InstalledGame desktop = desktopAt(72);
     CatalogStartUp(store, desktop, "http://old.example/content/", [](const auto&) {}).run();
     SongInfoRef bought = store.getSongAt(60);
     bought->isUnlock = true;
