@@ -12,16 +12,23 @@ set(cases
     "songsheet/sheet.cpp|  #  include \"app/options.h\"|yes"
     "end_of_run/offer.cpp|#include \"gameplay/continue_offer.h\"|no"
     "menu/launcher.cpp|#include \"end_of_run/test_script.h\"|no"
-    "catalog/store.cpp|#include \"services/settings.h\"|no"
+    "catalog/store.cpp|#include \"services/settings.h\"|yes"
     "services/settings.cpp|#include \"catalog/song_info.h\"|no"
     "gameplay/own.cpp|#include \"gameplay/rectangle.h\"|no"
+    "platform/storage/folder.cpp|#include \"platform/sdl/user_data_folder.h\"|yes"
+    "platform/audio/mix.cpp|#include \"platform/headless/runner.h\"|yes"
+    "menu/sound.cpp|#include \"platform/sdl/sdl_app.h\"|yes"
+    "platform/sdl/window.cpp|#include \"platform/engine/engine.h\"|no"
+    "platform/headless/runner.cpp|#include \"platform/audio/mixer.h\"|no"
+    "app/main.cpp|#include \"platform/sdl/sdl_app.h\"|no"
     "gameplay/outside.cpp|#include \"nlohmann/json.hpp\"|no"
     "menu/CMakeLists.txt|keyfall_library(keyfall_menu SOURCES launcher.cpp DEPS keyfall_gameplay)|no"
     "end_of_run/CMakeLists.txt|keyfall_library(keyfall_end_of_run SOURCES offer.cpp DEPS keyfall_gameplay)|no"
     "gameplay/CMakeLists.txt|keyfall_library(keyfall_gameplay SOURCES field.cpp DEPS keyfall_catalog keyfall_menu)|yes"
     "catalog/CMakeLists.txt|keyfall_library(keyfall_catalog SOURCES store.cpp)\ntarget_link_libraries(keyfall_catalog PRIVATE keyfall_end_of_run)|yes"
     "platform/engine/CMakeLists.txt|keyfall_library(keyfall_engine SOURCES deep/part.h)|no"
-    "platform/sdl/CMakeLists.txt|target_link_libraries(keyfall_sdl PRIVATE keyfall_engine keyfall_menu)|yes")
+    "platform/sdl/CMakeLists.txt|keyfall_library(keyfall_sdl SOURCES window.cpp)\ntarget_link_libraries(keyfall_sdl PRIVATE keyfall_engine keyfall_menu)|yes"
+    "platform/storage/CMakeLists.txt|keyfall_library(keyfall_storage SOURCES folder.cpp DEPS keyfall_sdl)|yes")
 
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
@@ -51,7 +58,7 @@ foreach(case IN LISTS cases)
   endif()
 endforeach()
 foreach(expected "gameplay/CMakeLists.txt links keyfall_menu" "catalog/CMakeLists.txt links keyfall_end_of_run"
-                 "platform/sdl/CMakeLists.txt links keyfall_menu")
+                 "platform/sdl/CMakeLists.txt links keyfall_menu" "platform/storage/CMakeLists.txt links keyfall_sdl")
   string(FIND "${output}" "${expected}" at)
   if(at EQUAL -1)
     list(APPEND failures "missing: ${expected}")
