@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "app/audio_offset.h"
 #include "app/game_program.h"
 #include "app/menu_command.h"
 #include "app/menu_session.h"
-#include "app/timing_screen.h"
 #include "platform/engine/engine.h"
+#include "timing/audio_offset.h"
+#include "timing/timing_screen.h"
 
 namespace keyfall::app {
 

@@ -2,7 +2,6 @@
 #include "app/menu_keys.h"
 #include "app/menu_look.h"
 #include "app/menu_parts.h"
-#include "app/timing_screen.h"
 #include "menu/canvas_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_wrapper.h"
@@ -11,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "timing/timing_screen.h"
 
 namespace keyfall::app {
 

@@ -4,13 +4,13 @@
 #include <iostream>
 #include <optional>
 
-#include "app/audio_offset.h"
 #include "app/game_program.h"
 #include "app/menu_script_runner.h"
 #include "app/menu_session.h"
 #include "app/window_memory.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/sdl/sdl_app.h"
+#include "timing/audio_offset.h"
 
 namespace keyfall::app {
 

@@ -6,12 +6,12 @@
 #include "app/menu_look.h"
 #include "app/menu_parts.h"
 #include "app/player_volumes.h"
-#include "app/timing_screen.h"
 #include "catalog/game_stats.h"
 #include "menu/menu_wrapper.h"
 #include "platform/audio/mixer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/text.h"
+#include "timing/timing_screen.h"
 
 namespace keyfall::app::menu_parts {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/menu_session.h"
-#include "app/timing_screen.h"
 #include "catalog/game_stats.h"
 #include "menu/button_controller.h"
 #include "menu/canvas_controller.h"
@@ -22,6 +21,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/spin.h"
 #include "platform/engine/ui/text.h"
+#include "timing/timing_screen.h"
 
 namespace keyfall::app {
 

@@ -4,7 +4,6 @@
 #include "app/platform_services.h"
 #include "app/player_data.h"
 #include "app/player_volumes.h"
-#include "app/timing_screen.h"
 #include "catalog/game_stats.h"
 #include "catalog/song_figures.h"
 #include "end_of_run/game_over_controller.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "services/deployment_settings.h"
+#include "timing/timing_screen.h"
 
 namespace keyfall::app {
 

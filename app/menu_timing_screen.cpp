@@ -1,9 +1,9 @@
 #include "app/menu_look.h"
 #include "app/menu_parts.h"
-#include "app/timing_screen.h"
-#include "app/timing_tap_pad.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "timing/timing_screen.h"
+#include "timing/timing_tap_pad.h"
 
 namespace keyfall::app::menu_parts {
 

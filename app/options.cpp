@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/audio_offset.h"
+#include "timing/audio_offset.h"
 
 namespace keyfall::app {
 

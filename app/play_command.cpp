@@ -3,13 +3,13 @@
 #include <chrono>
 #include <string>
 
-#include "app/audio_offset.h"
 #include "app/game_program.h"
 #include "app/play_session.h"
 #include "app/window_memory.h"
 #include "menu/screen_resolution_utils.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/sdl/sdl_app.h"
+#include "timing/audio_offset.h"
 
 namespace keyfall::app {
 

@@ -10,10 +10,11 @@ if(NOT SOURCE_DIR)
 endif()
 
 # The folders each folder may use besides itself. The four beside each other above platform/ may use
-# each other; nothing below a folder may use it.
-set(layer_folders app menu end_of_run gameplay catalog services songsheet battle platform)
-set(allowed_app menu end_of_run gameplay catalog services songsheet battle platform)
+# each other; timing/ sits beside menu/ and neither uses the other; nothing below a folder may use it.
+set(layer_folders app menu timing end_of_run gameplay catalog services songsheet battle platform)
+set(allowed_app menu timing end_of_run gameplay catalog services songsheet battle platform)
 set(allowed_menu end_of_run gameplay catalog services songsheet battle platform)
+set(allowed_timing end_of_run gameplay catalog services songsheet battle platform)
 set(allowed_end_of_run gameplay catalog services songsheet battle platform)
 set(allowed_gameplay catalog services songsheet battle platform)
 set(allowed_catalog services songsheet battle platform)

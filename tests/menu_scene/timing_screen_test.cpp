@@ -1,7 +1,7 @@
 // The Timing screen as a player meets it on the settings tab: taps by key and by the circle, the
 // warm-up, the proposal, the stepper, Save, and Escape that leaves the screen but not the game.
 
-#include "app/timing_screen.h"
+#include "timing/timing_screen.h"
 
 #include <gtest/gtest.h>
 

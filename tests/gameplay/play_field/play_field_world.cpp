@@ -4,7 +4,6 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "app/audio_offset.h"
 #include "app/menu_root.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
@@ -19,6 +18,7 @@
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"
 #include "tests/audio/fixtures/encoders.h"
+#include "timing/audio_offset.h"
 #include "tools/zip_writer.h"
 
 namespace keyfall::testing {

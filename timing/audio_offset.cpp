@@ -1,4 +1,4 @@
-#include "app/audio_offset.h"
+#include "timing/audio_offset.h"
 
 #include "catalog/game_stats.h"
 #include "platform/audio/mixer.h"

@@ -1,4 +1,4 @@
-#include "app/click_track.h"
+#include "timing/click_track.h"
 
 #include <cmath>
 #include <numbers>

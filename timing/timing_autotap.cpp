@@ -1,8 +1,8 @@
-#include "app/timing_autotap.h"
+#include "timing/timing_autotap.h"
 
 #include <cmath>
 
-#include "app/timing_calibration.h"
+#include "timing/timing_calibration.h"
 
 namespace keyfall::app {
 

@@ -1,11 +1,9 @@
-#include "app/timing_screen.h"
+#include "timing/timing_screen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "app/audio_offset.h"
-#include "app/click_track.h"
 #include "catalog/game_stats.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/voice.h"
@@ -15,6 +13,8 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
+#include "timing/audio_offset.h"
+#include "timing/click_track.h"
 
 namespace keyfall::app {
 

@@ -1,4 +1,4 @@
-#include "app/timing_calibration.h"
+#include "timing/timing_calibration.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/timing_autotap.h"
-#include "app/timing_calibration.h"
 #include "platform/engine/component.h"
+#include "timing/timing_autotap.h"
+#include "timing/timing_calibration.h"
 
 namespace keyfall::audio {
 class Clip;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/timing_screen.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ui/pointer_handlers.h"
+#include "timing/timing_screen.h"
 
 namespace keyfall::app {
 
