@@ -2,10 +2,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/automation/menu_script.h"
 #include "app/calibrate_command.h"
 #include "app/data_commands.h"
 #include "app/menu_command.h"
-#include "app/menu_script.h"
 #include "app/options.h"
 #include "app/play_command.h"
 #include "platform/url_text.h"

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <optional>
 
+#include "app/automation/menu_script_runner.h"
 #include "app/game_program.h"
-#include "app/menu_script_runner.h"
 #include "app/menu_session.h"
 #include "app/window_memory.h"
 #include "platform/headless/headless_runner.h"

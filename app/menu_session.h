@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/autoplay_player.h"
+#include "app/automation/autoplay_player.h"
 #include "app/menu_screen.h"
 #include "app/options.h"
 

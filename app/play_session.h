@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/app_pauses.h"
-#include "app/autoplay_player.h"
+#include "app/automation/app_pauses.h"
+#include "app/automation/autoplay_player.h"
+#include "app/automation/sync_meter.h"
 #include "app/options.h"
-#include "app/sync_meter.h"
 #include "catalog/song_info.h"
 
 namespace keyfall::engine {

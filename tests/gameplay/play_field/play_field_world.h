@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay_player.h"
+#include "app/automation/autoplay_player.h"
 #include "app/device_services.h"
 #include "app/platform_services.h"
 #include "catalog/song_info.h"

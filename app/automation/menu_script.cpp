@@ -1,4 +1,4 @@
-#include "app/menu_script.h"
+#include "app/automation/menu_script.h"
 
 #include <algorithm>
 #include <cctype>

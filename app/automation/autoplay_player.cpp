@@ -1,4 +1,4 @@
-#include "app/autoplay_player.h"
+#include "app/automation/autoplay_player.h"
 
 #include <algorithm>
 

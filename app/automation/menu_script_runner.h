@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_script.h"
+#include "app/automation/menu_script.h"
 #include "platform/engine/math.h"
 
 namespace keyfall::engine {

@@ -1,4 +1,4 @@
-#include "app/menu_script_runner.h"
+#include "app/automation/menu_script_runner.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/sync_meter.h"
+#include "app/automation/sync_meter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/app_pauses.h"
+#include "app/automation/app_pauses.h"
 
 #include <algorithm>
 #include <utility>
