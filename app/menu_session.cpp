@@ -1,9 +1,9 @@
 #include "app/menu_session.h"
 
-#include "app/game_scenes.h"
 #include "app/platform_services.h"
 #include "app/player_data.h"
 #include "app/player_volumes.h"
+#include "app/scenes/game_scenes.h"
 #include "catalog/game_stats.h"
 #include "catalog/song_figures.h"
 #include "end_of_run/game_over_controller.h"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "app/automation/autoplay_player.h"
-#include "app/menu_screen.h"
 #include "app/options.h"
+#include "app/scenes/menu/menu_screen.h"
 
 namespace keyfall::engine {
 class Engine;

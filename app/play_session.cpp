@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "app/menu_root.h"
 #include "app/platform_services.h"
 #include "app/player_data.h"
 #include "app/player_volumes.h"
+#include "app/scenes/menu/menu_root.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/device_services.h"
-#include "app/menu_screen.h"
 #include "app/menu_session.h"
 #include "app/options.h"
 #include "app/platform_services.h"
+#include "app/scenes/menu/menu_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/recording_system.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "app/menu_root.h"
+#include "app/scenes/menu/menu_root.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "gameplay/encryption.h"

@@ -1,12 +1,12 @@
-#include "app/game_scenes.h"
+#include "app/scenes/game_scenes.h"
 
 #include <optional>
 #include <utility>
 
-#include "app/menu_look.h"
-#include "app/menu_root.h"
 #include "app/player_data.h"
-#include "app/scene_widgets.h"
+#include "app/scenes/menu/menu_look.h"
+#include "app/scenes/menu/menu_root.h"
+#include "app/scenes/scene_widgets.h"
 #include "battle/user_info.h"
 #include "catalog/game_stats.h"
 #include "menu/canvas_controller.h"

@@ -1,5 +1,5 @@
-#include "app/menu_look.h"
-#include "app/menu_parts.h"
+#include "app/scenes/menu/menu_look.h"
+#include "app/scenes/menu/menu_parts.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "timing/timing_screen.h"

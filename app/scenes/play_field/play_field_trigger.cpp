@@ -1,4 +1,4 @@
-#include "app/play_field_trigger.h"
+#include "app/scenes/play_field/play_field_trigger.h"
 
 #include "menu/trigger_script.h"
 #include "platform/engine/box_collider_2d.h"

@@ -1,11 +1,11 @@
 #include <functional>
 #include <string>
 
-#include "app/controls_sheet.h"
-#include "app/lane_key_binder.h"
-#include "app/menu_look.h"
-#include "app/menu_parts.h"
 #include "app/player_volumes.h"
+#include "app/scenes/controls_sheet.h"
+#include "app/scenes/menu/lane_key_binder.h"
+#include "app/scenes/menu/menu_look.h"
+#include "app/scenes/menu/menu_parts.h"
 #include "catalog/game_stats.h"
 #include "menu/menu_wrapper.h"
 #include "platform/audio/mixer.h"

@@ -1,9 +1,9 @@
-#include "app/pause_overlay.h"
+#include "app/scenes/play_field/pause_overlay.h"
 
 #include <string>
 
-#include "app/controls_sheet.h"
-#include "app/scene_widgets.h"
+#include "app/scenes/controls_sheet.h"
+#include "app/scenes/scene_widgets.h"
 #include "gameplay/lane_keys.h"
 #include "gameplay/rectangle_control.h"
 #include "gameplay/rectangle_parent.h"

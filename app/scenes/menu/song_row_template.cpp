@@ -1,7 +1,7 @@
-#include "app/song_row_template.h"
+#include "app/scenes/menu/song_row_template.h"
 
-#include "app/menu_look.h"
-#include "app/scene_widgets.h"
+#include "app/scenes/menu/menu_look.h"
+#include "app/scenes/scene_widgets.h"
 #include "menu/button_controller.h"
 #include "menu/scroll_index_callback.h"
 #include "platform/engine/ui/button.h"

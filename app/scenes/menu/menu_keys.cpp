@@ -1,10 +1,10 @@
-#include "app/menu_keys.h"
+#include "app/scenes/menu/menu_keys.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/menu_look.h"
-#include "app/menu_screen.h"
+#include "app/scenes/menu/menu_look.h"
+#include "app/scenes/menu/menu_screen.h"
 #include "menu/button_controller.h"
 #include "menu/canvas_controller.h"
 #include "menu/scroll_index_callback.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/menu_screen.h"
-#include "app/scene_widgets.h"
+#include "app/scenes/menu/menu_screen.h"
+#include "app/scenes/scene_widgets.h"
 #include "platform/engine/ui/scrollbar.h"
 
 // The builders of the main menu's parts, each under the menu canvas.

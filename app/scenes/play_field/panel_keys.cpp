@@ -1,6 +1,6 @@
-#include "app/panel_keys.h"
+#include "app/scenes/play_field/panel_keys.h"
 
-#include "app/controls_sheet.h"
+#include "app/scenes/controls_sheet.h"
 #include "end_of_run/game_over_controller.h"
 #include "end_of_run/test_script.h"
 #include "platform/ads/ad_card.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/menu_screen.h"
+#include "app/scenes/menu/menu_screen.h"
 
 namespace keyfall::engine {
 class Engine;

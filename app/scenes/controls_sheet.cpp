@@ -1,12 +1,12 @@
-#include "app/controls_sheet.h"
+#include "app/scenes/controls_sheet.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "app/canvas_fit.h"
-#include "app/pause_overlay.h"
-#include "app/scene_widgets.h"
+#include "app/scenes/canvas_fit.h"
+#include "app/scenes/play_field/pause_overlay.h"
+#include "app/scenes/scene_widgets.h"
 #include "gameplay/lane_keys.h"
 #include "menu/screen_controllers.h"
 #include "platform/engine/engine.h"

@@ -1,7 +1,7 @@
-#include "app/continue_panel.h"
+#include "app/scenes/play_field/continue_panel.h"
 
-#include "app/continue_offer_texts.h"
-#include "app/scene_widgets.h"
+#include "app/scenes/play_field/continue_offer_texts.h"
+#include "app/scenes/scene_widgets.h"
 #include "end_of_run/test_script.h"
 #include "platform/engine/ui/canvas.h"
 

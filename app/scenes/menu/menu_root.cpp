@@ -1,8 +1,8 @@
-#include "app/menu_root.h"
+#include "app/scenes/menu/menu_root.h"
 
-#include "app/controls_sheet.h"
-#include "app/play_field_template.h"
-#include "app/scene_widgets.h"
+#include "app/scenes/controls_sheet.h"
+#include "app/scenes/play_field/play_field_template.h"
+#include "app/scenes/scene_widgets.h"
 #include "gameplay/music_game_controller.h"
 #include "menu/menu_wrapper.h"
 #include "platform/audio/audio_source.h"

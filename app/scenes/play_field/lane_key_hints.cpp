@@ -1,4 +1,4 @@
-#include "app/lane_key_hints.h"
+#include "app/scenes/play_field/lane_key_hints.h"
 
 #include "gameplay/rectangle_control.h"
 #include "gameplay/rectangle_parent.h"

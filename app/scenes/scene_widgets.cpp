@@ -1,4 +1,4 @@
-#include "app/scene_widgets.h"
+#include "app/scenes/scene_widgets.h"
 
 #include "platform/engine/ui/rect_transform.h"
 

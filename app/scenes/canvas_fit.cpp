@@ -1,4 +1,4 @@
-#include "app/canvas_fit.h"
+#include "app/scenes/canvas_fit.h"
 
 #include "platform/engine/object.h"
 #include "platform/engine/ui/canvas.h"

@@ -1,14 +1,14 @@
-#include "app/play_field_template.h"
+#include "app/scenes/play_field/play_field_template.h"
 
 #include <string>
 
-#include "app/continue_panel.h"
-#include "app/lane_key_hints.h"
-#include "app/panel_keys.h"
-#include "app/pause_overlay.h"
-#include "app/play_field_trigger.h"
-#include "app/result_panel.h"
-#include "app/scene_widgets.h"
+#include "app/scenes/play_field/continue_panel.h"
+#include "app/scenes/play_field/lane_key_hints.h"
+#include "app/scenes/play_field/panel_keys.h"
+#include "app/scenes/play_field/pause_overlay.h"
+#include "app/scenes/play_field/play_field_trigger.h"
+#include "app/scenes/play_field/result_panel.h"
+#include "app/scenes/scene_widgets.h"
 #include "end_of_run/particle_controller.h"
 #include "end_of_run/test_script.h"
 #include "gameplay/lane_keys.h"

@@ -1,4 +1,4 @@
-#include "app/lane_key_binder.h"
+#include "app/scenes/menu/lane_key_binder.h"
 
 #include <algorithm>
 #include <string>

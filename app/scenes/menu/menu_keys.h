@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/menu_screen.h"
+#include "app/scenes/menu/menu_screen.h"
 #include "platform/engine/component.h"
 
 namespace keyfall::ui {

@@ -1,9 +1,9 @@
-#include "app/result_panel.h"
+#include "app/scenes/play_field/result_panel.h"
 
 #include <string>
 
-#include "app/canvas_fit.h"
-#include "app/scene_widgets.h"
+#include "app/scenes/canvas_fit.h"
+#include "app/scenes/scene_widgets.h"
 #include "end_of_run/game_over_controller.h"
 #include "menu/menu_wrapper.h"
 #include "platform/engine/ui/canvas.h"

@@ -1,4 +1,4 @@
-#include "app/continue_offer_texts.h"
+#include "app/scenes/play_field/continue_offer_texts.h"
 
 #include <cmath>
 #include <string>

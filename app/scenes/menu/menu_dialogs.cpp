@@ -1,5 +1,5 @@
-#include "app/menu_look.h"
-#include "app/menu_parts.h"
+#include "app/scenes/menu/menu_look.h"
+#include "app/scenes/menu/menu_parts.h"
 #include "menu/canvas_controller.h"
 #include "menu/dialog_controller.h"
 #include "menu/menu_controller.h"
