@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/options.h"
+#include "app/program/options.h"
 
 namespace keyfall::engine {
 class Engine;

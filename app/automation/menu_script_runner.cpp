@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/menu_session.h"
+#include "app/program/menu_session.h"
 #include "catalog/game_stats.h"
 #include "menu/button_controller.h"
 #include "menu/canvas_controller.h"

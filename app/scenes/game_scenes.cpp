@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/player_data.h"
+#include "app/program/player_data.h"
 #include "app/scenes/menu/menu_look.h"
 #include "app/scenes/menu/menu_root.h"
 #include "app/scenes/scene_widgets.h"

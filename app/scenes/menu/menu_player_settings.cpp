@@ -1,7 +1,7 @@
 #include <functional>
 #include <string>
 
-#include "app/player_volumes.h"
+#include "app/program/player_volumes.h"
 #include "app/scenes/controls_sheet.h"
 #include "app/scenes/menu/lane_key_binder.h"
 #include "app/scenes/menu/menu_look.h"

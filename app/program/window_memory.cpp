@@ -1,4 +1,4 @@
-#include "app/window_memory.h"
+#include "app/program/window_memory.h"
 
 #include "catalog/game_stats.h"
 #include "platform/sdl/sdl_app.h"

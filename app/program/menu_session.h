@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/automation/autoplay_player.h"
-#include "app/options.h"
+#include "app/program/options.h"
 #include "app/scenes/menu/menu_screen.h"
 
 namespace keyfall::engine {

@@ -1,4 +1,4 @@
-#include "app/game_program.h"
+#include "app/program/game_program.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 #include "app/automation/app_pauses.h"
 #include "app/automation/autoplay_player.h"
 #include "app/automation/sync_meter.h"
-#include "app/options.h"
+#include "app/program/options.h"
 #include "catalog/song_info.h"
 
 namespace keyfall::engine {

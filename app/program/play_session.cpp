@@ -1,10 +1,10 @@
-#include "app/play_session.h"
+#include "app/program/play_session.h"
 
 #include <stdexcept>
 
-#include "app/platform_services.h"
-#include "app/player_data.h"
-#include "app/player_volumes.h"
+#include "app/program/platform_services.h"
+#include "app/program/player_data.h"
+#include "app/program/player_volumes.h"
 #include "app/scenes/menu/menu_root.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/options.h"
+#include "app/program/options.h"
 
 namespace keyfall::app {
 

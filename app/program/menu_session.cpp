@@ -1,8 +1,8 @@
-#include "app/menu_session.h"
+#include "app/program/menu_session.h"
 
-#include "app/platform_services.h"
-#include "app/player_data.h"
-#include "app/player_volumes.h"
+#include "app/program/platform_services.h"
+#include "app/program/player_data.h"
+#include "app/program/player_volumes.h"
 #include "app/scenes/game_scenes.h"
 #include "catalog/game_stats.h"
 #include "catalog/song_figures.h"

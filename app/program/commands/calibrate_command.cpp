@@ -1,4 +1,4 @@
-#include "app/calibrate_command.h"
+#include "app/program/commands/calibrate_command.h"
 
 #include <cmath>
 #include <iostream>
@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/game_program.h"
-#include "app/menu_command.h"
-#include "app/menu_session.h"
+#include "app/program/commands/menu_command.h"
+#include "app/program/game_program.h"
+#include "app/program/menu_session.h"
 #include "platform/engine/engine.h"
 #include "timing/audio_offset.h"
 #include "timing/timing_screen.h"

@@ -1,11 +1,11 @@
-#include "app/play_command.h"
+#include "app/program/commands/play_command.h"
 
 #include <chrono>
 #include <string>
 
-#include "app/game_program.h"
-#include "app/play_session.h"
-#include "app/window_memory.h"
+#include "app/program/game_program.h"
+#include "app/program/play_session.h"
+#include "app/program/window_memory.h"
 #include "menu/screen_resolution_utils.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/sdl/sdl_app.h"

@@ -1,13 +1,13 @@
-#include "app/menu_command.h"
+#include "app/program/commands/menu_command.h"
 
 #include <chrono>
 #include <iostream>
 #include <optional>
 
 #include "app/automation/menu_script_runner.h"
-#include "app/game_program.h"
-#include "app/menu_session.h"
-#include "app/window_memory.h"
+#include "app/program/game_program.h"
+#include "app/program/menu_session.h"
+#include "app/program/window_memory.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/sdl/sdl_app.h"
 #include "timing/audio_offset.h"

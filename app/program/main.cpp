@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "app/automation/menu_script.h"
-#include "app/calibrate_command.h"
-#include "app/data_commands.h"
-#include "app/menu_command.h"
-#include "app/options.h"
-#include "app/play_command.h"
+#include "app/program/commands/calibrate_command.h"
+#include "app/program/commands/data_commands.h"
+#include "app/program/commands/menu_command.h"
+#include "app/program/commands/play_command.h"
+#include "app/program/options.h"
 #include "platform/url_text.h"
 
 using keyfall::app::Options;

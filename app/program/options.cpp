@@ -1,4 +1,4 @@
-#include "app/options.h"
+#include "app/program/options.h"
 
 #include <algorithm>
 #include <array>

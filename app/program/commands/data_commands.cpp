@@ -1,8 +1,8 @@
-#include "app/data_commands.h"
+#include "app/program/commands/data_commands.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/player_data.h"
+#include "app/program/player_data.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "gameplay/lane_keys.h"

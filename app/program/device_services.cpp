@@ -1,6 +1,6 @@
-#include "app/device_services.h"
+#include "app/program/device_services.h"
 
-#include "app/sound_output_notice.h"
+#include "app/program/sound_output_notice.h"
 #include "services/android_utils.h"
 
 namespace keyfall::app {

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/device_services.h"
-#include "app/options.h"
-#include "app/platform_services.h"
+#include "app/program/device_services.h"
+#include "app/program/options.h"
+#include "app/program/platform_services.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_runner.h"
 #include "services/deployment_settings.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "app/options.h"
+#include "app/program/options.h"
 
 namespace keyfall::app {
 

@@ -1,4 +1,4 @@
-#include "app/player_volumes.h"
+#include "app/program/player_volumes.h"
 
 #include "catalog/game_stats.h"
 #include "platform/audio/mixer.h"

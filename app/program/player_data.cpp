@@ -1,4 +1,4 @@
-#include "app/player_data.h"
+#include "app/program/player_data.h"
 
 #include "battle/battle_settings.h"
 #include "catalog/database_helper.h"

@@ -1,4 +1,4 @@
-#include "app/sound_output_notice.h"
+#include "app/program/sound_output_notice.h"
 
 #include "platform/engine/engine.h"
 #include "services/android_utils.h"
