@@ -4,7 +4,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/engine/engine.h"
 
-namespace keyfall::app {
+namespace keyfall::timing {
 
 void followAudioOffset(engine::Engine& engine, audio::Mixer& mixer, std::optional<int> runOffsetMs) {
     engine.addSystem(engine::FramePhase::BeforeUpdate, [&mixer, runOffsetMs] {
@@ -13,4 +13,4 @@ void followAudioOffset(engine::Engine& engine, audio::Mixer& mixer, std::optiona
     });
 }
 
-}  // namespace keyfall::app
+}  // namespace keyfall::timing

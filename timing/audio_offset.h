@@ -9,7 +9,7 @@ namespace keyfall::engine {
 class Engine;
 }
 
-namespace keyfall::app {
+namespace keyfall::timing {
 
 // The player's audio offset lies within these, wherever it is set: a card heard this late or early
 // is beyond what a run can make up.
@@ -20,4 +20,4 @@ constexpr int MOST_AUDIO_OFFSET_MS = 500;
 // calibration counts from the next frame; an offset given for the run stands instead.
 void followAudioOffset(engine::Engine& engine, audio::Mixer& mixer, std::optional<int> runOffsetMs);
 
-}  // namespace keyfall::app
+}  // namespace keyfall::timing

@@ -7,7 +7,7 @@
 #include "platform/audio/audio_format.h"
 #include "platform/audio/clip.h"
 
-namespace keyfall::app {
+namespace keyfall::timing {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::shared_ptr<audio::Clip> makeClickTrack(int beats, double beatSeconds) {
     return std::make_shared<audio::Clip>("TimingClick", std::move(samples));
 }
 
-}  // namespace keyfall::app
+}  // namespace keyfall::timing

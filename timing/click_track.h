@@ -6,7 +6,7 @@ namespace keyfall::audio {
 class Clip;
 }
 
-namespace keyfall::app {
+namespace keyfall::timing {
 
 // The Timing screen's click: a short, bright tick of our own making, laid on every beat of a track
 // that the screen's song voice plays, so that the beat is timed on the same heard clock as a song.
@@ -14,4 +14,4 @@ namespace keyfall::app {
 // the first one is heard); every fourth is pitched higher.
 std::shared_ptr<audio::Clip> makeClickTrack(int beats, double beatSeconds);
 
-}  // namespace keyfall::app
+}  // namespace keyfall::timing

@@ -4,7 +4,7 @@
 
 #include "timing/timing_calibration.h"
 
-namespace keyfall::app {
+namespace keyfall::timing {
 
 std::optional<double> TimingAutotap::tapIn(double reallyHeardSeconds, double clockSeconds) {
     // The first frame, and a track that starts again, only set where the taps count from.
@@ -20,4 +20,4 @@ std::optional<double> TimingAutotap::tapIn(double reallyHeardSeconds, double clo
     return clockSeconds - (reallyHeardSeconds - due) + slip;
 }
 
-}  // namespace keyfall::app
+}  // namespace keyfall::timing

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace keyfall::app {
+namespace keyfall::timing {
 
 // Stands in for a player on the Timing screen: taps a fixed time after each click as it is really
 // heard. Told each frame where the click is really heard and where the game's heard clock is, it
@@ -23,4 +23,4 @@ private:
     std::optional<double> lastHeard_;
 };
 
-}  // namespace keyfall::app
+}  // namespace keyfall::timing

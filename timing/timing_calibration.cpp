@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace keyfall::app::timing {
+namespace keyfall::timing {
 
 namespace {
 
@@ -66,4 +66,4 @@ void TapRound::clear() {
 
 int TapRound::warmUpLeft() const { return warmUpTaps - warmedUp_; }
 
-}  // namespace keyfall::app::timing
+}  // namespace keyfall::timing

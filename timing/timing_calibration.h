@@ -5,7 +5,7 @@
 #include <vector>
 
 // How the Timing screen turns taps on a steady beat into an audio offset.
-namespace keyfall::app::timing {
+namespace keyfall::timing {
 
 // The click plays at 120 beats a minute.
 inline constexpr double beatSeconds = 0.5;
@@ -54,4 +54,4 @@ private:
     std::vector<double> offsetsMs_;
 };
 
-}  // namespace keyfall::app::timing
+}  // namespace keyfall::timing

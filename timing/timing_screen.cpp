@@ -16,7 +16,7 @@
 #include "timing/audio_offset.h"
 #include "timing/click_track.h"
 
-namespace keyfall::app {
+namespace keyfall::timing {
 
 using catalog::GameStats;
 
@@ -195,4 +195,4 @@ void TimingScreen::update() {
     }
 }
 
-}  // namespace keyfall::app
+}  // namespace keyfall::timing

@@ -18,7 +18,7 @@ class Image;
 class Text;
 }  // namespace keyfall::ui
 
-namespace keyfall::app {
+namespace keyfall::timing {
 
 // What the settings row of the Timing screen says: the stored offset.
 std::string timingRowText(int offsetMs);
@@ -91,4 +91,4 @@ private:
     double lastBeat_ = -1;
 };
 
-}  // namespace keyfall::app
+}  // namespace keyfall::timing

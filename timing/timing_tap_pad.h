@@ -4,7 +4,7 @@
 #include "platform/engine/ui/pointer_handlers.h"
 #include "timing/timing_screen.h"
 
-namespace keyfall::app {
+namespace keyfall::timing {
 
 // The Timing screen's circle: a press on it is a tap, timed when the pointer goes down.
 class TimingTapPad : public engine::Component, public ui::PressHandler {
@@ -17,4 +17,4 @@ public:
     void onPointerUp(const ui::PointerEvent&) override {}
 };
 
-}  // namespace keyfall::app
+}  // namespace keyfall::timing

@@ -208,7 +208,7 @@ void MenuScriptRunner::perform(const MenuStep& step) {
             click(*menu(step).settingButtons.at("timing"), step);
             break;
         case Kind::Autotap: {
-            TimingScreen& timing = *menu(step).timing;
+            timing::TimingScreen& timing = *menu(step).timing;
             if (!timing.isOpen()) fail(step, "the Timing screen is not open");
             timing.autotap(step.index);
             break;

@@ -129,7 +129,8 @@ constexpr std::array<OptionRule, 22> rules{{
     {"--audio-offset-ms", "N",
      "play, menu, calibrate: the player's audio offset for this run, instead of the stored one",
      [](Options& o, std::string_view value) {
-         o.audioOffsetMs = wholeNumber<int>("--audio-offset-ms", value, LEAST_AUDIO_OFFSET_MS, MOST_AUDIO_OFFSET_MS);
+         o.audioOffsetMs =
+             wholeNumber<int>("--audio-offset-ms", value, timing::LEAST_AUDIO_OFFSET_MS, timing::MOST_AUDIO_OFFSET_MS);
      },
      play | menu | calibrate},
     {"--audio-rate", "HZ",

@@ -9,7 +9,7 @@
 
 #include "timing/timing_autotap.h"
 
-namespace keyfall::app::timing {
+namespace keyfall::timing {
 namespace {
 
 std::vector<double> repeated(double ms, int count, std::vector<double> more = {}) {
@@ -149,4 +149,4 @@ TEST(TimingAutotap, StartsCountingAgainWhenTheTrackStartsOver) {
 }
 
 }  // namespace
-}  // namespace keyfall::app::timing
+}  // namespace keyfall::timing

@@ -33,7 +33,7 @@ protected:
         world.tab("settings");
         world.click(world.screen().settingButtons.at("timing")->object());
     }
-    app::TimingScreen& timing() { return *world.screen().timing; }
+    timing::TimingScreen& timing() { return *world.screen().timing; }
     // Taps with a key, then waits out the rest of the beat.
     void tapKey(Key key) {
         world.engine().queueInput(InputEvent::keyDown(key));

@@ -60,7 +60,7 @@ private:
         if (finished_) return;
         MenuScreen* screen = session_.screen();
         if (screen == nullptr || screen->timing == nullptr) return;
-        TimingScreen& timing = *screen->timing;
+        timing::TimingScreen& timing = *screen->timing;
         if (!opened_) {
             timing.open();
             if (options_.autotapLateMs) timing.autotap(*options_.autotapLateMs, options_.autotapSpreadMs);
@@ -115,7 +115,7 @@ int calibrateTiming(const Options& options, std::ostream& out) {
     GameProgram program(options);
     MenuSession session(options, program.settings, program.engine, program.platform);
     CalibrationRun calibration(program.engine, session, options);
-    followAudioOffset(program.engine, program.platform.mixer(), options.audioOffsetMs);
+    timing::followAudioOffset(program.engine, program.platform.mixer(), options.audioOffsetMs);
     runGameFrames(options, program, headlessFrameLimit);
     calibration.noteEnd();
     if (options.report) writeReport(calibration.report(), *options.report, out);

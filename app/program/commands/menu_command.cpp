@@ -54,7 +54,7 @@ int openMenu(const Options& options, std::ostream& out) {
     std::optional<MenuScriptRunner> script;
     if (options.script) script.emplace(engine, session, std::move(steps));
 
-    followAudioOffset(engine, platform.mixer(), options.audioOffsetMs);
+    timing::followAudioOffset(engine, platform.mixer(), options.audioOffsetMs);
     std::function<std::optional<std::filesystem::path>()> screenshots;
     if (script) screenshots = [&script] { return script->takeScreenshot(); };
     runGameFrames(options, program, headlessFrameLimit, std::move(screenshots));

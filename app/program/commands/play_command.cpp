@@ -37,7 +37,7 @@ int playSong(const Options& options, std::ostream& out) {
     PlatformServices& platform = program.platform;
     PlaySession session(options, program.settings, engine, platform);
 
-    followAudioOffset(engine, platform.mixer(), options.audioOffsetMs);
+    timing::followAudioOffset(engine, platform.mixer(), options.audioOffsetMs);
     if (options.headless) {
         headless::HeadlessRunner runner(engine, &platform.mixer(), headlessDevice(options));
         const auto done = [&] { return session.finished() || engine.quitRequested(); };

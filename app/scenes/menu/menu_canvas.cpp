@@ -26,7 +26,7 @@ MenuScreen buildMenuCanvas(menu::MenuWrapper& launcher, const std::filesystem::p
     Object& canvasObject = *tree;
     canvasObject.addComponent<ui::Canvas>().sortingOrder = 2;
     auto& quitOnBack = canvasObject.addComponent<menu::HandleBackButtonUtils>();
-    auto& timing = canvasObject.addComponent<TimingScreen>();
+    auto& timing = canvasObject.addComponent<timing::TimingScreen>();
     timing.menuBack = &quitOnBack;
     screen.timing = &timing;
     canvasObject.addComponent<audio::AudioSource>();

@@ -40,6 +40,6 @@ SettingsRow settingsRow(engine::Object& panel, std::string name, std::string lab
 void buildPlayerSettings(engine::Object& panel, MenuScreen& screen, menu::MenuWrapper& launcher, float top);
 void buildDialogs(engine::Object& canvas, MenuScreen& screen, menu::MenuWrapper& launcher);
 // The Timing screen over the whole menu, closed.
-void buildTimingScreen(engine::Object& canvas, TimingScreen& timing);
+void buildTimingScreen(engine::Object& canvas, timing::TimingScreen& timing);
 
 }  // namespace keyfall::app::menu_parts

@@ -79,9 +79,9 @@ void laneKeysRow(Object& panel, MenuScreen& screen, float& top) {
 void timingRow(Object& panel, MenuScreen& screen, float& top) {
     SettingsRow row = settingsRow(panel, "Timing", "", {ui::ImageShape::Stopwatch, look::accent}, top,
                                   {.anchor = {0, 0.5f}, .position = {400, 0}, .size = {440, 80}});
-    TimingScreen& timing = *screen.timing;
+    timing::TimingScreen& timing = *screen.timing;
     timing.settingsLabel = &row.label;
-    row.label.text = timingRowText(GameStats::getAudioOffsetMs());
+    row.label.text = timing::timingRowText(GameStats::getAudioOffsetMs());
     screen.settingButtons["timing"] =
         &menuButton(row.card, "Open", "Timing", {.anchor = {1, 0.5f}, .position = {-170, 0}, .size = {290, 96}},
                     look::accent, [&timing] { timing.open(); });

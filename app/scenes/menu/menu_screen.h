@@ -24,10 +24,13 @@ class InputField;
 class LoopVerticalList;
 }  // namespace keyfall::ui
 
+namespace keyfall::timing {
+class TimingScreen;
+}
+
 namespace keyfall::app {
 
 class LaneKeyBinder;
-class TimingScreen;
 
 // The parts of the main menu that a player reaches: what the scene wires, and what tests and the
 // menu's script press and read.
@@ -38,7 +41,7 @@ struct MenuScreen {
     menu::SongSearching* search = nullptr;
     menu::ButtonMenuController* settings = nullptr;
     LaneKeyBinder* laneKeys = nullptr;
-    TimingScreen* timing = nullptr;
+    keyfall::timing::TimingScreen* timing = nullptr;
     menu::DialogErrorController* errorDialog = nullptr;
     ui::LoopVerticalList* songList = nullptr;
     ui::LoopVerticalList* searchList = nullptr;

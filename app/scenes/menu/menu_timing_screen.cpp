@@ -16,7 +16,7 @@ namespace {
 constexpr float scaleWidth = 900;
 constexpr float dotSize = 30;
 
-void buildScale(Object& panel, TimingScreen& timing) {
+void buildScale(Object& panel, timing::TimingScreen& timing) {
     Object& scale = element(panel, "Scale", {.anchor = {0.5f, 0.43f}, .size = {scaleWidth, 120}});
     image(scale, "Line", {.size = {scaleWidth, 6}}, ui::ImageShape::Rect, look::unlit);
     image(scale, "Beat", {.size = {6, 90}}, ui::ImageShape::Rect, look::quiet);
@@ -50,7 +50,7 @@ void buildScale(Object& panel, TimingScreen& timing) {
 
 }  // namespace
 
-void buildTimingScreen(Object& canvas, TimingScreen& timing) {
+void buildTimingScreen(Object& canvas, timing::TimingScreen& timing) {
     Object& panel = fill(canvas, "TimingScreen");
     ui::Image& back = panel.addComponent<ui::Image>();
     back.color = look::background;
@@ -67,7 +67,7 @@ void buildTimingScreen(Object& canvas, TimingScreen& timing) {
     ui::Image& flash = image(panel, "Flash", {.anchor = {0.5f, 0.68f}, .size = {420, 420}}, ui::ImageShape::Ellipse,
                              look::accent.withAlpha(0.25f));
     flash.raycastTarget = true;
-    flash.object().addComponent<TimingTapPad>().screen = &timing;
+    flash.object().addComponent<timing::TimingTapPad>().screen = &timing;
     text(flash.object(), "Label", "TAP", {.size = {300, 100}}, 64, look::barText, true);
     timing.flash = &flash;
 

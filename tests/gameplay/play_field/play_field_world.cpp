@@ -95,7 +95,7 @@ PlayFieldWorld::PlayFieldWorld(WorldSetup setup) : setup_(std::move(setup)) {
     device.audioRate = setup_.audioRate;
     device.wallClock = &wallClock_;
     runner_ = std::make_unique<headless::HeadlessRunner>(*engine_, &platform_->mixer(), device);
-    app::followAudioOffset(*engine_, platform_->mixer(), std::nullopt);
+    timing::followAudioOffset(*engine_, platform_->mixer(), std::nullopt);
     launcher_ = &app::buildMenuRoot(*engine_, data, "https://store.example/details?id=com.example.keyfall");
 }
 
