@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/calibrate_command.h"
-#include "app/options.h"
+#include "app/program/commands/calibrate_command.h"
+#include "app/program/options.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/autoplay_player.h"
-#include "app/sync_meter.h"
+#include "app/automation/autoplay_player.h"
+#include "app/automation/sync_meter.h"
 #include "catalog/game_stats.h"
 #include "gameplay/encryption.h"
 #include "gameplay/rectangle_control.h"

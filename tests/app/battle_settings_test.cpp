@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/player_data.h"
+#include "app/program/player_data.h"
 #include "battle/multiplayer_constant.h"
 #include "battle/user_battle.h"
 #include "battle/user_info.h"

@@ -1,4 +1,4 @@
-#include "app/device_services.h"
+#include "app/program/device_services.h"
 
 #include <gtest/gtest.h>
 

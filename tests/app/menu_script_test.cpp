@@ -1,6 +1,6 @@
 // Reading a menu script: each step as written, and every mistake refused with its line.
 
-#include "app/menu_script.h"
+#include "app/automation/menu_script.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/options.h"
+#include "app/program/options.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/platform_services.h"
+#include "app/program/platform_services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/player_data.h"
+#include "app/program/player_data.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // Turning taps on a steady beat into an audio offset: the median, its slips, and rounds too short.
 
-#include "app/timing_calibration.h"
+#include "timing/timing_calibration.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "app/timing_autotap.h"
+#include "timing/timing_autotap.h"
 
-namespace keyfall::app::timing {
+namespace keyfall::timing {
 namespace {
 
 std::vector<double> repeated(double ms, int count, std::vector<double> more = {}) {
@@ -149,4 +149,4 @@ TEST(TimingAutotap, StartsCountingAgainWhenTheTrackStartsOver) {
 }
 
 }  // namespace
-}  // namespace keyfall::app::timing
+}  // namespace keyfall::timing

@@ -1,7 +1,7 @@
 // The desktop's keys in the menu: a highlighted row that the arrows and page keys move and keep in
 // view, Return to play or buy it, and typing that goes to the search box.
 
-#include "app/menu_keys.h"
+#include "app/scenes/menu/menu_keys.h"
 
 #include <gtest/gtest.h>
 

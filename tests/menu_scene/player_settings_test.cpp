@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/controls_sheet.h"
-#include "app/lane_key_binder.h"
+#include "app/scenes/controls_sheet.h"
+#include "app/scenes/menu/lane_key_binder.h"
 #include "catalog/game_stats.h"
 #include "gameplay/lane_keys.h"
 #include "menu/canvas_controller.h"

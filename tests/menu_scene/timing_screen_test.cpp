@@ -1,7 +1,7 @@
 // The Timing screen as a player meets it on the settings tab: taps by key and by the circle, the
 // warm-up, the proposal, the stepper, Save, and Escape that leaves the screen but not the game.
 
-#include "app/timing_screen.h"
+#include "timing/timing_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
         world.tab("settings");
         world.click(world.screen().settingButtons.at("timing")->object());
     }
-    app::TimingScreen& timing() { return *world.screen().timing; }
+    timing::TimingScreen& timing() { return *world.screen().timing; }
     // Taps with a key, then waits out the rest of the beat.
     void tapKey(Key key) {
         world.engine().queueInput(InputEvent::keyDown(key));

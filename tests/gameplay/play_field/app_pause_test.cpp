@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/sync_meter.h"
+#include "app/automation/sync_meter.h"
 #include "catalog/game_stats.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/audio/audio_source.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/sync_meter.h"
+#include "app/automation/sync_meter.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/object.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/sync_meter.h"
+#include "app/automation/sync_meter.h"
 #include "catalog/game_stats.h"
 #include "platform/audio/audio_source.h"
 #include "tests/gameplay/play_field/play_field_world.h"

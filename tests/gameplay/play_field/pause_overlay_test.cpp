@@ -1,10 +1,10 @@
-#include "app/pause_overlay.h"
+#include "app/scenes/play_field/pause_overlay.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/controls_sheet.h"
+#include "app/scenes/controls_sheet.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_pauses.h"
-#include "app/sync_meter.h"
+#include "app/automation/app_pauses.h"
+#include "app/automation/sync_meter.h"
 #include "catalog/game_stats.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/audio/audio_source.h"

@@ -4,8 +4,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "app/audio_offset.h"
-#include "app/menu_root.h"
+#include "app/scenes/menu/menu_root.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "gameplay/encryption.h"
@@ -19,6 +18,7 @@
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"
 #include "tests/audio/fixtures/encoders.h"
+#include "timing/audio_offset.h"
 #include "tools/zip_writer.h"
 
 namespace keyfall::testing {
@@ -95,7 +95,7 @@ PlayFieldWorld::PlayFieldWorld(WorldSetup setup) : setup_(std::move(setup)) {
     device.audioRate = setup_.audioRate;
     device.wallClock = &wallClock_;
     runner_ = std::make_unique<headless::HeadlessRunner>(*engine_, &platform_->mixer(), device);
-    app::followAudioOffset(*engine_, platform_->mixer(), std::nullopt);
+    timing::followAudioOffset(*engine_, platform_->mixer(), std::nullopt);
     launcher_ = &app::buildMenuRoot(*engine_, data, "https://store.example/details?id=com.example.keyfall");
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay_player.h"
-#include "app/device_services.h"
-#include "app/platform_services.h"
+#include "app/automation/autoplay_player.h"
+#include "app/program/device_services.h"
+#include "app/program/platform_services.h"
 #include "catalog/song_info.h"
 #include "end_of_run/particle_controller.h"
 #include "end_of_run/test_script.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "app/scene_widgets.h"
+#include "app/scenes/scene_widgets.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"

@@ -1,0 +1,17 @@
+#include "app/scenes/play_field/lane_key_hints.h"
+
+#include "gameplay/rectangle_control.h"
+#include "gameplay/rectangle_parent.h"
+#include "platform/engine/object.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace keyfall::app {
+
+void LaneKeyHints::update() {
+    if (field == nullptr || keys == nullptr || field->btnStart == nullptr) return;
+    const bool waiting = !gameplay::RectangleParent::isGameStart && !gameplay::RectangleParent::isGameOver &&
+                         field->btnStart->object().activeInHierarchy();
+    if (keys->activeSelf() != waiting) keys->setActive(waiting);
+}
+
+}  // namespace keyfall::app
