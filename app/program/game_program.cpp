@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/player_data.h"
+#include "app/program/player_data.h"
 #include "platform/assets/asset_folder.h"
 #include "platform/headless/recording_system.h"
 #include "platform/sdl/sdl_system.h"
