@@ -68,7 +68,7 @@ std::unique_ptr<Object> buildResultPanel(const std::string& storeLink, end_of_ru
     result.songTitle =
         &text(column, "SongTitle", "", {.position = {0, 680}, .size = {1000, 110}}, 64, engine::colors::black, true);
     result.runEnd = &text(column, "RunEnd", "", {.position = {0, 580}, .size = {1000, 64}}, 42, palette::caption);
-    Object& light = element(column, "Light", {.position = {0, 400}, .size = {300, 300}});
+    Object& light = element(column, "Light", {.position = {0, 400}, .size = {260, 260}});
     ui::Image& glow = light.addComponent<ui::Image>();
     glow.shape = ui::ImageShape::Ellipse;
     glow.color = {0.98f, 0.84f, 0.2f, 0.25f};
