@@ -156,6 +156,8 @@ engine::Routine SongTrailerController::loadLocalFile(catalog::SongInfoRef info, 
     std::shared_ptr<audio::Clip> clip;
     try {
         if (!request->error().empty()) throw std::runtime_error(request->error());
+        // Earlier versions kept previews cut short.
+        checkSoundFileIsWhole(request->bytes());
         clip = audio::decodeClip(std::to_string(info->songId) + "_trailer", request->bytes());
     } catch (const std::exception& e) {
         log().error("The kept preview of \"" + info->songName + "\" does not play: " + e.what());

@@ -357,24 +357,35 @@ TEST_F(SongTrailerControllerTest, FailedDownloadKeepsNothingAndTheNextPressTries
     EXPECT_EQ(stored(firstRow)->localUrlTrailer, keptFile(firstRow).string());
 }
 
+// Kept files that are no whole preview, half of one from a version that kept cut-off downloads among
+// them: each is removed with its record, and the next press downloads the preview again.
 TEST_F(SongTrailerControllerTest, KeptPreviewThatDoesNotPlayIsRemovedAndDownloadedAgain) {
-    storage::writeWhole(keptFile(firstRow), toBytes("not a sound"));
-    firstRow.song->localUrlTrailer = keptFile(firstRow).string();
-    catalog::DatabaseHelper::getInstance().updateSongInfo(*firstRow.song);
+    const std::vector<std::pair<std::string, std::string>> keptContents = {
+        {"not a sound", "not a sound"},
+        {"half the preview", mp3.substr(0, mp3.size() / 2)},
+    };
+    for (const auto& [what, content] : keptContents) {
+        SCOPED_TRACE(what);
+        storage::writeWhole(keptFile(firstRow), toBytes(content));
+        firstRow.song->localUrlTrailer = keptFile(firstRow).string();
+        catalog::DatabaseHelper::getInstance().updateSongInfo(*firstRow.song);
+        const int before = firstRequests;
 
-    press(firstRow);
-    ASSERT_TRUE(scene.runUntil([&] { return !firstRow.spinner->activeSelf(); }));
-    EXPECT_EQ(firstRequests, 0);
-    EXPECT_FALSE(playing());
-    EXPECT_FALSE(SongTrailerController::isPlaying);
-    EXPECT_TRUE(ui::shows(*firstRow.image, playLook));
-    EXPECT_FALSE(storage::exists(keptFile(firstRow)));
-    EXPECT_TRUE(stored(firstRow)->localUrlTrailer.empty());
+        press(firstRow);
+        ASSERT_TRUE(scene.runUntil([&] { return !firstRow.spinner->activeSelf(); }));
+        EXPECT_EQ(firstRequests, before);
+        EXPECT_FALSE(playing());
+        EXPECT_FALSE(SongTrailerController::isPlaying);
+        EXPECT_TRUE(ui::shows(*firstRow.image, playLook));
+        EXPECT_FALSE(storage::exists(keptFile(firstRow)));
+        EXPECT_TRUE(stored(firstRow)->localUrlTrailer.empty());
 
-    pressAndWaitToPlay(firstRow);
-    EXPECT_EQ(firstRequests, 1);
-    EXPECT_TRUE(playing());
-    EXPECT_EQ(asText(storage::readWhole(keptFile(firstRow))), mp3);
+        pressAndWaitToPlay(firstRow);
+        EXPECT_EQ(firstRequests, before + 1);
+        EXPECT_TRUE(playing());
+        EXPECT_EQ(asText(storage::readWhole(keptFile(firstRow))), mp3);
+        press(firstRow);
+    }
 }
 
 TEST_F(SongTrailerControllerTest, RecordWhoseFileHasGoneDownloadsAgain) {
