@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <exception>
-#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
@@ -14,6 +14,7 @@
 #include "gameplay/song_controller.h"
 #include "menu/button_menu_controller.h"
 #include "menu/canvas_controller.h"
+#include "menu/kept_download.h"
 #include "menu/menu_controller.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
@@ -24,7 +25,6 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/wall_clock.h"
 #include "platform/net/web_client.h"
-#include "platform/storage/files.h"
 #include "services/ads_helper.h"
 #include "services/google_analytics_helper.h"
 
@@ -145,10 +145,25 @@ engine::Routine MenuWrapper::loadRoutine() {
 }
 
 engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
-    std::shared_ptr<net::WebRequest> request = engine().services().get<net::WebClient>().get(si->urlSoundTrack);
     showCircleProgress();
-    while (!request->isDone()) {
-        const float progress = request->progress();
+    DownloadToKeep archive;
+    archive.url = si->urlSoundTrack;
+    // The song's name only ever holds an archive that opens: an error page, a cut-off body or an
+    // empty answer is not kept.
+    archive.file = keptArchivePath(*si);
+    archive.check = [si](const std::filesystem::path& written, const Bytes&) {
+        gameplay::checkSongArchive(written, si->assetName);
+    };
+    archive.record = [si](const std::filesystem::path& file) {
+        si->pathSoundTrack = file.string();
+        try {
+            catalog::DatabaseHelper::getInstance().updateSongInfo(*si);
+        } catch (...) {
+            si->pathSoundTrack.clear();
+            throw;
+        }
+    };
+    archive.onProgress = [this](float progress) {
         showPercentDownloading(progress);
         if (progress != savedProgress) {
             if (stallPending_) {
@@ -160,55 +175,36 @@ engine::Routine MenuWrapper::downloadRoutine(catalog::SongInfoRef si) {
             stallRoutineHandle_ = startRoutine(stallRoutine());
         }
         savedProgress = progress;
-        if (isBackButtonPressed) {
-            request->abandon();
-            forgetStall();
-            co_return;
+        if (isBackButtonPressed) forgetStall();
+        return isBackButtonPressed;
+    };
+    archive.onKept = [this] {
+        forgetStall();
+        loadCurrentSong(&MenuWrapper::onDelegateSetupComplete);
+    };
+    archive.onFailed = [this, si](const DownloadFailure& failure) {
+        // A finished transfer is no stall: a pending stall routine would show the retry button later,
+        // on whatever the progress display shows by then.
+        forgetStall();
+        switch (failure.stage) {
+            case DownloadFailure::Stage::Transfer:
+                log().error("Downloading \"" + si->songName + "\" failed: " + failure.message);
+                if (status != nullptr) status->text = "Download failed.";
+                break;
+            case DownloadFailure::Stage::Check:
+                log().error("The download of \"" + si->songName + "\" is no song: " + failure.message);
+                if (status != nullptr) status->text = "Download failed.";
+                break;
+            case DownloadFailure::Stage::Keep:
+                log().error("Keeping the download of \"" + si->songName + "\" failed: " + failure.message);
+                if (status != nullptr) status->text = "The song could not be saved.";
+                break;
         }
-        co_await engine::nextFrame();
-    }
-    // A finished transfer is no stall: a pending stall routine would show the retry button later,
-    // on whatever the progress display shows by then.
-    forgetStall();
-    if (!request->error().empty()) {
-        log().error("Downloading \"" + si->songName + "\" failed: " + request->error());
         hidePercentage();
-        if (status != nullptr) status->text = "Download failed.";
         if (button != nullptr) button->setActive(true);
-        if (onLoadFailed) onLoadFailed(request->error());
-        co_return;
-    }
-    // The body is checked under a temporary name (swept at the next start if a kill leaves it), so the
-    // song's name only ever holds an archive that opens: an error page, a cut-off body or an empty
-    // answer is not kept.
-    const std::filesystem::path file = keptArchivePath(*si);
-    const std::filesystem::path download = storage::temporaryBeside(file, "download");
-    std::optional<std::string> failure;
-    try {
-        storage::writeWhole(download, request->bytes());
-        gameplay::checkSongArchive(download, si->assetName);
-        std::filesystem::rename(download, file);
-    } catch (const gameplay::SongArchiveError& e) {
-        log().error("The download of \"" + si->songName + "\" is no song: " + e.what());
-        if (status != nullptr) status->text = "Download failed.";
-        failure = e.what();
-    } catch (const std::exception& e) {
-        log().error("Keeping the download of \"" + si->songName + "\" failed: " + e.what());
-        if (status != nullptr) status->text = "The song could not be saved.";
-        failure = e.what();
-    }
-    if (failure) {
-        hidePercentage();
-        std::error_code ignored;
-        std::filesystem::remove(download, ignored);
-        if (button != nullptr) button->setActive(true);
-        if (onLoadFailed) onLoadFailed(*failure);
-        co_return;
-    }
-    si->pathSoundTrack = file.string();
-    catalog::DatabaseHelper::getInstance().updateSongInfo(*si);
-    loadCurrentSong(&MenuWrapper::onDelegateSetupComplete);
-    co_await engine::seconds(1.0f);
+        if (onLoadFailed) onLoadFailed(failure.message);
+    };
+    return downloadAndKeep(engine().services().get<net::WebClient>(), std::move(archive));
 }
 
 void MenuWrapper::forgetStall() {

@@ -3,8 +3,11 @@
 #include <exception>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "catalog/database_helper.h"
+#include "menu/kept_download.h"
+#include "menu/whole_sound_file.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_decoder.h"
 #include "platform/engine/engine.h"
@@ -97,34 +100,54 @@ std::filesystem::path SongTrailerController::trailerPath(const catalog::SongInfo
 }
 
 engine::Routine SongTrailerController::downloadRoutine(catalog::SongInfoRef info) {
-    std::shared_ptr<net::WebRequest> request = engine().services().get<net::WebClient>().get(info->urlTrailer);
-    while (!request->isDone()) co_await engine::nextFrame();
-    if (!request->error().empty()) {
-        log().error("Downloading the preview of \"" + info->songName + "\" failed: " + request->error());
-        showDefaultUI(btnPlay, circleLoading);
-        co_return;
-    }
-    // Decoded before it is kept, with the clip length cap of every decode: an error page or a cut-off
-    // body is never remembered as the song's preview.
-    std::shared_ptr<audio::Clip> clip;
-    try {
-        clip = audio::decodeClip(std::to_string(info->songId) + "_trailer", request->bytes());
-    } catch (const std::exception& e) {
-        log().error("The preview of \"" + info->songName + "\" does not play: " + e.what());
-        showDefaultUI(btnPlay, circleLoading);
-        co_return;
-    }
-    const std::filesystem::path file = trailerPath(*info);
-    try {
-        storage::writeWhole(file, request->bytes());
+    // The decoded clip plays at once, whether or not its file could be kept.
+    auto clip = std::make_shared<std::shared_ptr<audio::Clip>>();
+    DownloadToKeep preview;
+    preview.url = info->urlTrailer;
+    preview.file = trailerPath(*info);
+    // Whole and decoded, with the clip length cap of every decode: an error page or a cut-off body
+    // is never remembered as the song's preview.
+    const auto decode = [info, clip](const Bytes& body) {
+        checkSoundFileIsWhole(body);
+        *clip = audio::decodeClip(std::to_string(info->songId) + "_trailer", body);
+    };
+    preview.check = [decode](const std::filesystem::path&, const Bytes& body) { decode(body); };
+    preview.record = [info](const std::filesystem::path& file) {
         info->localUrlTrailer = file.string();
-        catalog::DatabaseHelper::getInstance().updateSongInfo(*info);
-        log().info("MenuWrapper " + file.string());
-    } catch (const std::exception& e) {
-        // It still plays from memory; the next press downloads it again.
-        log().error("Keeping the preview of \"" + info->songName + "\" failed: " + e.what());
-    }
-    startPlaying(std::move(clip));
+        try {
+            catalog::DatabaseHelper::getInstance().updateSongInfo(*info);
+        } catch (...) {
+            info->localUrlTrailer.clear();
+            throw;
+        }
+    };
+    preview.onKept = [this, clip, file = preview.file] {
+        log().info("SongTrailerController " + file.string());
+        startPlaying(*clip);
+    };
+    preview.onFailed = [this, info, clip, decode](const DownloadFailure& failure) {
+        switch (failure.stage) {
+            case DownloadFailure::Stage::Transfer:
+                log().error("Downloading the preview of \"" + info->songName + "\" failed: " + failure.message);
+                break;
+            case DownloadFailure::Stage::Check:
+                log().error("The preview of \"" + info->songName + "\" does not play: " + failure.message);
+                break;
+            case DownloadFailure::Stage::Keep:
+                // It still plays from memory; the next press downloads it again.
+                log().error("Keeping the preview of \"" + info->songName + "\" failed: " + failure.message);
+                try {
+                    if (!*clip) decode(failure.body);
+                    startPlaying(*clip);
+                    return;
+                } catch (const std::exception& e) {
+                    log().error("The preview of \"" + info->songName + "\" does not play: " + e.what());
+                }
+                break;
+        }
+        showDefaultUI(btnPlay, circleLoading);
+    };
+    return downloadAndKeep(engine().services().get<net::WebClient>(), std::move(preview));
 }
 
 engine::Routine SongTrailerController::loadLocalFile(catalog::SongInfoRef info, std::string path) {
@@ -133,6 +156,8 @@ engine::Routine SongTrailerController::loadLocalFile(catalog::SongInfoRef info, 
     std::shared_ptr<audio::Clip> clip;
     try {
         if (!request->error().empty()) throw std::runtime_error(request->error());
+        // Earlier versions kept previews cut short.
+        checkSoundFileIsWhole(request->bytes());
         clip = audio::decodeClip(std::to_string(info->songId) + "_trailer", request->bytes());
     } catch (const std::exception& e) {
         log().error("The kept preview of \"" + info->songName + "\" does not play: " + e.what());

@@ -114,6 +114,17 @@ protected:
         return catalog::DatabaseHelper::getInstance().getSongAt(r.song->songId);
     }
     std::filesystem::path keptFile(const Row& r) const { return data / (std::to_string(r.song->songId) + "_trailer"); }
+    // The files in the data folder that belong to the row's preview: its kept file and anything on
+    // the way there.
+    std::vector<std::string> previewFiles(const Row& r) const {
+        std::vector<std::string> names;
+        const std::string kept = keptFile(r).filename().string();
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(kept) != std::string::npos) names.push_back(name);
+        }
+        return names;
+    }
 
     TempDir dir;
     std::filesystem::path data;
@@ -152,7 +163,8 @@ TEST_F(SongTrailerControllerTest, FirstPressDownloadsKeepsAndPlaysThePreview) {
     EXPECT_EQ(asText(storage::readWhole(keptFile(firstRow))), mp3);
     EXPECT_EQ(stored(firstRow)->localUrlTrailer, keptFile(firstRow).string());
     EXPECT_EQ(firstRow.song->localUrlTrailer, keptFile(firstRow).string());
-    EXPECT_TRUE(scene.engine.log().contains("MenuWrapper " + keptFile(firstRow).string()));
+    EXPECT_TRUE(scene.engine.log().contains("SongTrailerController " + keptFile(firstRow).string()));
+    EXPECT_FALSE(scene.engine.log().contains("MenuWrapper"));
 
     EXPECT_TRUE(playing());
     EXPECT_EQ(previews->audioSource->time(), 0);
@@ -311,14 +323,18 @@ TEST_F(SongTrailerControllerTest, AppPauseStopsThePreviewAndItsRowShowsPlay) {
     EXPECT_EQ(firstRequests, 1);
 }
 
-// Answers that are not a preview: each leaves the row idle and nothing kept, and the next press
-// downloads again.
+// Answers that are not a whole preview: each leaves the row idle and nothing on disk, and the next
+// press downloads again. Half an MP3 decodes and plays, so only its frames tell that it was cut.
 TEST_F(SongTrailerControllerTest, FailedDownloadKeepsNothingAndTheNextPressTriesAgain) {
+    const std::string half = mp3.substr(0, mp3.size() / 2);
     const std::vector<std::pair<std::string, std::string>> answers = {
         {"server error", httpResponse(500, "")},
         {"missing", httpResponse(404, "not here")},
         {"an error page", httpResponse(200, "<html>Service unavailable</html>")},
         {"a cut-off body", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\nID3"},
+        {"half the preview, its length told",
+         "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(mp3.size()) + "\r\nConnection: close\r\n\r\n" + half},
+        {"half the preview, no length told", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + half},
     };
     for (const auto& [what, answer] : answers) {
         SCOPED_TRACE(what);
@@ -330,7 +346,7 @@ TEST_F(SongTrailerControllerTest, FailedDownloadKeepsNothingAndTheNextPressTries
         EXPECT_FALSE(playing());
         EXPECT_FALSE(SongTrailerController::isPlaying);
         EXPECT_TRUE(ui::shows(*firstRow.image, playLook));
-        EXPECT_FALSE(storage::exists(keptFile(firstRow)));
+        EXPECT_TRUE(previewFiles(firstRow).empty()) << ::testing::PrintToString(previewFiles(firstRow));
         EXPECT_TRUE(stored(firstRow)->localUrlTrailer.empty());
         EXPECT_TRUE(firstRow.song->localUrlTrailer.empty());
     }
@@ -341,24 +357,35 @@ TEST_F(SongTrailerControllerTest, FailedDownloadKeepsNothingAndTheNextPressTries
     EXPECT_EQ(stored(firstRow)->localUrlTrailer, keptFile(firstRow).string());
 }
 
+// Kept files that are no whole preview, half of one from a version that kept cut-off downloads among
+// them: each is removed with its record, and the next press downloads the preview again.
 TEST_F(SongTrailerControllerTest, KeptPreviewThatDoesNotPlayIsRemovedAndDownloadedAgain) {
-    storage::writeWhole(keptFile(firstRow), toBytes("not a sound"));
-    firstRow.song->localUrlTrailer = keptFile(firstRow).string();
-    catalog::DatabaseHelper::getInstance().updateSongInfo(*firstRow.song);
+    const std::vector<std::pair<std::string, std::string>> keptContents = {
+        {"not a sound", "not a sound"},
+        {"half the preview", mp3.substr(0, mp3.size() / 2)},
+    };
+    for (const auto& [what, content] : keptContents) {
+        SCOPED_TRACE(what);
+        storage::writeWhole(keptFile(firstRow), toBytes(content));
+        firstRow.song->localUrlTrailer = keptFile(firstRow).string();
+        catalog::DatabaseHelper::getInstance().updateSongInfo(*firstRow.song);
+        const int before = firstRequests;
 
-    press(firstRow);
-    ASSERT_TRUE(scene.runUntil([&] { return !firstRow.spinner->activeSelf(); }));
-    EXPECT_EQ(firstRequests, 0);
-    EXPECT_FALSE(playing());
-    EXPECT_FALSE(SongTrailerController::isPlaying);
-    EXPECT_TRUE(ui::shows(*firstRow.image, playLook));
-    EXPECT_FALSE(storage::exists(keptFile(firstRow)));
-    EXPECT_TRUE(stored(firstRow)->localUrlTrailer.empty());
+        press(firstRow);
+        ASSERT_TRUE(scene.runUntil([&] { return !firstRow.spinner->activeSelf(); }));
+        EXPECT_EQ(firstRequests, before);
+        EXPECT_FALSE(playing());
+        EXPECT_FALSE(SongTrailerController::isPlaying);
+        EXPECT_TRUE(ui::shows(*firstRow.image, playLook));
+        EXPECT_FALSE(storage::exists(keptFile(firstRow)));
+        EXPECT_TRUE(stored(firstRow)->localUrlTrailer.empty());
 
-    pressAndWaitToPlay(firstRow);
-    EXPECT_EQ(firstRequests, 1);
-    EXPECT_TRUE(playing());
-    EXPECT_EQ(asText(storage::readWhole(keptFile(firstRow))), mp3);
+        pressAndWaitToPlay(firstRow);
+        EXPECT_EQ(firstRequests, before + 1);
+        EXPECT_TRUE(playing());
+        EXPECT_EQ(asText(storage::readWhole(keptFile(firstRow))), mp3);
+        press(firstRow);
+    }
 }
 
 TEST_F(SongTrailerControllerTest, RecordWhoseFileHasGoneDownloadsAgain) {
