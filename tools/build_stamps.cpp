@@ -9,10 +9,12 @@ namespace keyfall::tools {
 namespace {
 
 std::filesystem::path stampFile(const BuildOutput& output) {
-    return output.root / ".stamps" / hexText(crypto::sha1(toBytes(output.relative)));
+    return stampsFolder(output.root) / hexText(crypto::sha1(toBytes(output.relative)));
 }
 
 }  // namespace
+
+std::filesystem::path stampsFolder(const std::filesystem::path& root) { return root / ".stamps"; }
 
 bool BuildOutput::isUpToDate() const {
     const std::filesystem::path stamp = stampFile(*this);

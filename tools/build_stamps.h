@@ -26,6 +26,9 @@ struct BuildOutput {
     void recordStamp() const;
 };
 
+// The folder of the stamps of the files under `root`, where the builder may keep other notes of its own.
+std::filesystem::path stampsFolder(const std::filesystem::path& root);
+
 // The digest of a list of inputs; each input counts with its length, so no two lists share one.
 std::string stampOf(std::initializer_list<std::string_view> inputs);
 

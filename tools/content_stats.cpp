@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <optional>
+#include <stdexcept>
 
 #include "platform/assets/built_in_resources.h"
 #include "platform/audio/timeline_loader.h"
 #include "platform/storage/files.h"
 #include "tools/archive_commands.h"
+#include "tools/build_stamps.h"
 #include "tools/catalog_contents.h"
+#include "tools/song_readings.h"
 
 namespace keyfall::tools {
 
@@ -27,21 +31,48 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-// The timeline of a content: its first archive in the set, else, for a built-in song, the asset folder's.
-std::shared_ptr<audio::Timeline> timelineOf(const CatalogContent& content, const std::filesystem::path& contentFolder,
-                                            const std::filesystem::path& assetFolder, const ArchiveKey& key) {
+// How the readings are taken: raise it whenever a change here changes what a reading holds.
+constexpr std::string_view readingVersion = "song reading 1";
+
+SongReading readingOf(const CatalogContent& content, const audio::Timeline& timeline) {
+    const audio::TimelineTrack* track = timeline.track(content.trackId);
+    if (track == nullptr) throw std::runtime_error(content.contentName + ": no track " + content.trackId);
+    SongReading reading;
+    for (const audio::TimelineEvent& event : track->events) reading.startSamples.push_back(event.startSample);
+    reading.sampleRate = timeline.sampleRate();
+    reading.clipSeconds = timeline.sourceClip()->length();
+    return reading;
+}
+
+// The reading of a content's first archive in the set, else, for a built-in song, of the asset
+// folder's timeline. An archive as it was when `kept` took its reading, by the same `reader`, is not
+// opened again.
+std::optional<SongReading> readSong(const CatalogContent& content, const std::filesystem::path& contentFolder,
+                                    const std::filesystem::path& assetFolder, const ArchiveKey& key,
+                                    KeptSongReadings* kept, const std::string& reader) {
     for (const std::string& path : content.archivePaths) {
-        if (!storage::exists(contentFolder / path)) continue;
+        const std::filesystem::path file = contentFolder / path;
+        if (!storage::exists(file)) continue;
+        std::string identity;
+        if (kept != nullptr) {
+            identity = stampOf(
+                {readingVersion, reader, fileIdentity(file), key.fingerprint(), content.assetName, content.trackId});
+            if (auto reading = kept->find(content.contentName, identity)) return reading;
+        }
         Bytes plain;
-        const assets::AssetArchive archive = openArchive(key, contentFolder / path, plain);
-        return audio::loadTimeline(archive, content.assetName);
+        const assets::AssetArchive archive = openArchive(key, file, plain);
+        SongReading reading = readingOf(content, *audio::loadTimeline(archive, content.assetName));
+        if (kept != nullptr) kept->keep(content.contentName, identity, reading);
+        return reading;
     }
+    // A timeline and the clip it names are read again every time: there are few, and no archive to tell their age.
+    if (kept != nullptr) kept->forget(content.contentName);
     const std::string builtIn = "AudioClips/" + content.contentName;
     const assets::BuiltInResources resources(assetFolder);
     if (content.builtIn && resources.contains(builtIn + ".timeline.json")) {
-        return audio::loadTimeline(resources, builtIn);
+        return readingOf(content, *audio::loadTimeline(resources, builtIn));
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,19 +107,25 @@ SongStats measureSong(std::string contentName, const catalog::Price& price, cons
 
 std::vector<SongStats> measureContentSet(const std::filesystem::path& contentFolder,
                                          const std::filesystem::path& assetFolder, const ArchiveKey& key,
-                                         const std::vector<std::string>& only) {
+                                         const std::vector<std::string>& only,
+                                         const std::filesystem::path& keptReadings) {
+    std::optional<KeptSongReadings> kept;
+    // The program itself: once it is built again, its decoder may read a clip otherwise.
+    std::string reader;
+    if (!keptReadings.empty()) {
+        kept.emplace(keptReadings);
+        reader = fileIdentity("/proc/self/exe");
+    }
     std::vector<SongStats> songs;
     for (const CatalogContent& content : catalogContents()) {
         if (!only.empty() && std::find(only.begin(), only.end(), content.contentName) == only.end()) continue;
-        const auto timeline = timelineOf(content, contentFolder, assetFolder, key);
-        if (!timeline) continue;
-        const audio::TimelineTrack* track = timeline->track(content.trackId);
-        if (track == nullptr) throw std::runtime_error(content.contentName + ": no track " + content.trackId);
-        std::vector<int> samples;
-        for (const audio::TimelineEvent& event : track->events) samples.push_back(event.startSample);
-        songs.push_back(measureSong(content.contentName, content.price, samples, timeline->sampleRate(),
-                                    timeline->sourceClip()->length()));
+        const std::optional<SongReading> reading =
+            readSong(content, contentFolder, assetFolder, key, kept ? &*kept : nullptr, reader);
+        if (!reading) continue;
+        songs.push_back(measureSong(content.contentName, content.price, reading->startSamples, reading->sampleRate,
+                                    reading->clipSeconds));
     }
+    if (kept) kept->save();
     return songs;
 }
 

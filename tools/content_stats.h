@@ -36,10 +36,12 @@ SongStats measureSong(std::string contentName, const catalog::Price& price, cons
 
 // Every catalog content of the set at `contentFolder` (a built-in song without an archive from the
 // asset folder), or only those named in `only`, read the way the game reads them. A content with no
-// file in the set is left out; the others must open.
+// file in the set is left out; the others must open. With `keptReadings`, that file keeps what was
+// read of each archive, and an archive unchanged since is not read again (see KeptSongReadings).
 std::vector<SongStats> measureContentSet(const std::filesystem::path& contentFolder,
                                          const std::filesystem::path& assetFolder, const ArchiveKey& key,
-                                         const std::vector<std::string>& only = {});
+                                         const std::vector<std::string>& only = {},
+                                         const std::filesystem::path& keptReadings = {});
 
 // One line per song, then the summary.
 void printSongStats(const std::vector<SongStats>& songs, std::ostream& out);

@@ -3,6 +3,7 @@
 
 #include "platform/assets/asset_folder.h"
 #include "tools/archive_commands.h"
+#include "tools/build_stamps.h"
 #include "tools/command_line.h"
 #include "tools/content_builder.h"
 #include "tools/content_stats.h"
@@ -35,9 +36,10 @@ int build(const CommandLine& line) {
     const BuildSummary summary = buildContent(options, std::cout);
     std::cout << "files made: " << summary.made << ", up to date: " << summary.upToDate << "\n";
     if (!options.assetsOnly) {
-        printStatsSummary(measureContentSet(options.outFolder, options.assetFolder,
-                                            ArchiveKey::fromSettings(options.settingsFile), options.only),
-                          std::cout);
+        printStatsSummary(
+            measureContentSet(options.outFolder, options.assetFolder, ArchiveKey::fromSettings(options.settingsFile),
+                              options.only, stampsFolder(options.outFolder) / "song_readings.json"),
+            std::cout);
     }
     return 0;
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "catalog/song_figures.h"
 #include "gameplay/encryption.h"
@@ -209,6 +211,78 @@ TEST_F(ContentBuildTest, ASecondBuildSkipsWhatIsUpToDateAndANewKeyRemakesOnlyThe
     EXPECT_NE(rekeyed.output.find("files made: 1, up to date: 3"), std::string::npos) << rekeyed.output;
     EXPECT_NE(std::filesystem::last_write_time(archive), archiveTime);
     EXPECT_EQ(std::filesystem::last_write_time(preview), previewTime);
+}
+
+// The last line of a build's output that starts with `prefix`.
+std::string lineStarting(const std::string& output, const std::string& prefix) {
+    std::string found;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(prefix)) found = line;
+    }
+    return found;
+}
+
+// The build's summary takes what it kept of each archive from the build before: once a song is made
+// again from another sheet, its figures are those of the new archive, as a fresh reading gives them.
+TEST_F(ContentBuildTest, AfterASongChangesTheSummaryGivesItsNewLengthAndTiles) {
+    TempDir copy;
+    std::filesystem::copy(out(), copy / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(*folder_ / "assets", copy / "assets", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(settings(), copy / "settings.json");
+    std::filesystem::copy(KEYFALL_CONTENT_SOURCE_DIR, copy / "sources", std::filesystem::copy_options::recursive);
+    const std::vector<std::string> songs = {"JingleBell", "OldMacdonald"};
+    auto build = [&] {
+        std::vector<std::string> arguments = {"build",
+                                              "--out",
+                                              (copy / "content").string(),
+                                              "--assets",
+                                              (copy / "assets").string(),
+                                              "--settings",
+                                              (copy / "settings.json").string(),
+                                              "--content",
+                                              (copy / "sources").string(),
+                                              "--only"};
+        arguments.insert(arguments.end(), songs.begin(), songs.end());
+        return runContentProgram(arguments, copy.path());
+    };
+    const ArchiveKey key = ArchiveKey::fromSettings(copy / "settings.json");
+    auto freshReading = [&] { return measureContentSet(copy / "content", copy / "assets", key, songs); };
+    auto jingleBell = [](const std::vector<SongStats>& measured) {
+        const auto song = std::find_if(measured.begin(), measured.end(),
+                                       [](const SongStats& s) { return s.contentName == "JingleBell"; });
+        return song == measured.end() ? SongStats{} : *song;
+    };
+    auto summaryOf = [](const std::vector<SongStats>& measured) {
+        std::ostringstream text;
+        printStatsSummary(measured, text);
+        std::string line = text.str();
+        return line.substr(0, line.find('\n'));
+    };
+
+    const auto before = build();
+    ASSERT_EQ(before.exitCode, 0) << before.output;
+    EXPECT_NE(before.output.find("files made: 0, "), std::string::npos) << before.output;
+    const double secondsBefore = jingleBell(freshReading()).seconds;
+
+    const auto manifestFile = copy / "sources/manifest.json";
+    nlohmann::json manifest = nlohmann::json::parse(toString(storage::readWhole(manifestFile)));
+    manifest["songs"]["JingleBell"] = "sheets/silent_night.json";
+    storage::writeWhole(manifestFile, toBytes(manifest.dump()));
+    const auto after = build();
+    ASSERT_EQ(after.exitCode, 0) << after.output;
+    EXPECT_NE(after.output.find("made JingleBell"), std::string::npos) << after.output;
+
+    const std::vector<SongStats> fresh = freshReading();
+    ASSERT_EQ(fresh.size(), songs.size());
+    EXPECT_GT(std::abs(jingleBell(fresh).seconds - secondsBefore), 1.0);
+    EXPECT_EQ(lineStarting(after.output, "songs: "), summaryOf(fresh));
+    EXPECT_NE(lineStarting(after.output, "songs: "), lineStarting(before.output, "songs: "));
+    // Then nothing changes: the summary comes from what the build kept, and it is the new song's.
+    const auto again = build();
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("files made: 0, "), std::string::npos) << again.output;
+    EXPECT_EQ(lineStarting(again.output, "songs: "), summaryOf(fresh));
 }
 
 // The archive-making commands, through the program as a content server's keeper would use them.
