@@ -43,7 +43,8 @@ SongFigures SongFigures::read(const std::filesystem::path& file, engine::Log& lo
         return figures;
     }
     int damaged = 0;
-    for (const auto& [name, entry] : songs->items()) {
+    for (const auto& item : songs->items()) {
+        const auto& entry = item.value();
         const auto number = [&](const char* key) {
             const auto found = entry.is_object() ? entry.find(key) : entry.end();
             return found != entry.end() && found->is_number() ? found->get<double>() : -1.0;
@@ -53,7 +54,7 @@ SongFigures SongFigures::read(const std::filesystem::path& file, engine::Log& lo
             ++damaged;
             continue;
         }
-        figures.songs_.emplace(name, figure);
+        figures.songs_.emplace(item.key(), figure);
     }
     if (damaged > 0) {
         log.error("The song figures " + file.string() + " have " + std::to_string(damaged) +
