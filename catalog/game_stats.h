@@ -90,8 +90,11 @@ public:
     static void setTotalDiamonds(std::int64_t totalDiamonds);
     // Adds to both totals in one commit: a crash stores both or neither.
     static void addToTotals(std::int64_t score, std::int64_t totalDiamonds);
-    static void increaseBy6Diamonds() { setTotalDiamonds(6); }
-    static void increase600Points() { setTotalScore(600); }
+    // What one rewarded video pays: the menu's offers show these amounts.
+    static constexpr std::int64_t videoRewardDiamonds = 6;
+    static constexpr std::int64_t videoRewardPoints = 600;
+    static void increaseBy6Diamonds() { setTotalDiamonds(videoRewardDiamonds); }
+    static void increase600Points() { setTotalScore(videoRewardPoints); }
 
     static SongInfoRef getCurrentPlayingSong() { return songInfo; }
     static void setCurrentPlayingSong(SongInfoRef si) { songInfo = std::move(si); }

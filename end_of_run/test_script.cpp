@@ -48,7 +48,7 @@ void TestScript::continueGame() {
     if (isContinueGame) return;
     isContinueGame = true;
     shouldStopCountDown = true;
-    if (substractDiamondAndDoAnimation(continuePrice, false)) {
+    if (substractDiamondAndDoAnimation(gameplay::continuePrice, false)) {
         playNotesClick();
         canContinue = true;
     } else {
@@ -56,7 +56,13 @@ void TestScript::continueGame() {
     }
 }
 
-bool TestScript::IsEnoughDiamondForContinueGame() { return catalog::GameStats::getTotalDiamonds() >= continuePrice; }
+bool TestScript::IsEnoughDiamondForContinueGame() {
+    return catalog::GameStats::getTotalDiamonds() >= gameplay::continuePrice;
+}
+
+bool TestScript::isOfferShown() const { return circleObject->activeSelf(); }
+
+bool TestScript::paysByVideo() const { return LayoutVideoAds->activeSelf(); }
 
 bool TestScript::substractDiamondAndDoAnimation(int diamond, bool isVideoRewarded) {
     if (!IsEnoughDiamondForContinueGame()) return false;
@@ -81,7 +87,7 @@ bool TestScript::substractDiamondAndDoAnimation(int diamond, bool isVideoRewarde
 void TestScript::onVideoReward() {
     canContinue = true;
     catalog::GameStats::increaseBy6Diamonds();
-    substractDiamondAndDoAnimation(continuePrice, true);
+    substractDiamondAndDoAnimation(gameplay::continuePrice, true);
 }
 
 void TestScript::diamondAnimationComplete() {

@@ -22,8 +22,6 @@ namespace keyfall::end_of_run {
 // result panel that follows a run that is not continued.
 class TestScript : public engine::Component, public gameplay::ContinueOffer {
 public:
-    static constexpr int continuePrice = 3;
-
     // Set by the scene.
     engine::Template gameOver;
     engine::Object* obj = nullptr;
@@ -49,8 +47,10 @@ public:
     void update() override;
 
     void setParentActive() override;
-    void continueGame();
-    void buttonClickStopGame() { stopGameAndStartGameOver(); }
+    void continueGame() override;
+    void buttonClickStopGame() override { stopGameAndStartGameOver(); }
+    bool isOfferShown() const override;
+    bool paysByVideo() const override;
     static bool IsEnoughDiamondForContinueGame();
     bool substractDiamondAndDoAnimation(int diamond, bool isVideoRewarded);
     void onVideoReward() override;

@@ -63,7 +63,8 @@ void RectangleControl::gameover(bool shoudPlaySound) {
     showScore();
     if (shoudPlaySound) playSound(gameOverSound);
     mAudio->forcePause();
-    if (countFailed < 1 && (catalog::GameStats::getTotalDiamonds() >= 3 || mMenuWrapper->isRewardVideoLoaded())) {
+    if (countFailed < 1 &&
+        (catalog::GameStats::getTotalDiamonds() >= continuePrice || mMenuWrapper->isRewardVideoLoaded())) {
         startRoutine(startCountdownTimer(0.8f));
         ++countFailed;
     } else {

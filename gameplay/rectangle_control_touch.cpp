@@ -57,7 +57,7 @@ bool RectangleControl::judgeTouches() {
                 const engine::Transform& marker = transparentRecs[idx]->transform();
                 const engine::Vec3 q = marker.position();
                 const float h = s.y * marker.localScale.y;
-                if (q.x <= p.x && p.x < q.x + defaultWidth && q.y <= p.y && p.y < q.y + h) break;
+                if (isCollision(p, {q.x, q.y}, 0, h)) break;
             }
             const engine::Vec3 t = entry.obj->transform().position();
             if (t.y < p.y && p.y < t.y + entry.rec->heightRecInWorld) {
@@ -81,20 +81,28 @@ bool RectangleControl::judgeTouches() {
     return false;
 }
 
+namespace {
+
+// A tile's box holds its left and bottom edges and leaves out its right and top edges.
+bool inHalfOpen(float value, float from, float to) { return from <= value && value < to; }
+
+}  // namespace
+
 bool RectangleControl::isCollision(engine::Vec2 mouseCache, engine::Vec2 position, float delta, float heightRec) const {
-    return position.x <= mouseCache.x && mouseCache.x < position.x + defaultWidth &&
+    return inHalfOpen(mouseCache.x, position.x, position.x + defaultWidth) &&
            isCollisionY(mouseCache, position, delta, heightRec);
 }
 
 bool RectangleControl::isCollisionY(engine::Vec2 mouseCache, engine::Vec2 position, float delta,
                                     float heightRec) const {
-    return position.y + delta <= mouseCache.y && mouseCache.y < position.y + heightRec + delta;
+    return inHalfOpen(mouseCache.y, position.y + delta, position.y + heightRec + delta);
 }
 
 bool RectangleControl::isCollisionExtra(engine::Vec2 mouseCache, engine::Vec2 position, float delta,
                                         float heightRec) const {
-    return position.x <= mouseCache.x && mouseCache.x < position.x + defaultWidth && position.y <= mouseCache.y &&
-           mouseCache.y < position.y + heightRec + 5 * delta;
+    // Reaches five deltas above the tile's top edge and nothing below its bottom edge.
+    return inHalfOpen(mouseCache.x, position.x, position.x + defaultWidth) &&
+           inHalfOpen(mouseCache.y, position.y, position.y + heightRec + 5 * delta);
 }
 
 void RectangleControl::calculateTimingAndShowText(engine::Vec3 hitPoint) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalog/game_stats.h"
-#include "end_of_run/test_script.h"
+#include "gameplay/continue_offer.h"
 #include "gameplay/rectangle_control.h"
 #include "gameplay/rectangle_parent.h"
 #include "platform/engine/engine.h"
@@ -55,19 +55,17 @@ void AutoplayPlayer::touchBesideTiles(const gameplay::RectangleControl& field) {
 
 void AutoplayPlayer::play() {
     auto* field = engine_.scene().findComponent<gameplay::RectangleControl>();
-    // The offer the scene handed the field is the play field's continue panel.
-    auto* fieldOffer = field == nullptr ? nullptr : dynamic_cast<end_of_run::TestScript*>(field->mTestScript);
-    if (fieldOffer == nullptr) return;
-    end_of_run::TestScript& offer = *fieldOffer;
+    if (field == nullptr || field->mTestScript == nullptr) return;
+    gameplay::ContinueOffer& offer = *field->mTestScript;
     using gameplay::RectangleParent;
 
-    if (offer.circleObject->activeSelf()) {
+    if (offer.isOfferShown()) {
         seen_.offerShown = true;
         if (offerHandled_) return;
         offerHandled_ = true;
         // The continue button pays by whatever the layout shows, so it is pressed only where that is what
         // was asked for.
-        const bool videoLayout = offer.LayoutVideoAds->activeSelf();
+        const bool videoLayout = offer.paysByVideo();
         seen_.offerLayout = videoLayout ? "video" : "diamonds";
         switch (choices_.atOffer) {
             case OfferChoice::Diamonds:

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"SlipsDropped", {26, 27, 28, 29, 30, 31, 32, 33, 34, 28, 30, 32, 29, 31, 200, -180}, 30, 0, 2, 2},
         // One slip cannot pull the median: it moves only to the next tap.
         SummaryCase{"SlipOnOneSide", repeated(40, 15, {-240}), 40, 0, 1, 0},
+        // Median 30, deviation 2: a tap exactly three deviations out, at 36, is still kept.
+        SummaryCase{"TapAtTheOutlierEdge", repeated(30, 7, {28, 28, 28, 28, 32, 32, 32, 32, 36}), 30, 0, 0, 2},
         // All alike: the deviation is 0, and what is heard as the same tap stays in.
         SummaryCase{"AllEqual", repeated(30, 16), 30, 0, 0, 0},
         SummaryCase{"AllEqualButNoise", repeated(30, 14, {30.4, 29.7}), 30, 0, 0, 0},

@@ -1,6 +1,11 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "app/scenes/menu/menu_look.h"
 #include "app/scenes/menu/menu_parts.h"
 #include "app/scenes/menu/song_row_template.h"
+#include "catalog/game_stats.h"
 #include "menu/button_menu_controller.h"
 #include "menu/menu_wrapper.h"
 #include "menu/song_searching.h"
@@ -21,6 +26,10 @@ namespace {
 constexpr float searchBoxHeight = 140;
 // The search panel's margin inside the content, which the wheel still reaches.
 constexpr float searchMargin = 24;
+
+std::string videoOffer(std::int64_t amount, std::string_view what) {
+    return "Watch a video: +" + std::to_string(amount) + " " + std::string(what);
+}
 
 ui::InputField& searchBox(Object& panel) {
     Object& box = stretched(panel, "SearchBox", {0, 1}, {1, 1}, {0, -searchBoxHeight}, {0, 0});
@@ -81,7 +90,7 @@ void buildSettingsPanel(Object& panel, MenuScreen& screen, menu::MenuWrapper& la
 
     struct Entry {
         const char* name;
-        const char* label;
+        std::string label;
         ui::Sprite icon;
         std::function<void()> action;
     };
@@ -89,8 +98,10 @@ void buildSettingsPanel(Object& panel, MenuScreen& screen, menu::MenuWrapper& la
     menu::MenuWrapper& l = launcher;
     const Entry entries[] = {
         {"sound", "Sound", look::soundOn, [&b] { b.toggleSoundBtn(); }},
-        {"videoDiamonds", "Watch a video: +6 diamonds", look::diamond, [&l] { l.requestDiamondByViewingVideoAds(); }},
-        {"videoPoints", "Watch a video: +600 points", look::note, [&l] { l.requestPointByViewingVideoAds(); }},
+        {"videoDiamonds", videoOffer(catalog::GameStats::videoRewardDiamonds, "diamonds"), look::diamond,
+         [&l] { l.requestDiamondByViewingVideoAds(); }},
+        {"videoPoints", videoOffer(catalog::GameStats::videoRewardPoints, "points"), look::note,
+         [&l] { l.requestPointByViewingVideoAds(); }},
         {"rate", "Rate us", look::starLit, [&b] { b.rateUs(); }},
         {"feedback", "Send feedback", {ui::ImageShape::Mail, look::quiet}, [&b] { b.feedback(); }},
         {"battle", "Battle", {ui::ImageShape::Crown, look::noteRed}, [&b] { b.showBattleScene(); }},

@@ -1,8 +1,11 @@
 #include "app/scenes/play_field/continue_panel.h"
 
+#include <string>
+
 #include "app/scenes/play_field/continue_offer_texts.h"
 #include "app/scenes/scene_widgets.h"
 #include "end_of_run/test_script.h"
+#include "gameplay/continue_offer.h"
 #include "platform/engine/ui/canvas.h"
 
 namespace keyfall::app {
@@ -51,8 +54,8 @@ void buildContinuePanel(Object& root, end_of_run::TestScript& offer) {
     Object& diamonds = element(bottom, "LayoutNoVideoAds", {.position = {0, 110}, .size = {860, 240}});
     offer.animateImgDiamondNoVideoAds = &image(diamonds, "Diamond", {.position = {-250, 0}, .size = {90, 90}},
                                                ui::ImageShape::Diamond, palette::diamond);
-    offer.animateTextDiamondNoVideoAds =
-        &text(diamonds, "Price", "3", {.position = {-160, 0}, .size = {100, 100}}, 70, palette::diamond, true);
+    offer.animateTextDiamondNoVideoAds = &text(diamonds, "Price", std::to_string(gameplay::continuePrice),
+                                               {.position = {-160, 0}, .size = {100, 100}}, 70, palette::diamond, true);
     button(diamonds, "ContinueButton", "Continue", {.position = {110, 0}, .size = {420, 140}}, palette::startBlue,
            {[&offer] { offer.continueGame(); }});
     offer.LayoutNoVideoAds = &diamonds;

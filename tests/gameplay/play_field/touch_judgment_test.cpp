@@ -327,15 +327,22 @@ struct WindowCase {
 
 TEST(FeedbackWord, PerfectWhileTheTileBottomIsInAWindowWhoseTopDropsEachLap) {
     // The scene's numbers: visible height 10, tile 2.5, hit line at 0.51 of the screen (5.1 up).
+    // The first lap's window edges themselves, worked out in floats as the field does; neither is perfect.
+    constexpr float lapOneBottom = 2.5f - 5.1f - 2.5f * 0.25f;
+    constexpr float lapOneTop = 0.1f + (2.5f - 5.1f + 2.5f * 0.5f);
     const WindowCase cases[] = {
-        {0, -1.30f, true}, {0, -1.20f, false}, {0, -3.20f, true},  {0, -3.25f, false}, {1, -1.30f, false},
-        {1, -1.40f, true}, {1, -3.20f, true},  {2, -1.40f, false}, {2, -1.50f, true},  {2, -3.25f, false},
+        {0, -1.30f, true},  {0, -1.20f, false}, {0, -3.20f, true},        {0, -3.25f, false},
+        {1, -1.30f, false}, {1, -1.40f, true},  {1, -3.20f, true},        {2, -1.40f, false},
+        {2, -1.50f, true},  {2, -3.25f, false}, {0, lapOneBottom, false}, {0, lapOneTop, false},
     };
     PlayFieldWorld world({evenNotes(12, 1.2, 0.5)});
     world.open();
     RectangleControl& field = world.field();
     ASSERT_FLOAT_EQ(field.defaultHeight, 2.5f);
     ASSERT_FLOAT_EQ(field.defaultRecYInWorldPoint, 5.1f);
+    // The edge rows need these very floats.
+    ASSERT_EQ(field.defaultHeight, 2.5f);
+    ASSERT_EQ(field.defaultRecYInWorldPoint, 5.1f);
     for (const WindowCase& c : cases) {
         SCOPED_TRACE("lap " + std::to_string(c.lapsDone + 1) + " at " + std::to_string(c.bottom));
         field.flagShouldIncreaseCrown = c.lapsDone;
