@@ -21,7 +21,7 @@ std::unique_ptr<Voice> Mixer::createVoice() {
 }
 
 void Mixer::playOneShot(std::shared_ptr<const Clip> clip, float volume) {
-    std::shared_ptr<const std::vector<float>> samples = clip ? clip->samples() : nullptr;
+    std::shared_ptr<const std::vector<float>> samples = clip ? clip->storedSamples() : nullptr;
     if (!samples || samples->empty()) return;
     // Samples of finished one-shots are freed here, after the lock, rather than on the audio thread.
     std::array<std::shared_ptr<const std::vector<float>>, maxOneShots> finished;
@@ -38,6 +38,7 @@ void Mixer::playOneShot(std::shared_ptr<const Clip> clip, float volume) {
     }
     slot->samples = std::move(samples);
     slot->sampleRate = clip->sampleRate();
+    slot->channels = clip->channels();
     slot->position = 0;
     slot->volume = std::clamp(volume, 0.0f, 1.0f);
     slot->playing = true;
