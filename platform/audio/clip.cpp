@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/audio/clip_memory.h"
+
 namespace keyfall::audio {
 
 Clip::Clip(std::string name, std::vector<float> samples, int sampleRate, int channels)
@@ -11,7 +13,7 @@ Clip::Clip(std::string name, std::vector<float> samples, int sampleRate, int cha
     if (channels != 1 && channels != mixChannels)
         throw std::invalid_argument("clip " + name_ + ": " + std::to_string(channels) + " channels");
     samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
-    samples_.store(std::make_shared<const std::vector<float>>(std::move(samples)));
+    samples_.store(detail::holdClipSamples(std::move(samples)));
 }
 
 std::size_t Clip::frames() const {
