@@ -49,12 +49,13 @@ std::vector<float> decodeMp3(const Bytes& file) {
 }
 
 // The game's own decoder, at the rate the clip was made at, so that nothing is resampled; the piece is
-// mono, so either side is the sound.
+// mono, so the first channel is the sound.
 std::vector<float> decodeOgg(const Bytes& file) {
     const std::shared_ptr<audio::Clip> clip = audio::decodeClipFor("piece", file, ClipTiming::sampleRate);
-    const std::vector<float>& stereo = *clip->samples();
+    const std::vector<float>& held = *clip->storedSamples();
+    const auto channels = static_cast<std::size_t>(clip->channels());
     std::vector<float> mono(clip->frames());
-    for (std::size_t f = 0; f < mono.size(); ++f) mono[f] = stereo[2 * f];
+    for (std::size_t f = 0; f < mono.size(); ++f) mono[f] = held[f * channels];
     return mono;
 }
 

@@ -14,14 +14,17 @@ namespace {
 constexpr std::size_t blockFrames = 1024;
 
 // One device block with the song sped up after a lap and a chord of note sounds over it, on a device
-// at the clips' rate (the notes are copied) or at 48 kHz (every clip is stepped between its frames).
+// at the clips' rate (the notes are copied) or at 48 kHz (every clip is stepped between its frames),
+// with clips in mono (as the game's songs and notes are) or in stereo.
 void renderBlock(benchmark::State& state) {
     const auto oneShots = static_cast<int>(state.range(0));
     const auto outputRate = static_cast<int>(state.range(1));
+    const auto channels = static_cast<int>(state.range(2));
     // Notes last a whole number of blocks, so a new chord starts just as the last one ends.
     constexpr std::size_t noteBlocks = 64;
-    auto song = std::make_shared<Clip>("song", testing::sine(440, 180, 44100, 2));
-    auto note = std::make_shared<Clip>("note", testing::sine(880, noteBlocks * blockFrames / 44100.0, 44100, 2));
+    auto song = std::make_shared<Clip>("song", testing::sine(440, 180, 44100, channels), 44100, channels);
+    auto note = std::make_shared<Clip>("note", testing::sine(880, noteBlocks * blockFrames / 44100.0, 44100, channels),
+                                       44100, channels);
     Mixer mixer;
     mixer.setOutputRate(outputRate);
     std::unique_ptr<Voice> voice = mixer.createVoice();
@@ -39,7 +42,7 @@ void renderBlock(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * blockFrames));
 }
-BENCHMARK(renderBlock)->ArgsProduct({{0, 8}, {44100, 48000}});
+BENCHMARK(renderBlock)->ArgsProduct({{0, 8}, {44100, 48000}, {1, 2}});
 
 // The ceiling over one device block: a mix within full scale (only its peak is looked at), and one
 // beyond it that is turned down frame by frame.

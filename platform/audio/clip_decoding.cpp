@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_error.h"
 #include "platform/audio/clip_formats.h"
+#include "platform/audio/clip_sink.h"
 
 namespace keyfall::audio {
 
@@ -9,13 +10,13 @@ std::shared_ptr<Clip> decodeClipFor(std::string name, const Bytes& bytes, int ou
     if (outputRate < detail::minClipRate || outputRate > detail::maxClipRate) {
         throw AudioError("clip " + name + ": cannot decode for an output at " + std::to_string(outputRate) + " Hz");
     }
-    std::vector<float> samples;
+    detail::DecodedSound sound;
     switch (detail::checkClipHeader(name, bytes)) {
-        case detail::ClipFormat::Wav: samples = detail::decodeWav(name, bytes, outputRate); break;
-        case detail::ClipFormat::OggVorbis: samples = detail::decodeOggVorbis(name, bytes, outputRate); break;
-        case detail::ClipFormat::Mp3: samples = detail::decodeMp3(name, bytes, outputRate); break;
+        case detail::ClipFormat::Wav: sound = detail::decodeWav(name, bytes, outputRate); break;
+        case detail::ClipFormat::OggVorbis: sound = detail::decodeOggVorbis(name, bytes, outputRate); break;
+        case detail::ClipFormat::Mp3: sound = detail::decodeMp3(name, bytes, outputRate); break;
     }
-    return std::make_shared<Clip>(std::move(name), std::move(samples), outputRate);
+    return std::make_shared<Clip>(std::move(name), std::move(sound.samples), outputRate, sound.channels);
 }
 
 }  // namespace keyfall::audio

@@ -17,12 +17,12 @@ namespace keyfall::audio {
 std::shared_ptr<Clip> decodeClipFor(std::string name, const Bytes& bytes, int outputRate);
 
 namespace detail {
-class ClipSink;
+struct DecodedSound;
 
-// Each format's decoder, after its header has passed: the sound at the output rate, as stereo.
-std::vector<float> decodeWav(const std::string& name, const Bytes& bytes, int outputRate);
-std::vector<float> decodeOggVorbis(const std::string& name, const Bytes& bytes, int outputRate);
-std::vector<float> decodeMp3(const std::string& name, const Bytes& bytes, int outputRate);
+// Each format's decoder, after its header has passed: the sound at the output rate, stereo or mono.
+DecodedSound decodeWav(const std::string& name, const Bytes& bytes, int outputRate);
+DecodedSound decodeOggVorbis(const std::string& name, const Bytes& bytes, int outputRate);
+DecodedSound decodeMp3(const std::string& name, const Bytes& bytes, int outputRate);
 }  // namespace detail
 
 }  // namespace keyfall::audio

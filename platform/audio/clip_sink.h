@@ -7,8 +7,9 @@
 
 struct soxr;
 
-// Where a decoder puts the sound it decodes: stereo float at the output's rate, resampled on the way
-// when the clip's own rate differs, so that a clip holds what a song at pitch 1 plays.
+// Where a decoder puts the sound it decodes: float at the output's rate, resampled on the way when the
+// clip's own rate differs, so that a clip holds what a song at pitch 1 plays. Stereo stays stereo;
+// mono, and more channels than two (heard alike on both sides), are kept as one channel.
 namespace keyfall::audio::detail {
 
 // Songs last a few minutes: ten minutes is the most a clip may last, read from its header before it
@@ -20,29 +21,38 @@ inline constexpr double maxClipSeconds = 600;
 // Refuses a clip whose header says it lasts past the most a clip may last.
 void checkClaimedLength(const std::string& name, double seconds);
 
+// A clip's samples at the output rate, `channels` to a frame.
+struct DecodedSound {
+    std::vector<float> samples;
+    int channels = 1;
+};
+
 class ClipSink {
 public:
-    // `expectedSeconds` only sets aside room.
-    ClipSink(std::string name, int sourceRate, int outputRate, double expectedSeconds);
+    // `sourceChannels` is what each frame added holds; `expectedSeconds` only sets aside room.
+    ClipSink(std::string name, int sourceRate, int sourceChannels, int outputRate, double expectedSeconds);
     ~ClipSink();
     ClipSink(const ClipSink&) = delete;
     ClipSink& operator=(const ClipSink&) = delete;
 
     int sourceRate() const { return sourceRate_; }
-    // Adds `frames` frames of `channels` interleaved samples at the source rate; past ten minutes of
-    // them it is an AudioError.
-    void add(const float* samples, std::size_t frames, int channels);
-    // Everything added, as interleaved stereo at the output rate.
-    std::vector<float> finish();
+    // Adds `frames` frames of the source's interleaved samples at its rate; past ten minutes of them it
+    // is an AudioError.
+    void add(const float* samples, std::size_t frames);
+    // Everything added, at the output rate.
+    DecodedSound finish();
 
 private:
-    void resample(const float* stereo, std::size_t frames);
+    void resample(const float* samples, std::size_t frames);
 
     std::string name_;
     int sourceRate_;
+    int sourceChannels_;
+    std::size_t channels_;
     std::size_t maxFrames_;
     std::size_t added_ = 0;
-    std::vector<float> stereo_;  // a block of added sound, made stereo
+    std::vector<float> mixedDown_;  // a block of added sound of more than two channels, made one
+    std::vector<float> resampled_;  // a block out of the resampler
     std::vector<float> out_;
     std::unique_ptr<soxr, void (*)(soxr*)> resampler_;
 };

@@ -7,38 +7,57 @@ namespace keyfall::audio::detail {
 
 namespace {
 
-// Adds `gain` times the `count` frames of `samples` from source frame `at` on, `step` source frames
-// to an output frame and linearly between them, into `out` until its `frames` are full or the
-// samples end; answers the source frame it stopped at.
+// Adds `gain` times the `count` frames of `samples` (`channels` to a frame, a mono frame on both
+// sides) from source frame `at` on, `step` source frames to an output frame and linearly between them,
+// into `out` until its `frames` are full or the samples end; answers the source frame it stopped at.
+// A mono frame goes through the same sums as a stereo one of two equal sides, so it sounds the same.
+template <int channels>
 double addStepped(float* out, std::size_t frames, const float* samples, std::int64_t count, double at, double step,
                   float gain) {
+    // The side of a source frame that a side of the output takes.
+    constexpr int right = channels == mixChannels ? 1 : 0;
     const auto end = static_cast<double>(count);
     // On a frame of a clip at the output's rate and pitch 1 there is nothing between frames to read:
     // a straight copy, which the compiler vectorises, instead of one frame at a time.
     if (step == 1 && at == std::floor(at) && at < end) {
         const auto first = static_cast<std::int64_t>(at);
         const auto copied = std::min(static_cast<std::int64_t>(frames), count - first);
-        const float* from = samples + first * mixChannels;
-        for (std::int64_t i = 0; i < copied * mixChannels; ++i) out[i] += gain * from[i];
+        const float* from = samples + first * channels;
+        if constexpr (channels == mixChannels) {
+            for (std::int64_t i = 0; i < copied * mixChannels; ++i) out[i] += gain * from[i];
+        } else {
+            for (std::int64_t i = 0; i < copied; ++i) {
+                out[i * mixChannels] += gain * from[i];
+                out[i * mixChannels + 1] += gain * from[i];
+            }
+        }
         return at + static_cast<double>(copied);
     }
     for (std::size_t i = 0; i < frames && at < end; ++i) {
         const auto index = static_cast<std::int64_t>(at);
         const auto fraction = static_cast<float>(at - static_cast<double>(index));
-        const float* a = samples + index * mixChannels;
-        const float* b = index + 1 < count ? a + mixChannels : a;
+        const float* a = samples + index * channels;
+        const float* b = index + 1 < count ? a + channels : a;
         out[i * mixChannels] += gain * (a[0] + fraction * (b[0] - a[0]));
-        out[i * mixChannels + 1] += gain * (a[1] + fraction * (b[1] - a[1]));
+        out[i * mixChannels + 1] += gain * (a[right] + fraction * (b[right] - a[right]));
         at += step;
     }
     return at;
 }
 
+double addStepped(int channels, float* out, std::size_t frames, const std::vector<float>& samples, double at,
+                  double step, float gain) {
+    const auto count = static_cast<std::int64_t>(samples.size() / static_cast<std::size_t>(channels));
+    return channels == mixChannels ? addStepped<mixChannels>(out, frames, samples.data(), count, at, step, gain)
+                                   : addStepped<1>(out, frames, samples.data(), count, at, step, gain);
+}
+
 }  // namespace
 
 void VoiceState::mixInto(float* out, std::size_t frames, float groupVolume, int outputRate) {
-    const std::shared_ptr<const std::vector<float>> held = clip ? clip->samples() : nullptr;
-    const auto clipFrames = static_cast<std::int64_t>(held ? held->size() / mixChannels : 0);
+    const std::shared_ptr<const std::vector<float>> held = clip ? clip->storedSamples() : nullptr;
+    const int channels = clip ? clip->channels() : mixChannels;
+    const auto clipFrames = static_cast<std::int64_t>(held ? held->size() / static_cast<std::size_t>(channels) : 0);
     const float gain = muted ? 0.0f : volume * groupVolume;
     // Locals, so that writes to `out` cannot be taken for writes to this voice.
     const double step = pitch * clipRate / outputRate;
@@ -46,7 +65,7 @@ void VoiceState::mixInto(float* out, std::size_t frames, float groupVolume, int 
 
     std::size_t i = 0;
     for (; i < frames && at < 0; ++i) at += step;
-    if (clipFrames > 0) at = addStepped(out + i * mixChannels, frames - i, held->data(), clipFrames, at, step, gain);
+    if (clipFrames > 0) at = addStepped(channels, out + i * mixChannels, frames - i, *held, at, step, gain);
     if (at >= static_cast<double>(clipFrames)) {
         playing = false;
         at = 0;
@@ -61,10 +80,9 @@ double VoiceState::heardPosition(double elapsed, double sinceAnchor) const {
 }
 
 void OneShotState::mixInto(float* out, std::size_t frames, float groupVolume, int outputRate) {
-    const auto count = static_cast<std::int64_t>(samples->size() / mixChannels);
-    position = addStepped(out, frames, samples->data(), count, position, static_cast<double>(sampleRate) / outputRate,
+    position = addStepped(channels, out, frames, *samples, position, static_cast<double>(sampleRate) / outputRate,
                           volume * groupVolume);
-    if (position >= static_cast<double>(count)) playing = false;
+    if (position >= static_cast<double>(samples->size() / static_cast<std::size_t>(channels))) playing = false;
 }
 
 void MixState::mix(float* out, std::size_t frames) {

@@ -55,6 +55,7 @@ struct VoiceState {
 struct OneShotState {
     std::shared_ptr<const std::vector<float>> samples;  // kept after the end so that the main thread frees it
     int sampleRate = defaultRate;
+    int channels = mixChannels;
     double position = 0;  // in source frames
     float volume = 1;
     bool playing = false;

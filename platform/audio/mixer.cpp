@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/audio/clip_memory.h"
 #include "platform/audio/voice.h"
 
 namespace keyfall::audio {
@@ -21,7 +22,7 @@ std::unique_ptr<Voice> Mixer::createVoice() {
 }
 
 void Mixer::playOneShot(std::shared_ptr<const Clip> clip, float volume) {
-    std::shared_ptr<const std::vector<float>> samples = clip ? clip->samples() : nullptr;
+    std::shared_ptr<const std::vector<float>> samples = clip ? clip->storedSamples() : nullptr;
     if (!samples || samples->empty()) return;
     // Samples of finished one-shots are freed here, after the lock, rather than on the audio thread.
     std::array<std::shared_ptr<const std::vector<float>>, maxOneShots> finished;
@@ -38,6 +39,7 @@ void Mixer::playOneShot(std::shared_ptr<const Clip> clip, float volume) {
     }
     slot->samples = std::move(samples);
     slot->sampleRate = clip->sampleRate();
+    slot->channels = clip->channels();
     slot->position = 0;
     slot->volume = std::clamp(volume, 0.0f, 1.0f);
     slot->playing = true;
@@ -51,12 +53,14 @@ void Mixer::setVolumes(float music, float effects) {
 }
 
 void Mixer::render(float* out, std::size_t frames) {
+    const detail::RenderingHere rendering;
     std::lock_guard lock(state_->mutex);
     state_->mix(out, frames);
     for (auto& voice : state_->voices) voice->blockValid = false;
 }
 
 void Mixer::renderForDevice(float* out, std::size_t frames) {
+    const detail::RenderingHere rendering;
     const auto handedOver = state_->clock();
     std::lock_guard lock(state_->mutex);
     state_->deviceDriven = true;

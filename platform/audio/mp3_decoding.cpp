@@ -70,7 +70,7 @@ std::unique_ptr<mpg123_handle, HandleDeleter> openDecoder(const std::string& nam
 
 }  // namespace
 
-std::vector<float> decodeMp3(const std::string& name, const Bytes& bytes, int outputRate) {
+DecodedSound decodeMp3(const std::string& name, const Bytes& bytes, int outputRate) {
     Memory memory{bytes};
     const auto handle = openDecoder(name, memory);
     long rate = 0;
@@ -85,7 +85,8 @@ std::vector<float> decodeMp3(const std::string& name, const Bytes& bytes, int ou
     if (length < 0) throw undecodable(name, "its length cannot be read");
     checkClaimedLength(name, static_cast<double>(length) / static_cast<double>(rate));
 
-    ClipSink sink(name, static_cast<int>(rate), outputRate, static_cast<double>(length) / static_cast<double>(rate));
+    ClipSink sink(name, static_cast<int>(rate), channels, outputRate,
+                  static_cast<double>(length) / static_cast<double>(rate));
     constexpr std::size_t blockFrames = 8192;
     std::vector<float> block(blockFrames * 2);
     while (true) {
@@ -100,7 +101,7 @@ std::vector<float> decodeMp3(const std::string& name, const Bytes& bytes, int ou
             }
         }
         const std::size_t frames = done / sizeof(float) / static_cast<std::size_t>(channels);
-        if (frames > 0) sink.add(block.data(), frames, channels);
+        if (frames > 0) sink.add(block.data(), frames);
         if (result == MPG123_DONE) break;
         if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
             throw undecodable(name, std::string("its MP3 data is damaged: ") + mpg123_strerror(handle.get()));

@@ -49,7 +49,7 @@ struct VorbisFile {
 
 }  // namespace
 
-std::vector<float> decodeOggVorbis(const std::string& name, const Bytes& bytes, int outputRate) {
+DecodedSound decodeOggVorbis(const std::string& name, const Bytes& bytes, int outputRate) {
     Memory memory{bytes};
     VorbisFile vorbis;
     const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
@@ -65,7 +65,7 @@ std::vector<float> decodeOggVorbis(const std::string& name, const Bytes& bytes, 
     const auto rate = static_cast<int>(info->rate);
     checkClaimedLength(name, static_cast<double>(total) / rate);
 
-    ClipSink sink(name, rate, outputRate, static_cast<double>(total) / rate);
+    ClipSink sink(name, rate, channels, outputRate, static_cast<double>(total) / rate);
     std::vector<float> interleaved;
     while (true) {
         float** pcm = nullptr;
@@ -83,7 +83,7 @@ std::vector<float> decodeOggVorbis(const std::string& name, const Bytes& bytes, 
         for (long f = 0; f < frames; ++f) {
             for (int c = 0; c < channels; ++c) interleaved[static_cast<std::size_t>(f * channels + c)] = pcm[c][f];
         }
-        sink.add(interleaved.data(), static_cast<std::size_t>(frames), channels);
+        sink.add(interleaved.data(), static_cast<std::size_t>(frames));
     }
     return sink.finish();
 }

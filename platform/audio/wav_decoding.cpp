@@ -31,12 +31,12 @@ float sampleAt(const std::uint8_t* at, const WavLayout& layout) {
 
 }  // namespace
 
-std::vector<float> decodeWav(const std::string& name, const Bytes& bytes, int outputRate) {
+DecodedSound decodeWav(const std::string& name, const Bytes& bytes, int outputRate) {
     const WavLayout layout = readWavLayout(name, bytes);
     checkClaimedLength(name, layout.claimedSeconds);
     const auto frameBytes = static_cast<std::size_t>(layout.channels * layout.bytesPerSample);
     const std::size_t frames = layout.data.size() / frameBytes;
-    ClipSink sink(name, layout.rate, outputRate, static_cast<double>(frames) / layout.rate);
+    ClipSink sink(name, layout.rate, layout.channels, outputRate, static_cast<double>(frames) / layout.rate);
     constexpr std::size_t blockFrames = 4096;
     std::vector<float> block(blockFrames * static_cast<std::size_t>(layout.channels));
     for (std::size_t first = 0; first < frames; first += blockFrames) {
@@ -45,7 +45,7 @@ std::vector<float> decodeWav(const std::string& name, const Bytes& bytes, int ou
         for (std::size_t i = 0; i < count * static_cast<std::size_t>(layout.channels); ++i) {
             block[i] = sampleAt(at + i * static_cast<std::size_t>(layout.bytesPerSample), layout);
         }
-        sink.add(block.data(), count, layout.channels);
+        sink.add(block.data(), count);
     }
     return sink.finish();
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "platform/audio/audio_error.h"
 #include "platform/audio/clip_decoding.h"
@@ -40,12 +41,14 @@ protected:
         return e.encode(testing::sine(tone, seconds, e.rate, e.channels), e.rate, e.channels);
     }
 
-    // Whatever the file's rate and channels, the clip is stereo at 44 100 Hz with the tone intact.
+    // Whatever the file's rate, the clip is at 44 100 Hz in the file's channels with the tone intact,
+    // the same on both sides.
     static void expectTheTone(const Clip& clip) {
         // The MP3 carries its encoder's delay and padding, so its decoder trims them like the others.
         EXPECT_NEAR(clip.length(), seconds, 0.01);
-        EXPECT_EQ(clip.frames(), clip.samples()->size() / 2);
-        const std::vector<float>& samples = *clip.samples();
+        EXPECT_EQ(clip.channels(), GetParam().channels);
+        EXPECT_EQ(clip.frames() * static_cast<std::size_t>(clip.channels()), clip.storedSamples()->size());
+        const std::vector<float> samples = clip.stereoSamples();
         EXPECT_NEAR(testing::toneFrequency(samples, 4410, 17640), tone, tone * 0.02);
         for (std::size_t f = 4410; f < 4420; ++f) EXPECT_FLOAT_EQ(samples[2 * f], samples[2 * f + 1]);
     }
@@ -68,11 +71,12 @@ TEST_P(DecodesEncoding, FromFile) {
     expectTheTone(*clip);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DecodesEncoding,
-                         ::testing::Values(Encoding{"wav", testing::encodeWav, 22050, 1},
-                                           Encoding{"ogg", testing::encodeOgg, 44100, 2},
-                                           Encoding{"mp3", testing::encodeMp3, 44100, 2}),
-                         [](const auto& info) { return std::string(info.param.format); });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DecodesEncoding,
+    ::testing::Values(Encoding{"wav", testing::encodeWav, 22050, 1}, Encoding{"wav", testing::encodeWav, 48000, 2},
+                      Encoding{"ogg", testing::encodeOgg, 44100, 2}, Encoding{"ogg", testing::encodeOgg, 22050, 1},
+                      Encoding{"mp3", testing::encodeMp3, 44100, 2}, Encoding{"mp3", testing::encodeMp3, 44100, 1}),
+    [](const auto& info) { return std::string(info.param.format) + (info.param.channels == 1 ? "Mono" : "Stereo"); });
 
 TEST(ClipDecoder, BytesThatDoNotDecodeNameTheClip) {
     Bytes truncatedWav = testing::encodeWav(testing::sine(440, 0.1, 44100, 2), 44100, 2);
@@ -219,7 +223,7 @@ struct SampleFormat {
 };
 void PrintTo(const SampleFormat& c, std::ostream* out) { *out << c.name; }
 
-// Every PCM and float layout a WAV may hold decodes to the same tone in stereo.
+// Every PCM and float layout a WAV may hold decodes to the same tone, heard alike on both sides.
 class WavSamples : public ::testing::TestWithParam<SampleFormat> {};
 
 TEST_P(WavSamples, DecodeToTheTone) {
@@ -252,7 +256,8 @@ TEST_P(WavSamples, DecodeToTheTone) {
     }
     const std::shared_ptr<Clip> clip = decodeClipFor("tone", wav, rate);
     EXPECT_EQ(clip->frames(), sine.size() / static_cast<std::size_t>(f.channels));
-    const std::vector<float>& samples = *clip->samples();
+    EXPECT_EQ(clip->channels(), f.channels == 2 ? 2 : 1) << "more channels than two are heard alike on both sides";
+    const std::vector<float> samples = clip->stereoSamples();
     EXPECT_NEAR(testing::toneFrequency(samples, 1000, 10000, rate), tone, tone * 0.01);
     EXPECT_NEAR(samples[2 * 25], sine[static_cast<std::size_t>(25 * f.channels)], 0.01);
     EXPECT_FLOAT_EQ(samples[2 * 25], samples[2 * 25 + 1]);
@@ -263,6 +268,58 @@ INSTANTIATE_TEST_SUITE_P(Layouts, WavSamples,
                                            SampleFormat{"Signed32Bit", 1, 32, 2}, SampleFormat{"Float32", 3, 32, 2},
                                            SampleFormat{"Float64", 3, 64, 1}, SampleFormat{"SixChannels", 1, 16, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A mono file is held as one channel: on each side it holds what the same sound stored in stereo
+// decodes to, resampled or not, so that a song sounds as it did when mono clips were made stereo.
+class MonoFile : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonoFile, HoldsOneChannelOfWhatItsStereoTwinHoldsOnEachSide) {
+    const int outputRate = GetParam();
+    const auto mono =
+        decodeClipFor("mono", testing::encodeWav(testing::sine(441, 0.5, 44100, 1, 0.8f), 44100, 1), outputRate);
+    const auto stereo =
+        decodeClipFor("stereo", testing::encodeWav(testing::sine(441, 0.5, 44100, 2, 0.8f), 44100, 2), outputRate);
+    EXPECT_EQ(mono->channels(), 1);
+    EXPECT_EQ(stereo->channels(), 2);
+    const std::vector<float> heardFromMono = mono->stereoSamples();
+    const std::vector<float> heardFromStereo = stereo->stereoSamples();
+    ASSERT_EQ(heardFromMono.size(), heardFromStereo.size());
+    const auto differs = std::mismatch(heardFromMono.begin(), heardFromMono.end(), heardFromStereo.begin());
+    EXPECT_EQ(differs.first, heardFromMono.end()) << "from sample " << (differs.first - heardFromMono.begin());
+}
+
+INSTANTIATE_TEST_SUITE_P(OutputRates, MonoFile, ::testing::Values(44100, 48000, 96000));
+
+// A field of /proc/self/status, in KiB.
+long statusKiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name;) {
+        if (name == field) {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    }
+    ADD_FAILURE() << "no " << field << " in /proc/self/status";
+    return 0;
+}
+
+// A song is the largest thing the game holds: decoding one must not hold it twice on the way, as a
+// buffer that outgrows its room does while it is copied into a larger one.
+TEST(ClipDecoder, ALongSongResampledTakesAboutItsOwnSizeAtThePeak) {
+    constexpr std::size_t seconds = 180;
+    const Bytes wav = wavWith(1, 1, 44100, 2, 16, seconds * 44100 * 2);
+    // Sets the peak back to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKiB("VmRSS:");
+    const auto clip = decodeClipFor("long-song", wav, 48000);
+    const long rise = statusKiB("VmHWM:") - before;
+    const auto clipKiB = static_cast<long>(clip->storedSamples()->size() * sizeof(float) / 1024);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_NEAR(clip->length(), static_cast<float>(seconds), 0.01f);
+    // The sanitizers' shadow of the clip and the decoder's own blocks come on top.
+    EXPECT_LT(rise, clipKiB * 5 / 4 + 4096) << "KiB more at the peak for a clip of " << clipKiB << " KiB";
+}
 
 TEST(ClipDecoder, AMissingFileNamesThePath) {
     keyfall::testing::TempDir folder;

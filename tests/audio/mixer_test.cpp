@@ -348,7 +348,7 @@ TEST(OutputRate, AClipAtTheDevicesRateAndPitchOneIsCopiedUnchanged) {
     voice->play();
     mixer.playOneShot(testing::sineClip(441, 0.1, 48000));
     std::vector<float> out = renderFrames(mixer, song->frames());
-    const std::vector<float>& samples = *song->samples();
+    const std::vector<float>& samples = *song->storedSamples();
     for (std::size_t i = 0; i < samples.size(); i += 97) EXPECT_EQ(out[i], 2 * samples[i]) << i;
 }
 
@@ -433,7 +433,7 @@ TEST(MixCeiling, AVoiceAboveFullScaleIsTurnedDownWholeRatherThanClipped) {
     voice->setClip(std::make_shared<Clip>("loud", testing::sine(441, 1, 44100, 2, 1.5f)));
     voice->play();
     std::vector<float> out = renderFrames(mixer, 44100);
-    const std::vector<float>& samples = *voice->clip()->samples();
+    const std::vector<float>& samples = *voice->clip()->storedSamples();
     // Past the first crest the tone keeps its shape at full scale: clipping would flatten its crests.
     for (std::size_t i = 2 * 100; i < out.size(); ++i) ASSERT_NEAR(out[i], samples[i] / 1.5f, 0.01f) << i;
 }
@@ -446,8 +446,8 @@ TEST(MixCeiling, AMixWithinFullScaleIsUntouchedAndSoIsOneAfterALoudBurst) {
     voice->play();
     auto note = std::make_shared<Clip>("note", testing::sine(441, 0.5, 44100, 2, 0.45f));
     mixer.playOneShot(note);
-    const std::vector<float>& samples = *song->samples();
-    const std::vector<float>& noteSamples = *note->samples();
+    const std::vector<float>& samples = *song->storedSamples();
+    const std::vector<float>& noteSamples = *note->storedSamples();
     std::vector<float> out = renderFrames(mixer, 44100);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float sum = samples[i] + (i < noteSamples.size() ? noteSamples[i] : 0.0f);
@@ -459,6 +459,75 @@ TEST(MixCeiling, AMixWithinFullScaleIsUntouchedAndSoIsOneAfterALoudBurst) {
     renderFrames(mixer, 3 * 44100);
     out = renderFrames(mixer, 44100);
     for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], samples[i + 5 * 44100 * 2]) << i;
+}
+
+// A mono clip is held as one channel and heard on both sides, as its stereo twin of two equal sides
+// was before: the mixer's output must not change by a single bit, in every way a clip is stepped.
+struct MonoCase {
+    std::string name;
+    int clipRate;
+    int outputRate;
+    float pitch;
+    float from;  // seconds; negative is a lead-in
+    float volume;
+    float amplitude;  // over 1 for the ceiling to turn the mix down
+    bool oneShot;
+};
+void PrintTo(const MonoCase& c, std::ostream* out) { *out << c.name; }
+
+class MonoClip : public ::testing::TestWithParam<MonoCase> {
+protected:
+    static constexpr double seconds = 0.5;
+
+    // What a mixer renders for the case with `clip`, past the clip's end, and whether the voice still plays.
+    static std::pair<std::vector<float>, bool> heard(const std::shared_ptr<Clip>& clip) {
+        const MonoCase& c = GetParam();
+        Mixer mixer;
+        mixer.setOutputRate(c.outputRate);
+        std::unique_ptr<Voice> voice = mixer.createVoice();
+        if (c.oneShot) {
+            mixer.playOneShot(clip, c.volume);
+        } else {
+            voice->setClip(clip);
+            voice->setPitch(c.pitch);
+            voice->setVolume(c.volume);
+            voice->setPosition(c.from);
+            voice->play();
+        }
+        std::vector<float> out = renderFrames(mixer, static_cast<std::size_t>(seconds * 1.5 * c.outputRate), 1000);
+        return {std::move(out), voice->isPlaying()};
+    }
+};
+
+TEST_P(MonoClip, SoundsAsItsStereoTwinSampleForSample) {
+    const MonoCase& c = GetParam();
+    auto mono = std::make_shared<Clip>("mono", testing::sine(441, seconds, c.clipRate, 1, c.amplitude), c.clipRate, 1);
+    auto stereo = std::make_shared<Clip>("stereo", testing::sine(441, seconds, c.clipRate, 2, c.amplitude), c.clipRate);
+    ASSERT_EQ(mono->frames(), stereo->frames());
+    const auto [fromMono, monoPlays] = heard(mono);
+    const auto [fromStereo, stereoPlays] = heard(stereo);
+    ASSERT_GT(*std::max_element(fromStereo.begin(), fromStereo.end()), 0.1f) << "the case is heard";
+    const auto differs = std::mismatch(fromMono.begin(), fromMono.end(), fromStereo.begin());
+    EXPECT_EQ(differs.first, fromMono.end()) << "from sample " << (differs.first - fromMono.begin());
+    EXPECT_EQ(monoPlays, stereoPlays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MonoClip,
+                         ::testing::Values(MonoCase{"CopiedAtTheDevicesRate", 44100, 44100, 1, 0, 1, 0.8f, false},
+                                           MonoCase{"FromTheMiddle", 44100, 44100, 1, 0.2f, 0.7f, 0.8f, false},
+                                           MonoCase{"SpedUpAfterALap", 44100, 44100, 1.15f, 0, 1, 0.8f, false},
+                                           MonoCase{"OnA48kDeviceAfterALeadIn", 44100, 48000, 1, -0.1f, 1, 0.8f, false},
+                                           MonoCase{"AboveFullScaleUnderTheCeiling", 48000, 48000, 1, 0, 1, 1.5f,
+                                                    false},
+                                           MonoCase{"AOneShotAtTheDevicesRate", 48000, 48000, 1, 0, 0.5f, 0.8f, true},
+                                           MonoCase{"AOneShotStepped", 22050, 48000, 1, 0, 1, 0.8f, true}),
+                         [](const ::testing::TestParamInfo<MonoCase>& info) { return info.param.name; });
+
+TEST(MonoClip, ChannelsOtherThanOneOrTwoAreRefused) {
+    for (int channels : {0, 3, -1}) EXPECT_THROW(Clip("song", {}, 44100, channels), std::invalid_argument) << channels;
+    // A trailing part of a frame is dropped, as for stereo.
+    EXPECT_EQ(Clip("song", std::vector<float>(5, 0.5f), 44100, 1).frames(), 5u);
+    EXPECT_EQ(Clip("song", std::vector<float>(5, 0.5f), 44100, 2).frames(), 2u);
 }
 
 TEST(OutputRate, RatesThatAreNotPositiveAreRefused) {

@@ -59,7 +59,7 @@ std::vector<float> clickTrack() {
 
 // The centre of each click's energy, in seconds, within 10 ms either side of where it was written.
 std::vector<double> clickTimes(const audio::Clip& clip) {
-    const std::vector<float>& stereo = *clip.samples();
+    const std::vector<float> stereo = clip.stereoSamples();
     const int rate = clip.sampleRate();
     const double burstCentre = 0.001;
     std::vector<double> times;

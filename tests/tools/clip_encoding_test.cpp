@@ -29,7 +29,7 @@ TEST(ClipEncodingTest, Mp3DecodesToTheSamplesThatWentIn) {
     const std::vector<float> mono = bursts(starts, 3 * 44100);
     const auto clip = audio::decodeClip("bursts", encodeMp3(mono, 44100, 1));
     EXPECT_EQ(clip->frames(), mono.size());
-    const std::vector<float>& decoded = *clip->samples();
+    const std::vector<float> decoded = clip->stereoSamples();
     for (std::size_t start : starts) {
         std::size_t first = start > 2000 ? start - 2000 : 0;
         while (std::fabs(decoded[2 * first]) < 0.02f) ++first;
@@ -42,7 +42,7 @@ TEST(ClipEncodingTest, OggDecodesWithItsBurstsInPlace) {
     const std::vector<float> mono = bursts(starts, 44100);
     const auto clip = audio::decodeClip("bursts", encodeOgg(mono, 44100, 1));
     EXPECT_EQ(clip->frames(), mono.size());
-    const testing::Attacks attacks(*clip->samples(), 2);
+    const testing::Attacks attacks(clip->stereoSamples(), 2);
     // Vorbis spreads a hard attack over a few milliseconds, but moves nothing.
     for (std::size_t start : starts) {
         EXPECT_TRUE(attacks.near(static_cast<long>(start), 256)) << start;
@@ -68,7 +68,7 @@ TEST_P(StereoEncodingTest, KeepsEachChannelApart) {
 
     const auto clip = audio::decodeClip("stereo", GetParam().encode(stereo, 44100, 2));
     ASSERT_EQ(clip->frames(), left.size());
-    const std::vector<float>& decoded = *clip->samples();
+    const std::vector<float> decoded = clip->stereoSamples();
     auto rms = [&](std::size_t start, std::size_t channel) {
         double sum = 0;
         for (std::size_t f = start; f < start + 3000; ++f) sum += decoded[2 * f + channel] * decoded[2 * f + channel];

@@ -146,7 +146,7 @@ TEST_F(ContentBuildTest, TheArchiveOpensAndLoadsLikeTheGameLoadsIt) {
 TEST_F(ContentBuildTest, TimelineEventsLandOnTheAudibleOnsetsOfTheClip) {
     const assets::AssetArchive archive(decrypted(jingleBellArchive()));
     const auto timeline = audio::loadTimeline(archive, "jinglebell");
-    expectEventsOnAttacks(*timeline->sourceClip()->samples(), *timeline->track("MyFirstSongTrack"));
+    expectEventsOnAttacks(timeline->sourceClip()->stereoSamples(), *timeline->track("MyFirstSongTrack"));
 }
 
 // The lap changes once the song has stopped and its last tile, 0.76 s of the song after its note, has
@@ -161,7 +161,7 @@ TEST_F(ContentBuildTest, SongsAreAtTheGamesLoudnessAndEndASecondAfterTheirLastTi
         SCOPED_TRACE(song.archive);
         const assets::AssetArchive archive(decrypted(out() / song.archive));
         const auto timeline = audio::loadTimeline(archive, song.assetName);
-        const testing::HeardLoudness heard = testing::measureHeard(*timeline->sourceClip()->samples());
+        const testing::HeardLoudness heard = testing::measureHeard(timeline->sourceClip()->stereoSamples());
         EXPECT_NEAR(heard.integratedLufs, -16, 1);
         EXPECT_LE(heard.truePeakDbfs, -1);
 
@@ -455,7 +455,7 @@ TEST_F(StreamedSongsTest, TimelineEventsLandOnTheAudibleOnsetsOfTheDenseSongs) {
         const assets::AssetArchive archive(decrypted(out() / song.archive));
         const auto timeline = audio::loadTimeline(archive, song.assetName);
         ASSERT_EQ(timeline->tracks().size(), 1u);
-        expectEventsOnAttacks(*timeline->sourceClip()->samples(), timeline->tracks().front());
+        expectEventsOnAttacks(timeline->sourceClip()->stereoSamples(), timeline->tracks().front());
     }
 }
 

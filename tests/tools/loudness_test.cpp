@@ -228,7 +228,7 @@ TEST_P(BuiltInContent, IsAtItsLoudnessWithRoomAboveItsPeaks) {
     }
     ASSERT_FALSE(files.empty());
     for (const std::filesystem::path& file : files) {
-        const testing::HeardLoudness heard = measureHeard(*audio::decodeClipFile(file)->samples());
+        const testing::HeardLoudness heard = measureHeard(audio::decodeClipFile(file)->stereoSamples());
         EXPECT_NEAR(heard.integratedLufs, expected.integratedLufs, 1) << file;
         if (expected.shorterThanAWindow) {
             EXPECT_LE(heard.loudestShortTermLufs, expected.integratedLufs + 1) << file;

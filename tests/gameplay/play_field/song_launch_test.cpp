@@ -430,7 +430,7 @@ TEST_P(ClosingTheField, RestoresTheMenuOnTheTabOfTheRun) {
     EXPECT_EQ(world.engine().scene().findComponent<gameplay::RectangleControl>(), nullptr);
     EXPECT_EQ(world.song().audioCom->clip(), nullptr);
     // The timeline stays loaded until the next song, but the decoded audio is gone.
-    EXPECT_EQ(world.song().GetSourceClip()->samples(), nullptr);
+    EXPECT_EQ(world.song().GetSourceClip()->storedSamples(), nullptr);
     EXPECT_TRUE(world.engine().log().contains("Unload sound file"));
     EXPECT_TRUE(launcher.menuContent->activeSelf());
     for (int i = 0; i < 3; ++i) {
