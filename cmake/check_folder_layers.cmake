@@ -29,9 +29,6 @@ set(allowed_battle catalog services songsheet platform)
 set(allowed_platform/sdl platform)
 set(allowed_platform/headless platform)
 set(allowed_platform)
-# The one link that still runs up: platform/audio declares decodeClip, and platform/sdl defines it with the
-# rate of SDL_mixer's output. It goes once decoding is handed its rate by the backend.
-set(known_upward_links "platform/audio/CMakeLists.txt:keyfall_sdl_mixer")
 
 set(violations)
 
@@ -113,9 +110,6 @@ foreach(folder IN LISTS layer_folders)
           continue()
         endif()
         is_allowed(${folder} ${folder_of_${library}} ok)
-        if("${list_file}:${library}" IN_LIST known_upward_links)
-          set(ok TRUE)
-        endif()
         if(NOT ok)
           list(APPEND violations
                "${list_file} links ${library}: ${folder}/ may not use ${folder_of_${library}}/")

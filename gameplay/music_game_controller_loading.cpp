@@ -11,7 +11,6 @@
 #include "platform/audio/audio_error.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip.h"
-#include "platform/audio/clip_decoder.h"
 #include "platform/audio/music_player.h"
 #include "platform/audio/timeline_loader.h"
 #include "platform/audio/timeline_package.h"
@@ -53,7 +52,6 @@ engine::Routine MusicGameController::loadRoutine(catalog::SongInfoRef song, Setu
         if (engine().services().find<engine::BackgroundLoads>() != nullptr) {
             // Decoding a song takes a good part of a second: the frames, and the loading ring, go on.
             // A routine stopped meanwhile waits for the worker as the future goes.
-            audio::prepareDecoding();
             std::future<ReadSongArchive> reading = std::async(std::launch::async, std::move(read));
             while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
                 co_await engine::nextFrame();

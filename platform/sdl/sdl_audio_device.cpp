@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/audio_format.h"
+#include "platform/audio/clip_decoder.h"
 #include "platform/audio/mixer.h"
 #include "platform/sdl/sdl_mixer_output.h"
 
@@ -29,6 +30,7 @@ AudioDevice::AudioDevice(audio::Mixer& mixer, int requestedRate) {
     name_ = std::move(opening.name);
     id_ = opening.id;
     mixer.setOutputRate(opening.rate);
+    audio::setDeviceRate(opening.rate);
     // The music hook runs first in SDL_mixer's callback and owns the whole buffer.
     Mix_HookMusic(renderMixer, &feed_);
 }
@@ -38,6 +40,7 @@ bool AudioDevice::stopped() const { return id_ != 0 && SDL_GetAudioDeviceStatus(
 AudioDevice::~AudioDevice() {
     Mix_HookMusic(nullptr, nullptr);
     mixer_output::closeForDevice();
+    audio::setDeviceRate(0);
 }
 
 }  // namespace keyfall::sdl

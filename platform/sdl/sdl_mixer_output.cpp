@@ -14,8 +14,7 @@ using audio::mixChannels;
 
 namespace {
 
-enum class Holder { Nobody, Decoding, Device };
-Holder holder = Holder::Nobody;
+bool deviceOpen = false;
 
 // The rate to ask of the driver's default output: the one asked for, else the device's own where the
 // driver says it (PulseAudio, PipeWire, WASAPI, Core Audio, …), else the default. Call with the audio
@@ -75,33 +74,13 @@ std::string defaultOutputName() {
 void close() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    holder = Holder::Nobody;
+    deviceOpen = false;
 }
 
 }  // namespace
 
-int ensureOpenForDecoding() {
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
-        if (format != AUDIO_F32SYS || channels != mixChannels) {
-            throw AudioError("SDL_mixer is open with " + std::to_string(channels) + " channels in format " +
-                             std::to_string(format) + "; clips need float stereo");
-        }
-        return rate;
-    }
-    constexpr int decodingBufferFrames = 1024;
-    if (std::string problem = openOn("dummy", decodingBufferFrames, defaultRate); !problem.empty()) {
-        throw AudioError("cannot open SDL_mixer on the dummy audio driver for decoding: " + problem);
-    }
-    holder = Holder::Decoding;
-    return defaultRate;
-}
-
 DeviceOpening openForDevice(int bufferFrames, int requestedRate) {
-    if (holder == Holder::Device) throw AudioError("the audio device is open already");
-    if (holder == Holder::Decoding) close();
+    if (deviceOpen) throw AudioError("the audio device is open already");
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) throw AudioError("SDL_mixer was opened by someone else");
 
     DeviceOpening opening;
@@ -111,7 +90,7 @@ DeviceOpening openForDevice(int bufferFrames, int requestedRate) {
             throw AudioError("no audio output: " + opening.problem + "; the dummy driver: " + problem);
         }
     }
-    holder = Holder::Device;
+    deviceOpen = true;
     opening.driver = SDL_GetCurrentAudioDriver();
     opening.id = openedDevice();
     Mix_QuerySpec(&opening.rate, nullptr, nullptr);
@@ -120,7 +99,7 @@ DeviceOpening openForDevice(int bufferFrames, int requestedRate) {
 }
 
 void closeForDevice() {
-    if (holder == Holder::Device) close();
+    if (deviceOpen) close();
 }
 
 }  // namespace keyfall::sdl::mixer_output

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// SDL_mixer has one output for the whole program; clip decoding needs it open and the audio device
-// plays through it. These operations run on the main thread.
+// SDL_mixer has one output for the whole program, which the audio device plays through. These
+// operations run on the main thread.
 namespace keyfall::sdl::mixer_output {
 
 // How the audio device's output was opened.
@@ -16,13 +16,8 @@ struct DeviceOpening {
     int rate = 0;          // frames a second the output runs at
 };
 
-// Makes sure SDL_mixer is open in float stereo, so that it can decode, and answers the rate it decodes
-// to: when nothing has opened it, it is opened on SDL's dummy driver at the default rate; when it is
-// open in another format, that is an audio::AudioError.
-int ensureOpenForDecoding();
-
 // Opens the output for the audio device: the system's device, else the dummy driver, at `requestedRate`
-// or, given 0, at the device's own. An output that decoding opened is closed first.
+// or, given 0, at the device's own.
 DeviceOpening openForDevice(int bufferFrames, int requestedRate);
 
 // Closes what openForDevice opened.

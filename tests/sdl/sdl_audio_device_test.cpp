@@ -52,13 +52,12 @@ TEST(AudioDevice, PullsTheMixerFromTheDeviceOrTheDummyDriver) {
     RecordProperty("rate", device.rate());
     EXPECT_EQ(mixer.outputRate(), device.rate());
     std::shared_ptr<audio::Clip> tone = decodeClip("tone", shortWav());
-    EXPECT_EQ(tone->sampleRate(), device.rate()) << "decoding goes on through the device's output, at its rate";
+    EXPECT_EQ(tone->sampleRate(), device.rate()) << "decoding follows the device's rate";
     EXPECT_FLOAT_EQ(tone->length(), 0.1f);
 }
 
-// Clips are decoded at the rate of whoever holds SDL's output: the device's while it is open, 44100 Hz
-// on the decoding output before and after.
-TEST(AudioDevice, TakesOverFromDecodingAtItsRateAndHandsBackWhenClosed) {
+// Clips are decoded at the device's rate while it is open, at 44100 Hz before and after.
+TEST(AudioDevice, DecodingFollowsItsRateWhileOpen) {
     EXPECT_EQ(decodeClip("before", shortWav())->frames(), 4410u);
     {
         CalledBack calledBack;
