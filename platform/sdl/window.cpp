@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/sdl/software_drawing.h"
 #include "platform/sdl/window_manager.h"
 
 namespace keyfall::sdl {
@@ -46,7 +47,16 @@ Window::Window(const std::string& title, int width, int height) {
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE));
     if (!window_) throw sdlError("cannot open the window");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // Where OpenGL would be drawn by the processor anyway, SDL's own software renderer draws the same
+    // picture with half the memory and less work (Mesa's rasteriser alone holds some 90 MiB). It draws
+    // straight into the window's X image, not through an OpenGL texture. A renderer named in
+    // SDL_RENDER_DRIVER wins.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && openGlDrawsInSoftware(window_.get())) {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer_)
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw sdlError("cannot create a renderer for the window");
 }

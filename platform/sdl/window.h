@@ -19,7 +19,8 @@ struct PixelSize {
 // The game's resizable window and the SDL renderer that draws into it.
 class Window {
 public:
-    // Opens the window with a vsynced renderer, accelerated when it can be; throws when there is no display.
+    // Opens the window with a vsynced renderer, accelerated where the graphics card draws, else SDL's
+    // software one; throws when there is no display.
     Window(const std::string& title, int width, int height);
     ~Window();
     Window(const Window&) = delete;

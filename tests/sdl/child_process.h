@@ -25,6 +25,7 @@ public:
     std::optional<int> waitForExit(std::chrono::milliseconds wait);
     // Asks the program to end (SIGTERM) and waits for it.
     std::optional<int> stop();
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

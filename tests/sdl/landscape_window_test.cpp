@@ -201,6 +201,25 @@ TEST_F(LandscapeWindowTest, AWindowResizedToLandscapeShowsTheColumnInItsMiddle) 
     EXPECT_EQ(game->stop(), 0) << gameOutput();
 }
 
+// --- the renderer ---------------------------------------------------------------------------------------
+
+// Xvfb lets no client render directly, so OpenGL there is Mesa's software rasteriser: the game draws
+// with SDL's own software renderer and never loads Mesa, unless OpenGL is asked for by name.
+TEST_F(LandscapeWindowTest, LoadsMesasRasteriserOnlyWhenOpenGlIsAskedFor) {
+    startDesktop(false);
+    startGame("--frames 100000");
+    ASSERT_TRUE(waitUntil([&] {
+        std::optional<ScreenRect> opened = gameWindow();
+        return opened && showsMenuIn(desktop->picture(), *opened, *opened);
+    })) << gameOutput();
+    std::ifstream maps("/proc/" + std::to_string(game->pid()) + "/maps");
+    const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
+    const char* named = std::getenv("SDL_RENDER_DRIVER");
+    const bool openGlAskedFor = named != nullptr && std::string(named) == "opengl";
+    EXPECT_EQ(mapped.find("_dri.so") != std::string::npos, openGlAskedFor);
+    EXPECT_EQ(game->stop(), 0) << gameOutput();
+}
+
 // --- clicks and the wheel in the menu ----------------------------------------------------------------
 
 struct MenuCase {
