@@ -1,6 +1,13 @@
 #include "platform/sdl/text_textures.h"
 
+#include <algorithm>
+
 namespace keyfall::sdl {
+
+std::size_t TextTextures::TextureBytes::operator()(const Entry& entry) const {
+    constexpr std::size_t least = 4096;
+    return std::max(least, static_cast<std::size_t>(entry.size.x) * static_cast<std::size_t>(entry.size.y) * 4);
+}
 
 TextTextures::TextTextures(SDL_Renderer* renderer, const std::filesystem::path& assetFolder)
     : renderer_(renderer), rasterizer_(assetFolder) {}

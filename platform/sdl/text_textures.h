@@ -10,13 +10,20 @@
 
 namespace keyfall::sdl {
 
-// Rendered texts as white textures that the renderer tints, the most recently drawn few hundred kept.
+// Rendered texts as white textures that the renderer tints, the most recently drawn kept up to a few
+// screens' worth of pixels: a run's score makes a new text with every hit.
 class TextTextures {
 public:
     struct Entry {
         TexturePtr texture;
         engine::Vec2 size;  // pixels
     };
+    // What a texture holds, in bytes; the smallest count as a few kilobytes, for what a texture costs
+    // besides its pixels.
+    struct TextureBytes {
+        std::size_t operator()(const Entry& entry) const;
+    };
+    static constexpr std::size_t capacityBytes = 8u << 20;
 
     // Reads the fonts of the asset folder; a missing one is an error.
     TextTextures(SDL_Renderer* renderer, const std::filesystem::path& assetFolder);
@@ -33,7 +40,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     TextRasterizer rasterizer_;
-    LruCache<TextBlock, Entry> textures_{256};
+    LruCache<TextBlock, Entry, TextureBytes> textures_{capacityBytes};
     LruCache<FitRequest, FittedText> fits_{256};
 };
 
