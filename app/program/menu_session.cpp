@@ -10,7 +10,7 @@
 #include "gameplay/encryption.h"
 #include "gameplay/game_random.h"
 #include "gameplay/rectangle_parent.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "services/deployment_settings.h"

@@ -14,7 +14,7 @@
 #include "gameplay/music_game_controller.h"
 #include "gameplay/rectangle_control.h"
 #include "gameplay/rectangle_parent.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/url_text.h"

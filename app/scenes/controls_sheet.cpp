@@ -8,7 +8,7 @@
 #include "app/scenes/play_field/pause_overlay.h"
 #include "app/scenes/scene_widgets.h"
 #include "gameplay/lane_keys.h"
-#include "menu/screen_controllers.h"
+#include "menu/screens/screen_controllers.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/engine/time.h"

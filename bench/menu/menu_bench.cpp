@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "menu/canvas_controller.h"
+#include "menu/screens/canvas_controller.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/loop_vertical_list.h"

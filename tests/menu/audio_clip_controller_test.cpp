@@ -1,4 +1,4 @@
-#include "menu/audio_clip_controller.h"
+#include "menu/previews/audio_clip_controller.h"
 
 #include <gtest/gtest.h>
 

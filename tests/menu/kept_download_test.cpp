@@ -1,4 +1,4 @@
-#include "menu/kept_download.h"
+#include "menu/downloads/kept_download.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "menu/song_searching.h"
+#include "menu/song_list/song_searching.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "menu/canvas_controller.h"
+#include "menu/screens/canvas_controller.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/loop_vertical_list.h"
 #include "platform/engine/ui/rect_transform.h"

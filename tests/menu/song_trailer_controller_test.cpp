@@ -1,4 +1,4 @@
-#include "menu/song_trailer_controller.h"
+#include "menu/previews/song_trailer_controller.h"
 
 #include <gtest/gtest.h>
 

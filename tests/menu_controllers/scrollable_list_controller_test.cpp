@@ -1,4 +1,4 @@
-#include "menu/scrollable_list_controller.h"
+#include "menu/song_list/scrollable_list_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "catalog/database_helper.h"
-#include "menu/canvas_controller.h"
-#include "menu/menu_wrapper.h"
-#include "menu/scroll_index_callback.h"
-#include "menu/song_trailer_controller.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "menu/previews/song_trailer_controller.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "catalog/game_stats.h"
-#include "menu/button_menu_controller.h"
-#include "menu/canvas_controller.h"
-#include "menu/scroll_index_callback.h"
-#include "menu/song_searching.h"
+#include "menu/screens/button_menu_controller.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
+#include "menu/song_list/song_searching.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"

@@ -4,8 +4,8 @@
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
-#include "menu/scroll_index_callback.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/loop_vertical_list.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "menu/canvas_controller.h"
+#include "menu/screens/canvas_controller.h"
 #include "platform/engine/ui/loop_vertical_list.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "tests/menu_scene/menu_world.h"

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
-#include "menu/menu_controller.h"
-#include "menu/scroll_index_callback.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/menu_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/loop_vertical_list.h"

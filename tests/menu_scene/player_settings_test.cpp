@@ -7,7 +7,7 @@
 #include "app/scenes/menu/lane_key_binder.h"
 #include "catalog/game_stats.h"
 #include "gameplay/lane_keys.h"
-#include "menu/canvas_controller.h"
+#include "menu/screens/canvas_controller.h"
 #include "platform/engine/input_event.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/button.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
+#include "menu/screens/canvas_controller.h"
 #include "platform/engine/input_event.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/button.h"

@@ -5,9 +5,9 @@
 
 #include "app/scenes/menu/menu_look.h"
 #include "app/scenes/menu/menu_screen.h"
-#include "menu/button_controller.h"
-#include "menu/canvas_controller.h"
-#include "menu/scroll_index_callback.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/song_list/button_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/engine/object.h"

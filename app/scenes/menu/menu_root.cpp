@@ -4,7 +4,7 @@
 #include "app/scenes/play_field/play_field_template.h"
 #include "app/scenes/scene_widgets.h"
 #include "gameplay/music_game_controller.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music_player.h"
 #include "platform/engine/ui/canvas.h"

@@ -14,7 +14,7 @@
 #include "gameplay/lane_keys.h"
 #include "gameplay/rectangle.h"
 #include "gameplay/rectangle_control.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/engine/particle_emitter.h"
 
 namespace keyfall::app {

@@ -1,6 +1,6 @@
 #include "app/scenes/play_field/play_field_trigger.h"
 
-#include "menu/trigger_script.h"
+#include "menu/launcher/trigger_script.h"
 #include "platform/engine/box_collider_2d.h"
 #include "platform/engine/object.h"
 

@@ -13,7 +13,7 @@
 #include "end_of_run/test_script.h"
 #include "gameplay/music_game_controller.h"
 #include "gameplay/rectangle_control.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/audio/sound_event_player.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/wall_clock.h"

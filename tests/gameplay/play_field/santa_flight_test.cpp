@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gameplay/game_random.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/engine/object.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 

@@ -1,4 +1,4 @@
-#include "menu/trigger_script.h"
+#include "menu/launcher/trigger_script.h"
 
 #include <string>
 

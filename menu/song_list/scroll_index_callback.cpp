@@ -1,16 +1,16 @@
-#include "menu/scroll_index_callback.h"
+#include "menu/song_list/scroll_index_callback.h"
 
 #include <stdexcept>
 #include <string>
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "menu/button_controller.h"
-#include "menu/canvas_controller.h"
-#include "menu/menu_controller.h"
-#include "menu/row_rules.h"
-#include "menu/song_searching.h"
-#include "menu/song_trailer_controller.h"
+#include "menu/previews/song_trailer_controller.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/menu_controller.h"
+#include "menu/song_list/button_controller.h"
+#include "menu/song_list/row_rules.h"
+#include "menu/song_list/song_searching.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "menu/dialog_controller.h"
+#include "menu/screens/dialog_controller.h"
 
 #include "platform/engine/animator.h"
 #include "platform/engine/object.h"

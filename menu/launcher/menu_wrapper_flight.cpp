@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "gameplay/game_random.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 

@@ -1,4 +1,4 @@
-#include "menu/view_model.h"
+#include "menu/launcher/view_model.h"
 
 #include <memory>
 #include <sstream>

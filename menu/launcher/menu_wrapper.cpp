@@ -1,4 +1,4 @@
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 
 #include <cmath>
 #include <exception>
@@ -12,10 +12,10 @@
 #include "gameplay/rectangle_control.h"
 #include "gameplay/song_archive.h"
 #include "gameplay/song_controller.h"
-#include "menu/button_menu_controller.h"
-#include "menu/canvas_controller.h"
-#include "menu/kept_download.h"
-#include "menu/menu_controller.h"
+#include "menu/downloads/kept_download.h"
+#include "menu/screens/button_menu_controller.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/menu_controller.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"

@@ -1,4 +1,4 @@
-#include "menu/screen_controllers.h"
+#include "menu/screens/screen_controllers.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"

@@ -1,8 +1,8 @@
-#include "menu/song_searching.h"
+#include "menu/song_list/song_searching.h"
 
 #include <string>
 
-#include "menu/canvas_controller.h"
+#include "menu/screens/canvas_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/input_field.h"

@@ -1,10 +1,10 @@
-#include "menu/canvas_controller.h"
+#include "menu/screens/canvas_controller.h"
 
 #include <stdexcept>
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "menu/song_trailer_controller.h"
+#include "menu/previews/song_trailer_controller.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"

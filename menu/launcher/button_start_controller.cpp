@@ -1,4 +1,4 @@
-#include "menu/button_start_controller.h"
+#include "menu/launcher/button_start_controller.h"
 
 #include "gameplay/rectangle_parent.h"
 #include "platform/engine/animator.h"

@@ -1,4 +1,4 @@
-#include "menu/button_menu_controller.h"
+#include "menu/screens/button_menu_controller.h"
 
 #include <exception>
 #include <string>

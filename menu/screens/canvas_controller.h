@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog/song_info.h"
-#include "menu/song_records.h"
+#include "menu/song_list/song_records.h"
 #include "platform/engine/component.h"
 
 namespace keyfall::engine {

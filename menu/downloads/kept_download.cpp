@@ -1,4 +1,4 @@
-#include "menu/kept_download.h"
+#include "menu/downloads/kept_download.h"
 
 #include <exception>
 #include <memory>

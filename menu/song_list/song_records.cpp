@@ -1,4 +1,4 @@
-#include "menu/song_records.h"
+#include "menu/song_list/song_records.h"
 
 namespace keyfall::menu {
 

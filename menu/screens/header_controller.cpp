@@ -1,4 +1,4 @@
-#include "menu/header_controller.h"
+#include "menu/screens/header_controller.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/engine/object.h"
 #include "services/ads_helper.h"
 

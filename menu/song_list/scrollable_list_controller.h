@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "catalog/song_info.h"
-#include "menu/scrollable_list_adapter.h"
+#include "menu/song_list/scrollable_list_adapter.h"
 #include "platform/engine/component.h"
 
 namespace keyfall::menu {

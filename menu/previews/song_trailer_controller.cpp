@@ -1,4 +1,4 @@
-#include "menu/song_trailer_controller.h"
+#include "menu/previews/song_trailer_controller.h"
 
 #include <exception>
 #include <memory>
@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "catalog/database_helper.h"
-#include "menu/kept_download.h"
-#include "menu/whole_sound_file.h"
+#include "menu/downloads/kept_download.h"
+#include "menu/downloads/whole_sound_file.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_decoder.h"
 #include "platform/engine/engine.h"

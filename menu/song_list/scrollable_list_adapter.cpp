@@ -1,4 +1,4 @@
-#include "menu/scrollable_list_adapter.h"
+#include "menu/song_list/scrollable_list_adapter.h"
 
 #include <stdexcept>
 #include <string>

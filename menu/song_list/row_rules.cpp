@@ -1,4 +1,4 @@
-#include "menu/row_rules.h"
+#include "menu/song_list/row_rules.h"
 
 namespace keyfall::menu {
 

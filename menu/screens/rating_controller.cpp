@@ -1,4 +1,4 @@
-#include "menu/rating_controller.h"
+#include "menu/screens/rating_controller.h"
 
 #include "catalog/game_stats.h"
 #include "platform/engine/object.h"

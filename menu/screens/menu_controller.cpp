@@ -1,14 +1,14 @@
-#include "menu/menu_controller.h"
+#include "menu/screens/menu_controller.h"
 
 #include <string>
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "gameplay/rectangle_parent.h"
-#include "menu/button_controller.h"
-#include "menu/canvas_controller.h"
-#include "menu/dialog_controller.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/dialog_controller.h"
+#include "menu/song_list/button_controller.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/text.h"
 
