@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gameplay/rectangle_control.h"
+#include "gameplay/field/rectangle_control.h"
 #include "platform/engine/component.h"
 
 namespace keyfall::ui {

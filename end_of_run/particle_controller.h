@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/field_effects.h"
+#include "gameplay/interfaces/field_effects.h"
 #include "platform/engine/component.h"
 #include "platform/engine/tween/tween.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_control.h"
-#include "gameplay/rectangle_parent.h"
-#include "gameplay/song_controller.h"
+#include "gameplay/click_melody/song_controller.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sprite_renderer.h"

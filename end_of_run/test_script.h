@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/continue_offer.h"
+#include "gameplay/interfaces/continue_offer.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/tween/tween.h"

@@ -7,7 +7,7 @@
 #include "app/scenes/canvas_fit.h"
 #include "app/scenes/play_field/pause_overlay.h"
 #include "app/scenes/scene_widgets.h"
-#include "gameplay/lane_keys.h"
+#include "gameplay/field/lane_keys.h"
 #include "menu/screens/screen_controllers.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"

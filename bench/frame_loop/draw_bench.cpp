@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/automation/autoplay_player.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/ui/loop_vertical_list.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/window.h"

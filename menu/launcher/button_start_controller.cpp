@@ -1,6 +1,6 @@
 #include "menu/launcher/button_start_controller.h"
 
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/object.h"
 

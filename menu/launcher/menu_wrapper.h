@@ -7,8 +7,8 @@
 #include <string>
 
 #include "catalog/song_info.h"
-#include "gameplay/play_field_host.h"
-#include "gameplay/run_ads.h"
+#include "gameplay/interfaces/play_field_host.h"
+#include "gameplay/interfaces/run_ads.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/sprite.h"

@@ -1,7 +1,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "gameplay/game_random.h"
+#include "gameplay/field/game_random.h"
 #include "menu/launcher/menu_wrapper.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gameplay/rectangle.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 

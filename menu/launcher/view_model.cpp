@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/engine.h"
 
 namespace keyfall::menu {

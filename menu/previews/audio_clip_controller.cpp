@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/assets/built_in_resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_decoder.h"

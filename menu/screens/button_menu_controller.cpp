@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "gameplay/song_controller.h"
+#include "gameplay/click_melody/song_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/image.h"

@@ -4,7 +4,7 @@
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "menu/launcher/menu_wrapper.h"
 #include "menu/screens/canvas_controller.h"
 #include "menu/screens/dialog_controller.h"

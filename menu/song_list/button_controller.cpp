@@ -2,8 +2,8 @@
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
-#include "gameplay/song_controller.h"
+#include "gameplay/click_melody/song_controller.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "menu/launcher/menu_wrapper.h"
 #include "menu/previews/song_trailer_controller.h"
 #include "menu/screens/canvas_controller.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/rectangle.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/engine.h"
 
 namespace keyfall::menu {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_runner.h"
 

@@ -6,7 +6,7 @@
 #include "app/scenes/controls_sheet.h"
 #include "app/scenes/menu/lane_key_binder.h"
 #include "catalog/game_stats.h"
-#include "gameplay/lane_keys.h"
+#include "gameplay/field/lane_keys.h"
 #include "menu/screens/canvas_controller.h"
 #include "platform/engine/input_event.h"
 #include "platform/engine/object.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "gameplay/lane_keys.h"
+#include "gameplay/field/lane_keys.h"
 #include "platform/engine/input.h"
 #include "platform/engine/ui/text.h"
 

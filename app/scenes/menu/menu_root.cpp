@@ -3,7 +3,7 @@
 #include "app/scenes/controls_sheet.h"
 #include "app/scenes/play_field/play_field_template.h"
 #include "app/scenes/scene_widgets.h"
-#include "gameplay/music_game_controller.h"
+#include "gameplay/song/music_game_controller.h"
 #include "menu/launcher/menu_wrapper.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music_player.h"

@@ -1,7 +1,7 @@
 #include "app/scenes/play_field/lane_key_hints.h"
 
-#include "gameplay/rectangle_control.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sprite_renderer.h"
 

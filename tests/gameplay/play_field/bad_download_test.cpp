@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalog/database_helper.h"
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/text.h"
 #include "platform/storage/files.h"

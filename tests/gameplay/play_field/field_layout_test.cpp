@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "gameplay/game_random.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/game_random.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/object.h"

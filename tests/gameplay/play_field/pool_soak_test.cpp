@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/ads/ad_card.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sprite_renderer.h"

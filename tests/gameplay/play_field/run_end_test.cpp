@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/ads/ad_card.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/object.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/background_loads.h"

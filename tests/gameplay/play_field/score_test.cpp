@@ -8,7 +8,7 @@
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "end_of_run/particle_controller.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sprite_renderer.h"

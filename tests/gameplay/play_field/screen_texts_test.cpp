@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/text.h"

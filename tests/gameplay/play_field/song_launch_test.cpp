@@ -14,7 +14,7 @@
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/object.h"

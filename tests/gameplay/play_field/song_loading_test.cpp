@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalog/database_helper.h"
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui/text.h"

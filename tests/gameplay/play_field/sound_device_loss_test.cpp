@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/object.h"
 #include "services/toast_overlay.h"

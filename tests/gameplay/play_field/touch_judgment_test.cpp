@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "catalog/game_stats.h"
-#include "gameplay/lane_keys.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/lane_keys.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"

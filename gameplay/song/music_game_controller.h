@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalog/song_info.h"
-#include "gameplay/song_archive.h"
+#include "gameplay/song/song_archive.h"
 #include "platform/audio/timeline.h"
 #include "platform/engine/component.h"
 

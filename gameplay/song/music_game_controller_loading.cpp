@@ -4,8 +4,8 @@
 #include <future>
 
 #include "catalog/game_stats.h"
-#include "gameplay/music_game_controller.h"
-#include "gameplay/song_archive.h"
+#include "gameplay/song/music_game_controller.h"
+#include "gameplay/song/song_archive.h"
 #include "platform/assets/asset_archives.h"
 #include "platform/assets/built_in_resources.h"
 #include "platform/audio/audio_error.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/game_random.h"
-#include "gameplay/music_game_controller.h"
-#include "gameplay/rectangle_control.h"
+#include "gameplay/field/game_random.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/song/music_game_controller.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog/song_info.h"
-#include "gameplay/rectangle.h"
+#include "gameplay/field/rectangle.h"
 #include "platform/engine/component.h"
 #include "platform/engine/input.h"
 #include "platform/engine/math.h"

@@ -1,4 +1,4 @@
-#include "gameplay/game_random.h"
+#include "gameplay/field/game_random.h"
 
 namespace keyfall::gameplay {
 

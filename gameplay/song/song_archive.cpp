@@ -1,8 +1,8 @@
-#include "gameplay/song_archive.h"
+#include "gameplay/song/song_archive.h"
 
 #include <optional>
 
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/assets/asset_archives.h"
 #include "platform/assets/asset_error.h"
 #include "platform/audio/audio_error.h"

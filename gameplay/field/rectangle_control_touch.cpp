@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "gameplay/music_game_controller.h"
-#include "gameplay/rectangle_control.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/song/music_game_controller.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"

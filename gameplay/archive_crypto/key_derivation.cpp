@@ -1,4 +1,4 @@
-#include "gameplay/key_derivation.h"
+#include "gameplay/archive_crypto/key_derivation.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "gameplay/rectangle.h"
+#include "gameplay/field/rectangle.h"
 
 #include "platform/engine/object.h"
 

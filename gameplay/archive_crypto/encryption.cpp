@@ -1,8 +1,8 @@
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 
 #include <stdexcept>
 
-#include "gameplay/key_derivation.h"
+#include "gameplay/archive_crypto/key_derivation.h"
 #include "platform/crypto/aes256_cbc.h"
 #include "platform/storage/files.h"
 

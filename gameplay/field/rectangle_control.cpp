@@ -1,13 +1,13 @@
-#include "gameplay/rectangle_control.h"
+#include "gameplay/field/rectangle_control.h"
 
 #include <utility>
 
 #include "catalog/game_stats.h"
-#include "gameplay/continue_offer.h"
-#include "gameplay/field_effects.h"
-#include "gameplay/music_game_controller.h"
-#include "gameplay/rectangle_parent.h"
-#include "gameplay/run_ads.h"
+#include "gameplay/field/rectangle_parent.h"
+#include "gameplay/interfaces/continue_offer.h"
+#include "gameplay/interfaces/field_effects.h"
+#include "gameplay/interfaces/run_ads.h"
+#include "gameplay/song/music_game_controller.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"

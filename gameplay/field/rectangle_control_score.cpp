@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "catalog/game_stats.h"
-#include "gameplay/field_effects.h"
-#include "gameplay/music_game_controller.h"
-#include "gameplay/rectangle_control.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/interfaces/field_effects.h"
+#include "gameplay/song/music_game_controller.h"
 #include "platform/audio/sound_event_player.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"

@@ -1,4 +1,4 @@
-#include "gameplay/lane_keys.h"
+#include "gameplay/field/lane_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_control.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
 #include "platform/engine/object.h"

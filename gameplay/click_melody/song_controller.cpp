@@ -1,10 +1,10 @@
-#include "gameplay/song_controller.h"
+#include "gameplay/click_melody/song_controller.h"
 
 #include <memory>
 
 #include "catalog/game_stats.h"
-#include "gameplay/click_melodies.h"
-#include "gameplay/game_random.h"
+#include "gameplay/click_melody/click_melodies.h"
+#include "gameplay/field/game_random.h"
 #include "platform/audio/sound_event_player.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"

@@ -1,10 +1,10 @@
-#include "gameplay/music_game_controller.h"
+#include "gameplay/song/music_game_controller.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "gameplay/rectangle_control.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music_player.h"
 #include "platform/audio/timeline_package.h"
