@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gameplay/field/rectangle_control.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::ui {
 class Text;

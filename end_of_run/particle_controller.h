@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gameplay/interfaces/field_effects.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 #include "platform/engine/tween/tween.h"
 
 namespace keyfall::engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 #include "platform/engine/ui/pointer_handlers.h"
 #include "timing/timing_screen.h"
 

@@ -12,7 +12,7 @@
 #include "menu/song_list/scroll_index_callback.h"
 #include "menu/song_list/song_searching.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/input_event.h"
+#include "platform/engine/input/input_event.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/event_system.h"
 #include "platform/engine/ui/image.h"

@@ -12,7 +12,7 @@
 #include "gameplay/field/rectangle_parent.h"
 #include "menu/launcher/menu_wrapper.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "services/deployment_settings.h"
 #include "timing/timing_screen.h"
 

@@ -1,6 +1,6 @@
 #include "app/scenes/canvas_fit.h"
 
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/canvas.h"
 
 namespace keyfall::app {

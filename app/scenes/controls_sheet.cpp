@@ -10,8 +10,8 @@
 #include "gameplay/field/lane_keys.h"
 #include "menu/screens/screen_controllers.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/input.h"
-#include "platform/engine/time.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/time/time.h"
 #include "platform/engine/ui/canvas.h"
 
 namespace keyfall::app {

@@ -13,7 +13,7 @@
 #include "menu/screens/screen_controllers.h"
 #include "menu/screens/screen_resolution_utils.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/objects/scene_manager.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/event_system.h"
 #include "platform/engine/ui/image.h"

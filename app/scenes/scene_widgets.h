@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/animator.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/math.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"

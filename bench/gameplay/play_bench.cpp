@@ -16,7 +16,7 @@
 #include "gameplay/archive_crypto/encryption.h"
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/storage/files.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 #include "tools/zip_writer.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "menu/screens/canvas_controller.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/objects/scene_manager.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/loop_vertical_list.h"
 #include "tests/menu_scene/menu_world.h"

@@ -6,8 +6,8 @@
 #include "gameplay/click_melody/click_melodies.h"
 #include "gameplay/field/game_random.h"
 #include "platform/audio/sound_event_player.h"
-#include "platform/engine/component.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/objects/component.h"
 #include "platform/text.h"
 
 namespace keyfall::gameplay {

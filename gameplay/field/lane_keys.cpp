@@ -8,10 +8,10 @@
 #include "catalog/game_stats.h"
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/engine/camera.h"
-#include "platform/engine/input.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/drawing/camera.h"
+#include "platform/engine/drawing/sprite_renderer.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::gameplay {
 

@@ -1,6 +1,6 @@
 #include "gameplay/field/rectangle.h"
 
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::gameplay {
 

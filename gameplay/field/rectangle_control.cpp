@@ -8,13 +8,13 @@
 #include "gameplay/interfaces/field_effects.h"
 #include "gameplay/interfaces/run_ads.h"
 #include "gameplay/song/music_game_controller.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/camera.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/drawing/camera.h"
+#include "platform/engine/drawing/particle_emitter.h"
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
-#include "platform/engine/particle_emitter.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/time.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/time.h"
 
 namespace keyfall::gameplay {
 

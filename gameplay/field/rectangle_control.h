@@ -8,10 +8,10 @@
 
 #include "catalog/song_info.h"
 #include "gameplay/field/rectangle.h"
-#include "platform/engine/component.h"
-#include "platform/engine/input.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/math.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/objects/scene.h"
 #include "platform/engine/tween/tween.h"
 
 namespace keyfall::engine {

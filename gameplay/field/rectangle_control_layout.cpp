@@ -4,11 +4,11 @@
 #include "gameplay/field/game_random.h"
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/song/music_game_controller.h"
-#include "platform/engine/camera.h"
+#include "platform/engine/drawing/camera.h"
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/time.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/time.h"
 
 namespace keyfall::gameplay {
 

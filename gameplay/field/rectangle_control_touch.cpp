@@ -2,10 +2,10 @@
 
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/song/music_game_controller.h"
-#include "platform/engine/camera.h"
+#include "platform/engine/drawing/camera.h"
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::gameplay {
 

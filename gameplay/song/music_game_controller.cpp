@@ -9,7 +9,7 @@
 #include "platform/audio/music_player.h"
 #include "platform/audio/timeline_package.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::gameplay {
 

@@ -8,7 +8,7 @@
 #include "catalog/song_info.h"
 #include "gameplay/song/song_archive.h"
 #include "platform/audio/timeline.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::audio {
 class AudioSource;

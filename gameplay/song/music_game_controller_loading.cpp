@@ -14,10 +14,10 @@
 #include "platform/audio/music_player.h"
 #include "platform/audio/timeline_loader.h"
 #include "platform/audio/timeline_package.h"
-#include "platform/engine/background_loads.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/background_loads.h"
 
 namespace keyfall::gameplay {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/bytes.h"
-#include "platform/engine/routine.h"
+#include "platform/engine/time/routine.h"
 
 namespace keyfall::net {
 class WebClient;

@@ -1,8 +1,8 @@
 #include "menu/launcher/button_start_controller.h"
 
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/object.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::menu {
 

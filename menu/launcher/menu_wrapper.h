@@ -9,8 +9,8 @@
 #include "catalog/song_info.h"
 #include "gameplay/interfaces/play_field_host.h"
 #include "gameplay/interfaces/run_ads.h"
-#include "platform/engine/component.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/objects/scene.h"
 #include "platform/engine/ui/sprite.h"
 
 namespace keyfall::engine {

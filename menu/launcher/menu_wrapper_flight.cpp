@@ -4,7 +4,7 @@
 #include "gameplay/field/game_random.h"
 #include "menu/launcher/menu_wrapper.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::menu {
 

@@ -1,5 +1,5 @@
 #include "menu/launcher/menu_wrapper.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "services/ads_helper.h"
 
 // The menu's rewarded videos, which pay diamonds or score points.

@@ -5,7 +5,7 @@
 #include "gameplay/field/rectangle.h"
 #include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/log.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::menu {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/box_collider_2d.h"
-#include "platform/engine/component.h"
+#include "platform/engine/collision/box_collider_2d.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::menu {
 

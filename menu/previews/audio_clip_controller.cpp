@@ -12,7 +12,7 @@
 #include "platform/audio/timeline_loader.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/net/web_client.h"
 
 namespace keyfall::menu {

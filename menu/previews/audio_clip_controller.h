@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalog/song_info.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::audio {
 class AudioSource;

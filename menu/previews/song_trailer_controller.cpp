@@ -12,7 +12,7 @@
 #include "platform/audio/clip_decoder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/net/web_client.h"
 #include "platform/storage/files.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "catalog/song_info.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 #include "platform/engine/ui/sprite.h"
 
 namespace keyfall::audio {

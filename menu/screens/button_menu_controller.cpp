@@ -6,7 +6,7 @@
 #include "catalog/game_stats.h"
 #include "gameplay/click_melody/song_controller.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/objects/scene_manager.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "services/android_utils.h"

@@ -8,7 +8,7 @@
 
 #include "catalog/song_info.h"
 #include "menu/song_list/song_records.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 class Animator;

@@ -1,7 +1,7 @@
 #include "menu/screens/dialog_controller.h"
 
-#include "platform/engine/animator.h"
-#include "platform/engine/object.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/text.h"
 
 namespace keyfall::menu {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/ui/text.h"
 
 namespace keyfall::menu {

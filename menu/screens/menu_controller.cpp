@@ -9,7 +9,7 @@
 #include "menu/screens/canvas_controller.h"
 #include "menu/screens/dialog_controller.h"
 #include "menu/song_list/button_controller.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/text.h"
 
 namespace keyfall::menu {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalog/song_info.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 class Object;

@@ -1,7 +1,7 @@
 #include "menu/screens/rating_controller.h"
 
 #include "catalog/game_stats.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "services/android_utils.h"
 
 namespace keyfall::menu {

@@ -1,8 +1,8 @@
 #include "menu/screens/screen_controllers.h"
 
 #include "platform/engine/engine.h"
-#include "platform/engine/input.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/objects/scene_manager.h"
 
 namespace keyfall::menu {
 

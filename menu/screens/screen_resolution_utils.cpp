@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/camera.h"
+#include "platform/engine/drawing/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/system/screen.h"
 

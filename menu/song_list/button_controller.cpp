@@ -9,7 +9,7 @@
 #include "menu/screens/canvas_controller.h"
 #include "menu/screens/menu_controller.h"
 #include "menu/song_list/row_rules.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/button.h"
 
 namespace keyfall::menu {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "catalog/song_info.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 class Object;

@@ -11,7 +11,7 @@
 #include "menu/song_list/button_controller.h"
 #include "menu/song_list/row_rules.h"
 #include "menu/song_list/song_searching.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"

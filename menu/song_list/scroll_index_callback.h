@@ -6,7 +6,7 @@
 
 #include "catalog/song_figures.h"
 #include "catalog/song_info.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 #include "platform/engine/ui/scroll_cell.h"
 #include "platform/engine/ui/sprite.h"
 

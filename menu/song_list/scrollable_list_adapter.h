@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/scene.h"
+#include "platform/engine/objects/scene.h"
 #include "platform/engine/ui/scroll_view_adapter.h"
 
 namespace keyfall::ui {

@@ -4,7 +4,7 @@
 
 #include "catalog/song_info.h"
 #include "menu/song_list/scrollable_list_adapter.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::menu {
 

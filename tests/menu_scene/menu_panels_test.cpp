@@ -10,7 +10,7 @@
 #include "menu/screens/canvas_controller.h"
 #include "menu/song_list/scroll_index_callback.h"
 #include "menu/song_list/song_searching.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/objects/scene_manager.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"

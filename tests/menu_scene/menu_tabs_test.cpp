@@ -6,7 +6,7 @@
 #include "catalog/game_stats.h"
 #include "menu/screens/canvas_controller.h"
 #include "menu/song_list/scroll_index_callback.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/objects/scene_manager.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/loop_vertical_list.h"
 #include "platform/engine/ui/rect_transform.h"

@@ -8,7 +8,7 @@
 #include "menu/screens/canvas_controller.h"
 #include "menu/screens/menu_controller.h"
 #include "menu/song_list/scroll_index_callback.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/loop_vertical_list.h"
 #include "platform/engine/ui/rect_transform.h"

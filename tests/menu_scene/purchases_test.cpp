@@ -9,7 +9,7 @@
 #include "menu/screens/canvas_controller.h"
 #include "menu/screens/menu_controller.h"
 #include "menu/song_list/scroll_index_callback.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/animation/animator.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

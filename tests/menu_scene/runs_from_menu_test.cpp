@@ -9,7 +9,7 @@
 #include "menu/screens/canvas_controller.h"
 #include "menu/screens/menu_controller.h"
 #include "menu/song_list/scroll_index_callback.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"

@@ -8,7 +8,7 @@
 #include "menu/screens/header_controller.h"
 #include "menu/song_list/button_controller.h"
 #include "menu/song_list/scroll_index_callback.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/text.h"
 #include "tests/menu_scene/menu_world.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_mask.h"
 #include "platform/engine/ui/text.h"

@@ -4,7 +4,7 @@
 #include "menu/launcher/menu_wrapper.h"
 #include "menu/screens/canvas_controller.h"
 #include "menu/screens/menu_controller.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"

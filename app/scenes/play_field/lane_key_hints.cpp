@@ -2,8 +2,8 @@
 
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/drawing/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::app {
 

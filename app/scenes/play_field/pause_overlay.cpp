@@ -7,7 +7,7 @@
 #include "gameplay/field/lane_keys.h"
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/engine/input.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/ui/canvas.h"
 
 namespace keyfall::app {

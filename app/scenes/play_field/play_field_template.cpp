@@ -15,7 +15,7 @@
 #include "gameplay/field/rectangle.h"
 #include "gameplay/field/rectangle_control.h"
 #include "menu/launcher/menu_wrapper.h"
-#include "platform/engine/particle_emitter.h"
+#include "platform/engine/drawing/particle_emitter.h"
 
 namespace keyfall::app {
 

@@ -1,6 +1,6 @@
 #include "platform/engine/ui/button.h"
 
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_frame.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::ui {
 

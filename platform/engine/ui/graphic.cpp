@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/object.h"
-#include "platform/engine/render_context.h"
+#include "platform/engine/drawing/render_context.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_mask.h"
 #include "platform/engine/ui/rect_transform.h"

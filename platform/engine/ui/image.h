@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/draw_list.h"
 #include "platform/engine/ui/graphic.h"
 
 namespace keyfall::ui {

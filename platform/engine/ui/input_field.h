@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 #include "platform/engine/ui/listeners.h"
 #include "platform/engine/ui/pointer_handlers.h"
 #include "platform/engine/ui/text_editing.h"

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/objects/scene.h"
 #include "platform/engine/ui/pointer_handlers.h"
 
 namespace keyfall::ui {

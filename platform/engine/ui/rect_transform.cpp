@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_mask.h"
 

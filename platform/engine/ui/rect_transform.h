@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 class Object;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 #include "platform/engine/ui/pointer_handlers.h"
 
 namespace keyfall::engine {

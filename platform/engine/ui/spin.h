@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/component.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::ui {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/draw_list.h"
 #include "platform/engine/ui/graphic.h"
 
 namespace keyfall::ui {

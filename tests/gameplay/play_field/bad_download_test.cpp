@@ -10,7 +10,7 @@
 
 #include "catalog/database_helper.h"
 #include "gameplay/archive_crypto/encryption.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/text.h"
 #include "platform/storage/files.h"
 #include "tests/assets/zip_fixture.h"

@@ -10,7 +10,7 @@
 #include "end_of_run/game_over_controller.h"
 #include "gameplay/field/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/ui/text.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 

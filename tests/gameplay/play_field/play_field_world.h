@@ -16,7 +16,7 @@
 #include "menu/launcher/menu_wrapper.h"
 #include "platform/audio/sound_event_player.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/wall_clock.h"
+#include "platform/engine/time/wall_clock.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/recording_system.h"
 #include "platform/storage/file_credential_store.h"

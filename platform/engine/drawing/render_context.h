@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/camera.h"
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/camera.h"
+#include "platform/engine/drawing/draw_list.h"
 
 namespace keyfall::engine {
 

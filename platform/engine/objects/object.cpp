@@ -1,9 +1,9 @@
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/scene.h"
+#include "platform/engine/objects/scene.h"
 
 namespace keyfall::engine {
 

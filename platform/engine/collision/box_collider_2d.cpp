@@ -1,9 +1,9 @@
-#include "platform/engine/box_collider_2d.h"
+#include "platform/engine/collision/box_collider_2d.h"
 
 #include <cmath>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/objects/transform.h"
 
 namespace keyfall::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/draw_list.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "platform/engine/time.h"
+#include "platform/engine/time/time.h"
 
 namespace keyfall::engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 

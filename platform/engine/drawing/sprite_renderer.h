@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/color_target.h"
-#include "platform/engine/component.h"
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/color_target.h"
+#include "platform/engine/drawing/draw_list.h"
 #include "platform/engine/math.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/input_event.h"
+#include "platform/engine/input/input_event.h"
 #include "platform/engine/math.h"
 
 namespace keyfall::engine {

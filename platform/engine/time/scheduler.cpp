@@ -1,4 +1,4 @@
-#include "platform/engine/scheduler.h"
+#include "platform/engine/time/scheduler.h"
 
 #include <algorithm>
 #include <exception>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/engine/log.h"
-#include "platform/engine/time.h"
+#include "platform/engine/time/time.h"
 
 namespace keyfall::engine {
 

@@ -1,9 +1,9 @@
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 #include <stdexcept>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::engine {
 

@@ -1,10 +1,10 @@
-#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/drawing/sprite_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/object.h"
-#include "platform/engine/render_context.h"
+#include "platform/engine/drawing/render_context.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::engine {
 

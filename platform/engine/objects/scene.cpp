@@ -1,10 +1,10 @@
-#include "platform/engine/scene.h"
+#include "platform/engine/objects/scene.h"
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/drawing/render_context.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/render_context.h"
 
 namespace keyfall::engine {
 

@@ -1,14 +1,14 @@
-#include "platform/engine/animator.h"
+#include "platform/engine/animation/animator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/engine/color_target.h"
+#include "platform/engine/drawing/color_target.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/time.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/time.h"
 
 namespace keyfall::engine {
 

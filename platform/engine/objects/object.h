@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/objects/transform.h"
 
 namespace keyfall::engine {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/draw_list.h"
 #include "platform/engine/math.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 

@@ -1,8 +1,8 @@
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/objects/scene_manager.h"
 
 #include <stdexcept>
 
-#include "platform/engine/scene.h"
+#include "platform/engine/objects/scene.h"
 
 namespace keyfall::engine {
 

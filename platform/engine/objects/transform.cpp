@@ -1,9 +1,9 @@
-#include "platform/engine/transform.h"
+#include "platform/engine/objects/transform.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::engine {
 

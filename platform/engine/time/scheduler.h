@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/routine.h"
+#include "platform/engine/time/routine.h"
 
 namespace keyfall::engine {
 

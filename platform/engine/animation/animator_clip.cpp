@@ -1,4 +1,4 @@
-#include "platform/engine/animator_clip.h"
+#include "platform/engine/animation/animator_clip.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "platform/engine/particle_emitter.h"
+#include "platform/engine/drawing/particle_emitter.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/object.h"
-#include "platform/engine/render_context.h"
-#include "platform/engine/time.h"
+#include "platform/engine/drawing/render_context.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/time.h"
 
 namespace keyfall::engine {
 

@@ -1,9 +1,9 @@
-#include "platform/engine/trigger_step.h"
+#include "platform/engine/collision/trigger_step.h"
 
 #include <algorithm>
 
-#include "platform/engine/box_collider_2d.h"
-#include "platform/engine/object.h"
+#include "platform/engine/collision/box_collider_2d.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::engine {
 

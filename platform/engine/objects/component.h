@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/routine.h"
-#include "platform/engine/scheduler.h"
+#include "platform/engine/time/routine.h"
+#include "platform/engine/time/scheduler.h"
 
 namespace keyfall::engine {
 

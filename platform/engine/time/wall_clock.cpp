@@ -1,4 +1,4 @@
-#include "platform/engine/wall_clock.h"
+#include "platform/engine/time/wall_clock.h"
 
 #include <chrono>
 

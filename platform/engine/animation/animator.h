@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/animator_clip.h"
-#include "platform/engine/component.h"
+#include "platform/engine/animation/animator_clip.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 
