@@ -9,7 +9,7 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "services/android_utils.h"
 #include "services/google_analytics_helper.h"
 

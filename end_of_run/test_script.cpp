@@ -11,8 +11,8 @@
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/time.h"
 #include "platform/engine/tween/tween_manager.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::end_of_run {
 

@@ -10,9 +10,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "timing/audio_offset.h"
 #include "timing/click_track.h"
 

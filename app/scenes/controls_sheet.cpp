@@ -12,7 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/time/time.h"
-#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 namespace keyfall::app {
 

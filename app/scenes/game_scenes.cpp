@@ -14,9 +14,9 @@
 #include "menu/screens/screen_resolution_utils.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/scene_manager.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/event_system.h"
-#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/widgets/image.h"
 #include "services/device_info.h"
 
 namespace keyfall::app {

@@ -11,7 +11,7 @@
 #include "gameplay/interfaces/run_ads.h"
 #include "platform/engine/objects/component.h"
 #include "platform/engine/objects/scene.h"
-#include "platform/engine/ui/sprite.h"
+#include "platform/engine/ui/widgets/sprite.h"
 
 namespace keyfall::engine {
 class Animator;

@@ -10,9 +10,9 @@
 #include "menu/song_list/scroll_index_callback.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 
 // The launcher's side of the menu: the row that started a run is redrawn when the player is back,
 // and every sixth finished run offers the rating prompt.

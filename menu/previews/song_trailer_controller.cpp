@@ -13,7 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/widgets/button.h"
 #include "platform/net/web_client.h"
 #include "platform/storage/files.h"
 

@@ -6,7 +6,7 @@
 
 #include "catalog/song_info.h"
 #include "platform/engine/objects/component.h"
-#include "platform/engine/ui/sprite.h"
+#include "platform/engine/ui/widgets/sprite.h"
 
 namespace keyfall::audio {
 class AudioSource;

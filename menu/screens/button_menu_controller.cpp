@@ -7,8 +7,8 @@
 #include "gameplay/click_melody/song_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/scene_manager.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "services/android_utils.h"
 #include "services/device_bridge.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/objects/component.h"
-#include "platform/engine/ui/sprite.h"
+#include "platform/engine/ui/widgets/sprite.h"
 
 namespace keyfall::ui {
 class Image;

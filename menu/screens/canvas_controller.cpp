@@ -10,11 +10,11 @@
 #include "platform/engine/objects/object.h"
 #include "platform/engine/objects/scene_manager.h"
 #include "platform/engine/tween/tween_manager.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/scrollbar.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/scrollbar.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::menu {
 

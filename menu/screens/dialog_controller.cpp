@@ -2,7 +2,7 @@
 
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::menu {
 

@@ -4,7 +4,7 @@
 
 #include "catalog/game_stats.h"
 #include "platform/engine/animation/animator.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::menu {
 

@@ -10,7 +10,7 @@
 #include "menu/screens/dialog_controller.h"
 #include "menu/song_list/button_controller.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::menu {
 

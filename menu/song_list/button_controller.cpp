@@ -10,7 +10,7 @@
 #include "menu/screens/menu_controller.h"
 #include "menu/song_list/row_rules.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/widgets/button.h"
 
 namespace keyfall::menu {
 

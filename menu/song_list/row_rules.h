@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "catalog/song_info.h"
-#include "platform/engine/ui/sprite.h"
+#include "platform/engine/ui/widgets/sprite.h"
 
 // The rules every song row follows, whichever layout shows it.
 namespace keyfall::menu {

@@ -12,9 +12,9 @@
 #include "menu/song_list/row_rules.h"
 #include "menu/song_list/song_searching.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::menu {
 

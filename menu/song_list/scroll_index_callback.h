@@ -7,8 +7,8 @@
 #include "catalog/song_figures.h"
 #include "catalog/song_info.h"
 #include "platform/engine/objects/component.h"
-#include "platform/engine/ui/scroll_cell.h"
-#include "platform/engine/ui/sprite.h"
+#include "platform/engine/ui/lists/scroll_cell.h"
+#include "platform/engine/ui/widgets/sprite.h"
 
 namespace keyfall::engine {
 class Object;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::menu {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/objects/scene.h"
-#include "platform/engine/ui/scroll_view_adapter.h"
+#include "platform/engine/ui/lists/scroll_view_adapter.h"
 
 namespace keyfall::ui {
 class Button;

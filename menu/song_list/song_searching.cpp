@@ -5,8 +5,8 @@
 #include "menu/screens/canvas_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/loop_vertical_list.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/input_field.h"
 #include "platform/unicode/text_matching.h"
 
 namespace keyfall::menu {

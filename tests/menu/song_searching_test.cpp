@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "menu/screens/canvas_controller.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/scroll_cell.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/lists/scroll_cell.h"
+#include "platform/engine/ui/widgets/input_field.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/menu/menu_scene.h"
 
 namespace keyfall::menu::testing {

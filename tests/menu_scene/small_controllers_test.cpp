@@ -9,8 +9,8 @@
 #include "menu/song_list/button_controller.h"
 #include "menu/song_list/scroll_index_callback.h"
 #include "platform/engine/animation/animator.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

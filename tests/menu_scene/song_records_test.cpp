@@ -14,10 +14,10 @@
 #include "menu/song_list/button_controller.h"
 #include "menu/song_list/scroll_index_callback.h"
 #include "menu/song_list/song_searching.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/input_field.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

@@ -6,7 +6,7 @@
 #include "catalog/game_stats.h"
 #include "gameplay/field/lane_keys.h"
 #include "platform/engine/input/input.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::app {
 

@@ -8,8 +8,8 @@
 #include "menu/screens/menu_controller.h"
 #include "menu/screens/screen_controllers.h"
 #include "platform/audio/audio_source.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/widgets/image.h"
 #include "timing/timing_screen.h"
 
 namespace keyfall::app {

@@ -5,9 +5,9 @@
 #include "menu/screens/dialog_controller.h"
 #include "menu/screens/menu_controller.h"
 #include "menu/screens/rating_controller.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/spin.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/spin.h"
 
 namespace keyfall::app::menu_parts {
 

@@ -9,11 +9,11 @@
 #include "menu/launcher/menu_wrapper.h"
 #include "menu/screens/button_menu_controller.h"
 #include "menu/song_list/song_searching.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/input_field.h"
 
 namespace keyfall::app::menu_parts {
 

@@ -10,7 +10,7 @@
 #include "menu/launcher/menu_wrapper.h"
 #include "platform/audio/mixer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "timing/timing_screen.h"
 
 namespace keyfall::app::menu_parts {

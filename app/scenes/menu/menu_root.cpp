@@ -7,8 +7,8 @@
 #include "menu/launcher/menu_wrapper.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music_player.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/canvas.h"
 #include "services/google_analytics_helper.h"
 
 namespace keyfall::app {

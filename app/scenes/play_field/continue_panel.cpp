@@ -6,7 +6,7 @@
 #include "app/scenes/scene_widgets.h"
 #include "end_of_run/test_script.h"
 #include "gameplay/interfaces/continue_offer.h"
-#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 namespace keyfall::app {
 

@@ -8,7 +8,7 @@
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/input/input.h"
-#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 namespace keyfall::app {
 

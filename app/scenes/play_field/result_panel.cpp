@@ -6,7 +6,7 @@
 #include "app/scenes/scene_widgets.h"
 #include "end_of_run/game_over_controller.h"
 #include "menu/launcher/menu_wrapper.h"
-#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 namespace keyfall::app {
 

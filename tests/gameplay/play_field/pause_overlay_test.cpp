@@ -11,7 +11,7 @@
 #include "gameplay/field/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {

@@ -14,7 +14,7 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"
 #include "tests/audio/fixtures/encoders.h"

@@ -15,7 +15,7 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/log.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "platform/storage/file_credential_store.h"
 #include "platform/storage/preference_store.h"
 #include "tests/gameplay/play_field/play_field_world.h"

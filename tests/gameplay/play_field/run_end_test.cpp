@@ -6,7 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/widgets/image.h"
 #include "services/ads_helper.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 

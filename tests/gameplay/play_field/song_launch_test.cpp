@@ -18,7 +18,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "platform/storage/files.h"
 #include "services/toast_overlay.h"
 #include "tests/gameplay/play_field/play_field_world.h"

@@ -1,8 +1,8 @@
-#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/widgets/button.h"
 
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/graphic.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/graphic.h"
 
 namespace keyfall::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/ui/utf8.h"
+#include "platform/engine/ui/widgets/utf8.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/rect_mask.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/layout/rect_mask.h"
 
 namespace keyfall::ui {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/drawing/draw_list.h"
-#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/widgets/graphic.h"
 
 namespace keyfall::ui {
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine/objects/component.h"
 #include "platform/engine/objects/scene.h"
-#include "platform/engine/ui/pointer_handlers.h"
+#include "platform/engine/ui/events/pointer_handlers.h"
 
 namespace keyfall::ui {
 

@@ -1,11 +1,11 @@
-#include "platform/engine/ui/ui_frame.h"
+#include "platform/engine/ui/layout/ui_frame.h"
 
 #include <memory>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/event_system.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 
 namespace keyfall::ui {
 

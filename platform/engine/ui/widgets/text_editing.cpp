@@ -1,8 +1,8 @@
-#include "platform/engine/ui/text_editing.h"
+#include "platform/engine/ui/widgets/text_editing.h"
 
 #include <algorithm>
 
-#include "platform/engine/ui/utf8.h"
+#include "platform/engine/ui/widgets/utf8.h"
 
 namespace keyfall::ui {
 

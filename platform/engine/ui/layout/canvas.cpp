@@ -1,12 +1,12 @@
-#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/ui_frame.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/layout/ui_frame.h"
 
 namespace keyfall::ui {
 

@@ -1,10 +1,10 @@
-#include "platform/engine/ui/scrollbar.h"
+#include "platform/engine/ui/widgets/scrollbar.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 
 namespace keyfall::ui {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/math.h"
 #include "platform/engine/objects/component.h"
-#include "platform/engine/ui/pointer_handlers.h"
+#include "platform/engine/ui/events/pointer_handlers.h"
 
 namespace keyfall::engine {
 class Engine;

@@ -2,8 +2,8 @@
 
 #include "platform/engine/math.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
 
 namespace keyfall::ui {
 

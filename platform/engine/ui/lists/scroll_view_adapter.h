@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/objects/component.h"
-#include "platform/engine/ui/pointer_handlers.h"
+#include "platform/engine/ui/events/pointer_handlers.h"
 
 namespace keyfall::engine {
 class Object;

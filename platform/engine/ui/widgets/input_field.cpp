@@ -1,4 +1,4 @@
-#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/widgets/input_field.h"
 
 #include <cmath>
 #include <optional>
@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/event_system.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/text.h"
-#include "platform/engine/ui/utf8.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/text.h"
+#include "platform/engine/ui/widgets/utf8.h"
 
 namespace keyfall::ui {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/engine/objects/component.h"
-#include "platform/engine/ui/listeners.h"
-#include "platform/engine/ui/pointer_handlers.h"
-#include "platform/engine/ui/text_editing.h"
+#include "platform/engine/ui/events/listeners.h"
+#include "platform/engine/ui/events/pointer_handlers.h"
+#include "platform/engine/ui/widgets/text_editing.h"
 
 namespace keyfall::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/ui/scroll_view_adapter.h"
+#include "platform/engine/ui/lists/scroll_view_adapter.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,8 +6,8 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/tween/ease.h"
-#include "platform/engine/ui/rect_mask.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/rect_mask.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 
 namespace keyfall::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/widgets/image.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/widgets/graphic.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/drawing/render_context.h"
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/rect_mask.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/layout/rect_mask.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 
 namespace keyfall::ui {
 

@@ -1,14 +1,14 @@
-#include "platform/engine/ui/loop_vertical_list.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/rect_mask.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/scroll_cell.h"
-#include "platform/engine/ui/scrollbar.h"
+#include "platform/engine/ui/layout/rect_mask.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/scroll_cell.h"
+#include "platform/engine/ui/widgets/scrollbar.h"
 
 namespace keyfall::ui {
 

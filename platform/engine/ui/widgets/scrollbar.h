@@ -2,8 +2,8 @@
 
 #include "platform/engine/math.h"
 #include "platform/engine/objects/component.h"
-#include "platform/engine/ui/listeners.h"
-#include "platform/engine/ui/pointer_handlers.h"
+#include "platform/engine/ui/events/listeners.h"
+#include "platform/engine/ui/events/pointer_handlers.h"
 
 namespace keyfall::ui {
 

@@ -1,10 +1,10 @@
-#include "platform/engine/ui/rect_mask.h"
+#include "platform/engine/ui/layout/rect_mask.h"
 
 #include <algorithm>
 
 #include "platform/engine/objects/object.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 
 namespace keyfall::ui {
 
