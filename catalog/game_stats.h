@@ -7,7 +7,7 @@
 
 #include "battle/user_info.h"
 #include "catalog/song_info.h"
-#include "platform/engine/input_event.h"
+#include "platform/engine/input/input_event.h"
 
 namespace keyfall::storage {
 class CredentialStore;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gameplay/rectangle_control.h"
-#include "platform/engine/component.h"
+#include "gameplay/field/rectangle_control.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::ui {
 class Text;

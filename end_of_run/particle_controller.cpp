@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::end_of_run {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "gameplay/field_effects.h"
-#include "platform/engine/component.h"
+#include "gameplay/interfaces/field_effects.h"
+#include "platform/engine/objects/component.h"
 #include "platform/engine/tween/tween.h"
 
 namespace keyfall::engine {

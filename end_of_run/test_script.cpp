@@ -3,16 +3,16 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_control.h"
-#include "gameplay/rectangle_parent.h"
-#include "gameplay/song_controller.h"
+#include "gameplay/click_melody/song_controller.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/field/rectangle_parent.h"
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/time.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/time.h"
 #include "platform/engine/tween/tween_manager.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::end_of_run {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gameplay/continue_offer.h"
-#include "platform/engine/component.h"
-#include "platform/engine/scene.h"
+#include "gameplay/interfaces/continue_offer.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/objects/scene.h"
 #include "platform/engine/tween/tween.h"
 
 namespace keyfall::engine {

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
-#include "gameplay/encryption.h"
-#include "gameplay/song_archive.h"
+#include "gameplay/archive_crypto/encryption.h"
+#include "gameplay/song/song_archive.h"
 #include "platform/assets/asset_archives.h"
 #include "tests/support/temp_dir.h"
 
 #ifdef KEYFALL_FUZZING
 #include <algorithm>
 
-#include "gameplay/key_derivation.h"
+#include "gameplay/archive_crypto/key_derivation.h"
 #include "platform/crypto/aes256_cbc.h"
 #include "platform/crypto/crypto_error.h"
 #endif

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "menu/whole_sound_file.h"
+#include "menu/downloads/whole_sound_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const keyfall::Bytes bytes(data, data + size);

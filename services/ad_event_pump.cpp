@@ -1,6 +1,6 @@
 #include "services/ad_event_pump.h"
 
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::services {
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 class Object;

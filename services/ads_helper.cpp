@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "services/ad_event_pump.h"
 #include "services/ad_settings.h"
 

@@ -1,7 +1,7 @@
 #include "services/toast_message.h"
 
 #include "platform/engine/log.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "services/android_utils.h"
 #include "services/device_bridge.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 class Engine;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 #include "timing/timing_autotap.h"
 #include "timing/timing_calibration.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/ui/pointer_handlers.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/ui/events/pointer_handlers.h"
 #include "timing/timing_screen.h"
 
 namespace keyfall::timing {

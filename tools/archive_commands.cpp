@@ -3,7 +3,7 @@
 #include <iomanip>
 #include <stdexcept>
 
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/assets/asset_archive.h"
 #include "platform/audio/timeline_loader.h"
 #include "platform/storage/files.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/crypto/sha1.h"
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "catalog/song_figures.h"
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/storage/files.h"
 #include "songsheet/sheet_note_names.h"
 #include "songsheet/sheet_parser.h"

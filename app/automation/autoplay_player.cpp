@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "catalog/game_stats.h"
-#include "gameplay/continue_offer.h"
-#include "gameplay/rectangle_control.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/field/rectangle_parent.h"
+#include "gameplay/interfaces/continue_offer.h"
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::app {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/music_game_controller.h"
-#include "gameplay/rectangle_control.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/field/rectangle_parent.h"
+#include "gameplay/song/music_game_controller.h"
 #include "platform/audio/audio_source.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::app {
 

@@ -1,7 +1,7 @@
 #include "app/scenes/canvas_fit.h"
 
-#include "platform/engine/object.h"
-#include "platform/engine/ui/canvas.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 namespace keyfall::app {
 

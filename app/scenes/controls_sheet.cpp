@@ -7,12 +7,12 @@
 #include "app/scenes/canvas_fit.h"
 #include "app/scenes/play_field/pause_overlay.h"
 #include "app/scenes/scene_widgets.h"
-#include "gameplay/lane_keys.h"
-#include "menu/screen_controllers.h"
+#include "gameplay/field/lane_keys.h"
+#include "menu/screens/screen_controllers.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/input.h"
-#include "platform/engine/time.h"
-#include "platform/engine/ui/canvas.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/time/time.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 namespace keyfall::app {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/component.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::ui {
 class Text;

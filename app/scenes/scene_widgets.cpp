@@ -1,6 +1,6 @@
 #include "app/scenes/scene_widgets.h"
 
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 
 namespace keyfall::app::widgets {
 

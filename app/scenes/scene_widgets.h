@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/animator.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/math.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 
 // Small builders for the scene data: world sprites and texts, UI elements and the short animation
 // clips that the controllers trigger by name.

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "gameplay/encryption.h"
-#include "gameplay/key_derivation.h"
+#include "gameplay/archive_crypto/encryption.h"
+#include "gameplay/archive_crypto/key_derivation.h"
 #include "platform/storage/files.h"
 
 namespace keyfall::gameplay {

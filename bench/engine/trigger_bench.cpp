@@ -2,7 +2,7 @@
 // play field has 13 tiles) and among many more.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/box_collider_2d.h"
+#include "platform/engine/collision/box_collider_2d.h"
 #include "platform/engine/engine.h"
 
 namespace keyfall::engine {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/automation/autoplay_player.h"
-#include "gameplay/rectangle_parent.h"
-#include "platform/engine/ui/loop_vertical_list.h"
+#include "gameplay/field/rectangle_parent.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/window.h"
 #include "tests/gameplay/play_field/play_field_world.h"

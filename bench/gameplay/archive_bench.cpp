@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "gameplay/encryption.h"
-#include "gameplay/song_archive.h"
+#include "gameplay/archive_crypto/encryption.h"
+#include "gameplay/song/song_archive.h"
 #include "platform/assets/asset_archives.h"
 #include "platform/audio/timeline.h"
 #include "platform/storage/files.h"

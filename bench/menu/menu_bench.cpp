@@ -5,10 +5,10 @@
 
 #include <chrono>
 
-#include "menu/canvas_controller.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/loop_vertical_list.h"
+#include "menu/screens/canvas_controller.h"
+#include "platform/engine/objects/scene_manager.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/input_field.h"
 #include "tests/menu_scene/menu_world.h"
 #include "tests/support/temp_dir.h"
 

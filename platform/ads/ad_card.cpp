@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/event_system.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::ads {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::engine {
 class Engine;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/audio/clip.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::audio {
 

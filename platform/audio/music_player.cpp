@@ -8,7 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/timeline_package.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::audio {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/engine/render_context.h"
+#include "platform/engine/drawing/render_context.h"
 
 namespace keyfall::engine {
 

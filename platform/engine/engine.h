@@ -7,16 +7,16 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/camera.h"
-#include "platform/engine/draw_list.h"
-#include "platform/engine/input.h"
+#include "platform/engine/collision/trigger_step.h"
+#include "platform/engine/drawing/camera.h"
+#include "platform/engine/drawing/draw_list.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/scheduler.h"
+#include "platform/engine/objects/scene.h"
+#include "platform/engine/objects/scene_manager.h"
 #include "platform/engine/services.h"
-#include "platform/engine/time.h"
-#include "platform/engine/trigger_step.h"
+#include "platform/engine/time/scheduler.h"
+#include "platform/engine/time/time.h"
 #include "platform/engine/tween/tween_manager.h"
 
 namespace keyfall::engine {

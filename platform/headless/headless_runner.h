@@ -10,7 +10,7 @@
 
 #include "platform/audio/audio_format.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/wall_clock.h"
+#include "platform/engine/time/wall_clock.h"
 #include "platform/headless/recording_system.h"
 
 namespace keyfall::audio {

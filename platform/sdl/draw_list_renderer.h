@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/draw_list.h"
 #include "platform/sdl/image_textures.h"
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/screen_coordinates.h"

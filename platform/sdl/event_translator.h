@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/engine/input_event.h"
+#include "platform/engine/input/input_event.h"
 #include "platform/sdl/screen_coordinates.h"
 
 namespace keyfall::sdl {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/draw_list.h"
 
 namespace keyfall::sdl {
 

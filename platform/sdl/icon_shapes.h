@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/draw_list.h"
 #include "platform/engine/math.h"
 
 namespace keyfall::sdl {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
-#include "platform/engine/background_loads.h"
+#include "platform/engine/time/background_loads.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/frame_clock.h"

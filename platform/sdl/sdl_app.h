@@ -7,7 +7,7 @@
 
 #include "platform/assets/asset_folder.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/wall_clock.h"
+#include "platform/engine/time/wall_clock.h"
 #include "platform/sdl/window_place.h"
 
 namespace keyfall::audio {

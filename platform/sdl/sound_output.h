@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/engine/input_event.h"
+#include "platform/engine/input/input_event.h"
 #include "platform/sdl/sdl_audio_device.h"
 
 namespace keyfall::audio {

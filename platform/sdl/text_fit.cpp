@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/ui/utf8.h"
+#include "platform/engine/ui/widgets/utf8.h"
 
 namespace keyfall::sdl {
 

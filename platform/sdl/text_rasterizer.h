@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/bytes.h"
-#include "platform/engine/draw_list.h"
+#include "platform/engine/drawing/draw_list.h"
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/sdl_handles.h"
 

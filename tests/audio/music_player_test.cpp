@@ -8,7 +8,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/timeline_package.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "tests/audio/test_clips.h"
 
 namespace keyfall::audio {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/sprite_renderer.h"
 
 namespace keyfall::end_of_run {
 namespace {

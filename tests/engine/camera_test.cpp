@@ -1,4 +1,4 @@
-#include "platform/engine/camera.h"
+#include "platform/engine/drawing/camera.h"
 
 #include <gtest/gtest.h>
 

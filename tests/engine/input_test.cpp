@@ -1,4 +1,4 @@
-#include "platform/engine/input.h"
+#include "platform/engine/input/input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::engine {
 namespace {

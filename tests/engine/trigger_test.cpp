@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/box_collider_2d.h"
+#include "platform/engine/collision/box_collider_2d.h"
 #include "platform/engine/engine.h"
 
 namespace keyfall::engine {

@@ -1,4 +1,4 @@
-#include "gameplay/click_melodies.h"
+#include "gameplay/click_melody/click_melodies.h"
 
 #include <gtest/gtest.h>
 

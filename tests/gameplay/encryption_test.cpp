@@ -1,10 +1,10 @@
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "gameplay/key_derivation.h"
+#include "gameplay/archive_crypto/key_derivation.h"
 #include "platform/crypto/aes256_cbc.h"
 #include "platform/crypto/crypto_error.h"
 #include "platform/storage/files.h"

@@ -1,4 +1,4 @@
-#include "gameplay/song_archive.h"
+#include "gameplay/song/song_archive.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/assets/asset_archives.h"
 #include "platform/audio/timeline.h"
 #include "platform/storage/files.h"

@@ -1,4 +1,4 @@
-#include "gameplay/song_controller.h"
+#include "gameplay/click_melody/song_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "catalog/game_stats.h"
-#include "gameplay/click_melodies.h"
+#include "gameplay/click_melody/click_melodies.h"
 #include "platform/audio/sound_event_player.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "platform/storage/file_credential_store.h"
 #include "platform/storage/preference_store.h"
 #include "tests/support/temp_dir.h"

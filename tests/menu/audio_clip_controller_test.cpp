@@ -1,4 +1,4 @@
-#include "menu/audio_clip_controller.h"
+#include "menu/previews/audio_clip_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/assets/built_in_resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/log.h"

@@ -1,4 +1,4 @@
-#include "menu/kept_download.h"
+#include "menu/downloads/kept_download.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/objects/object.h"
 #include "tests/menu/menu_scene.h"
 #include "tests/net/test_http_server.h"
 #include "tests/support/temp_dir.h"

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "platform/audio/audio_format.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/event_system.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 
 namespace keyfall::menu::testing {
 

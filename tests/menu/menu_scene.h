@@ -7,8 +7,8 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/input_event.h"
-#include "platform/engine/object.h"
+#include "platform/engine/input/input_event.h"
+#include "platform/engine/objects/object.h"
 #include "platform/net/web_client.h"
 
 namespace keyfall::menu::testing {

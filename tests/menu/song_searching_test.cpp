@@ -1,4 +1,4 @@
-#include "menu/song_searching.h"
+#include "menu/song_list/song_searching.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "menu/canvas_controller.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/scroll_cell.h"
-#include "platform/engine/ui/text.h"
+#include "menu/screens/canvas_controller.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/lists/scroll_cell.h"
+#include "platform/engine/ui/widgets/input_field.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/menu/menu_scene.h"
 
 namespace keyfall::menu::testing {

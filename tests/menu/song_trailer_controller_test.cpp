@@ -1,4 +1,4 @@
-#include "menu/song_trailer_controller.h"
+#include "menu/previews/song_trailer_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "catalog/database_helper.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/log.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
 #include "platform/storage/files.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/menu/menu_scene.h"

@@ -1,4 +1,4 @@
-#include "menu/whole_sound_file.h"
+#include "menu/downloads/whole_sound_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "menu/screen_resolution_utils.h"
+#include "menu/screens/screen_resolution_utils.h"
 
 #include <gtest/gtest.h>
 

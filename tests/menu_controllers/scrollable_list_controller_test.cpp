@@ -1,4 +1,4 @@
-#include "menu/scrollable_list_controller.h"
+#include "menu/song_list/scrollable_list_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "platform/headless/headless_runner.h"
 
 namespace keyfall::menu {

@@ -1,12 +1,12 @@
-#include "menu/trigger_script.h"
+#include "menu/launcher/trigger_script.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "gameplay/rectangle.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/engine.h"
 
 namespace keyfall::menu {

@@ -1,10 +1,10 @@
-#include "menu/view_model.h"
+#include "menu/launcher/view_model.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_runner.h"
 

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
-#include "menu/canvas_controller.h"
-#include "menu/menu_wrapper.h"
-#include "menu/scroll_index_callback.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/input_field.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

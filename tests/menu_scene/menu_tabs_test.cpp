@@ -4,14 +4,14 @@
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
-#include "menu/scroll_index_callback.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/scrollbar.h"
-#include "platform/engine/ui/text.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
+#include "platform/engine/objects/scene_manager.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/scrollbar.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/game_stats.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

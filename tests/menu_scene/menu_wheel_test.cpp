@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "menu/canvas_controller.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "menu/screens/canvas_controller.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

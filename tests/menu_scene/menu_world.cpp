@@ -5,14 +5,14 @@
 #include <stdexcept>
 
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
-#include "menu/menu_controller.h"
-#include "menu/scroll_index_callback.h"
-#include "platform/engine/object.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/text.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/menu_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"
 

@@ -6,10 +6,10 @@
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
-#include "menu/menu_controller.h"
-#include "menu/scroll_index_callback.h"
-#include "platform/engine/animator.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/menu_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
+#include "platform/engine/animation/animator.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

@@ -5,14 +5,14 @@
 
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
-#include "menu/menu_controller.h"
-#include "menu/menu_wrapper.h"
-#include "menu/scroll_index_callback.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/text.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/menu_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/input_field.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

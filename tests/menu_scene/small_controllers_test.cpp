@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "catalog/game_stats.h"
-#include "menu/button_controller.h"
-#include "menu/canvas_controller.h"
-#include "menu/header_controller.h"
-#include "menu/scroll_index_callback.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/text.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/header_controller.h"
+#include "menu/song_list/button_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

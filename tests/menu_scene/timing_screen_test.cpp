@@ -9,11 +9,11 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
-#include "platform/engine/input_event.h"
-#include "platform/engine/object.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/text.h"
+#include "menu/screens/canvas_controller.h"
+#include "platform/engine/input/input_event.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/menu_scene/menu_world.h"
 
 namespace keyfall::testing {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/assets/asset_folder.h"
-#include "platform/engine/ui/utf8.h"
+#include "platform/engine/ui/widgets/utf8.h"
 #include "platform/sdl/text_rasterizer.h"
 
 namespace keyfall::sdl {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/button.h"
 
 namespace keyfall::services::testing {
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/widgets/button.h"
 #include "services/ad_event_pump.h"
 #include "tests/services/ad_world.h"
 

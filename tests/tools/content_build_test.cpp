@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "catalog/song_figures.h"
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/assets/asset_archive.h"
 #include "platform/audio/clip_decoder.h"
 #include "platform/audio/timeline_loader.h"

@@ -1,4 +1,4 @@
-#include "platform/engine/animator.h"
+#include "platform/engine/animation/animator.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/sprite_renderer.h"
 #include "tests/tween/frames.h"
 
 namespace keyfall::engine {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/sprite_renderer.h"
 
 namespace keyfall::testing {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/sprite_renderer.h"
 #include "tests/tween/frames.h"
 
 namespace keyfall::engine {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/engine/color_target.h"
+#include "platform/engine/drawing/color_target.h"
 #include "platform/engine/engine.h"
 #include "tests/tween/frames.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/sprite_renderer.h"
 #include "tests/tween/feedback_word.h"
 #include "tests/tween/frames.h"
 

@@ -1,9 +1,9 @@
-#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/widgets/button.h"
 
 #include <vector>
 
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/ui/ui_test.h"
 
 namespace keyfall::ui::testing {

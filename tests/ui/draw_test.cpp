@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_mask.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/drawing/sprite_renderer.h"
+#include "platform/engine/ui/layout/rect_mask.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/ui/ui_test.h"
 
 namespace keyfall::ui::testing {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_mask.h"
+#include "platform/engine/ui/layout/rect_mask.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
 #include "tests/ui/ui_test.h"
 
 namespace keyfall::ui::testing {

@@ -1,11 +1,11 @@
-#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/widgets/input_field.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/ui/ui_test.h"
 
 namespace keyfall::ui::testing {

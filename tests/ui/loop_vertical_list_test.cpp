@@ -1,4 +1,4 @@
-#include "platform/engine/ui/loop_vertical_list.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
 
 #include <algorithm>
 #include <map>
@@ -6,10 +6,10 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/scroll_cell.h"
-#include "platform/engine/ui/scrollbar.h"
+#include "platform/engine/ui/lists/scroll_cell.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/scrollbar.h"
 #include "tests/ui/ui_test.h"
 
 namespace keyfall::ui::testing {

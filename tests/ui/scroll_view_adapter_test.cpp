@@ -1,10 +1,10 @@
-#include "platform/engine/ui/scroll_view_adapter.h"
+#include "platform/engine/ui/lists/scroll_view_adapter.h"
 
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
-#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/widgets/image.h"
 #include "tests/ui/ui_test.h"
 
 namespace keyfall::ui::testing {

@@ -1,8 +1,8 @@
-#include "platform/engine/ui/scrollbar.h"
+#include "platform/engine/ui/widgets/scrollbar.h"
 
 #include <vector>
 
-#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/widgets/image.h"
 #include "tests/ui/ui_test.h"
 
 namespace keyfall::ui::testing {

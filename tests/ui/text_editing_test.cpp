@@ -1,4 +1,4 @@
-#include "platform/engine/ui/text_editing.h"
+#include "platform/engine/ui/widgets/text_editing.h"
 
 #include <gtest/gtest.h>
 

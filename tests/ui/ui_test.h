@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/event_system.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/canvas.h"
+#include "platform/engine/ui/layout/rect_transform.h"
 
 namespace keyfall::engine {
 inline void PrintTo(Vec2 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }

@@ -5,7 +5,7 @@
 #include "app/program/player_data.h"
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
-#include "gameplay/lane_keys.h"
+#include "gameplay/field/lane_keys.h"
 #include "platform/engine/log.h"
 #include "platform/url_text.h"
 #include "services/device_info.h"

@@ -6,7 +6,7 @@
 #include "app/program/game_program.h"
 #include "app/program/play_session.h"
 #include "app/program/window_memory.h"
-#include "menu/screen_resolution_utils.h"
+#include "menu/screens/screen_resolution_utils.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/sdl/sdl_app.h"
 #include "timing/audio_offset.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "gameplay/lane_keys.h"
-#include "platform/engine/input.h"
-#include "platform/engine/ui/text.h"
+#include "gameplay/field/lane_keys.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::app {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::ui {
 class Text;

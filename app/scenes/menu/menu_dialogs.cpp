@@ -1,13 +1,13 @@
 #include "app/scenes/menu/menu_look.h"
 #include "app/scenes/menu/menu_parts.h"
-#include "menu/canvas_controller.h"
-#include "menu/dialog_controller.h"
-#include "menu/menu_controller.h"
-#include "menu/menu_wrapper.h"
-#include "menu/rating_controller.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/spin.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/dialog_controller.h"
+#include "menu/screens/menu_controller.h"
+#include "menu/screens/rating_controller.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/spin.h"
 
 namespace keyfall::app::menu_parts {
 

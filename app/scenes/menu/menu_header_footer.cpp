@@ -1,13 +1,13 @@
 #include "app/scenes/menu/menu_look.h"
 #include "app/scenes/menu/menu_parts.h"
 #include "catalog/game_stats.h"
-#include "menu/canvas_controller.h"
-#include "menu/menu_controller.h"
-#include "menu/menu_wrapper.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/screens/menu_controller.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
 
 namespace keyfall::app::menu_parts {
 

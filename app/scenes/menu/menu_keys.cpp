@@ -5,17 +5,17 @@
 
 #include "app/scenes/menu/menu_look.h"
 #include "app/scenes/menu/menu_screen.h"
-#include "menu/button_controller.h"
-#include "menu/canvas_controller.h"
-#include "menu/scroll_index_callback.h"
+#include "menu/screens/canvas_controller.h"
+#include "menu/song_list/button_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/input.h"
-#include "platform/engine/object.h"
-#include "platform/engine/ui/event_system.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/input_field.h"
 
 namespace keyfall::app {
 

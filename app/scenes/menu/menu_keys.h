@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/scenes/menu/menu_screen.h"
-#include "platform/engine/component.h"
+#include "platform/engine/objects/component.h"
 
 namespace keyfall::ui {
 class LoopVerticalList;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/math.h"
-#include "platform/engine/ui/sprite.h"
+#include "platform/engine/ui/widgets/sprite.h"
 
 // The menu's colours and the pictures its rows and buttons show.
 namespace keyfall::app::menu_look {

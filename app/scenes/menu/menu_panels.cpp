@@ -6,14 +6,14 @@
 #include "app/scenes/menu/menu_parts.h"
 #include "app/scenes/menu/song_row_template.h"
 #include "catalog/game_stats.h"
-#include "menu/button_menu_controller.h"
-#include "menu/menu_wrapper.h"
-#include "menu/song_searching.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/loop_vertical_list.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "menu/screens/button_menu_controller.h"
+#include "menu/song_list/song_searching.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/lists/loop_vertical_list.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/input_field.h"
 
 namespace keyfall::app::menu_parts {
 

@@ -5,7 +5,7 @@
 
 #include "app/scenes/menu/menu_screen.h"
 #include "app/scenes/scene_widgets.h"
-#include "platform/engine/ui/scrollbar.h"
+#include "platform/engine/ui/widgets/scrollbar.h"
 
 // The builders of the main menu's parts, each under the menu canvas.
 namespace keyfall::app::menu_parts {

@@ -7,10 +7,10 @@
 #include "app/scenes/menu/menu_look.h"
 #include "app/scenes/menu/menu_parts.h"
 #include "catalog/game_stats.h"
-#include "menu/menu_wrapper.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/audio/mixer.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "timing/timing_screen.h"
 
 namespace keyfall::app::menu_parts {

@@ -3,12 +3,12 @@
 #include "app/scenes/controls_sheet.h"
 #include "app/scenes/play_field/play_field_template.h"
 #include "app/scenes/scene_widgets.h"
-#include "gameplay/music_game_controller.h"
-#include "menu/menu_wrapper.h"
+#include "gameplay/song/music_game_controller.h"
+#include "menu/launcher/menu_wrapper.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music_player.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/canvas.h"
 #include "services/google_analytics_helper.h"
 
 namespace keyfall::app {

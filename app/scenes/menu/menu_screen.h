@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog/song_info.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::menu {
 class ButtonMenuController;

@@ -1,7 +1,7 @@
 #include "app/scenes/menu/menu_look.h"
 #include "app/scenes/menu/menu_parts.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "timing/timing_screen.h"
 #include "timing/timing_tap_pad.h"
 

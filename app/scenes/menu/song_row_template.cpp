@@ -2,11 +2,11 @@
 
 #include "app/scenes/menu/menu_look.h"
 #include "app/scenes/scene_widgets.h"
-#include "menu/button_controller.h"
-#include "menu/scroll_index_callback.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/spin.h"
+#include "menu/song_list/button_controller.h"
+#include "menu/song_list/scroll_index_callback.h"
+#include "platform/engine/ui/layout/rect_transform.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/spin.h"
 
 namespace keyfall::app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/scene.h"
+#include "platform/engine/objects/scene.h"
 
 namespace keyfall::app {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/widgets/image.h"
+#include "platform/engine/ui/widgets/text.h"
 
 namespace keyfall::app {
 

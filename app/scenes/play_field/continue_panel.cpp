@@ -5,8 +5,8 @@
 #include "app/scenes/play_field/continue_offer_texts.h"
 #include "app/scenes/scene_widgets.h"
 #include "end_of_run/test_script.h"
-#include "gameplay/continue_offer.h"
-#include "platform/engine/ui/canvas.h"
+#include "gameplay/interfaces/continue_offer.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 namespace keyfall::app {
 

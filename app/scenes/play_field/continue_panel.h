@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::end_of_run {
 class TestScript;

@@ -1,9 +1,9 @@
 #include "app/scenes/play_field/lane_key_hints.h"
 
-#include "gameplay/rectangle_control.h"
-#include "gameplay/rectangle_parent.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/field/rectangle_parent.h"
+#include "platform/engine/drawing/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::app {
 

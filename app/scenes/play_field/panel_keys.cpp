@@ -5,8 +5,8 @@
 #include "end_of_run/test_script.h"
 #include "platform/ads/ad_card.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/input.h"
-#include "platform/engine/object.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::app {
 

@@ -4,11 +4,11 @@
 
 #include "app/scenes/controls_sheet.h"
 #include "app/scenes/scene_widgets.h"
-#include "gameplay/lane_keys.h"
-#include "gameplay/rectangle_control.h"
-#include "gameplay/rectangle_parent.h"
-#include "platform/engine/input.h"
-#include "platform/engine/ui/canvas.h"
+#include "gameplay/field/lane_keys.h"
+#include "gameplay/field/rectangle_control.h"
+#include "gameplay/field/rectangle_parent.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 namespace keyfall::app {
 

@@ -11,11 +11,11 @@
 #include "app/scenes/scene_widgets.h"
 #include "end_of_run/particle_controller.h"
 #include "end_of_run/test_script.h"
-#include "gameplay/lane_keys.h"
-#include "gameplay/rectangle.h"
-#include "gameplay/rectangle_control.h"
-#include "menu/menu_wrapper.h"
-#include "platform/engine/particle_emitter.h"
+#include "gameplay/field/lane_keys.h"
+#include "gameplay/field/rectangle.h"
+#include "gameplay/field/rectangle_control.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "platform/engine/drawing/particle_emitter.h"
 
 namespace keyfall::app {
 

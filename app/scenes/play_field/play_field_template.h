@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/camera.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/drawing/camera.h"
+#include "platform/engine/objects/scene.h"
 
 namespace keyfall::menu {
 class MenuWrapper;

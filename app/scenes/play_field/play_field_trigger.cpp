@@ -1,8 +1,8 @@
 #include "app/scenes/play_field/play_field_trigger.h"
 
-#include "menu/trigger_script.h"
-#include "platform/engine/box_collider_2d.h"
-#include "platform/engine/object.h"
+#include "menu/launcher/trigger_script.h"
+#include "platform/engine/collision/box_collider_2d.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::app {
 

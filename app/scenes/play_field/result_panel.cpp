@@ -5,8 +5,8 @@
 #include "app/scenes/canvas_fit.h"
 #include "app/scenes/scene_widgets.h"
 #include "end_of_run/game_over_controller.h"
-#include "menu/menu_wrapper.h"
-#include "platform/engine/ui/canvas.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "platform/engine/ui/layout/canvas.h"
 
 namespace keyfall::app {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/scene.h"
+#include "platform/engine/objects/scene.h"
 
 namespace keyfall::end_of_run {
 class TestScript;

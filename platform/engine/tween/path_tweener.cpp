@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 
 namespace keyfall::engine::detail {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/object.h"
-#include "platform/engine/time.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/time.h"
 #include "platform/engine/tween/path_tweener.h"
 #include "platform/engine/tween/sequence_core.h"
 #include "platform/engine/tween/value_tweener.h"

@@ -1,8 +1,8 @@
 #include <stdexcept>
 
-#include "platform/engine/color_target.h"
-#include "platform/engine/component.h"
-#include "platform/engine/object.h"
+#include "platform/engine/drawing/color_target.h"
+#include "platform/engine/objects/component.h"
+#include "platform/engine/objects/object.h"
 #include "platform/engine/tween/tween_manager.h"
 
 namespace keyfall::engine {

@@ -3,13 +3,13 @@
 #include <map>
 #include <set>
 
-#include "gameplay/game_random.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/game_random.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
-#include "platform/engine/camera.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/time.h"
+#include "platform/engine/drawing/camera.h"
+#include "platform/engine/drawing/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/time.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {

@@ -2,9 +2,9 @@
 
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/ads/ad_card.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/ads/ad_card.h"
 #include "platform/audio/audio_source.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/ui/image.h"
+#include "platform/engine/drawing/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/ui/widgets/image.h"
 #include "services/ads_helper.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 

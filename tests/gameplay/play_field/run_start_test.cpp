@@ -3,12 +3,12 @@
 #include <chrono>
 #include <thread>
 
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/background_loads.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/drawing/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/background_loads.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "gameplay/game_random.h"
-#include "menu/menu_wrapper.h"
-#include "platform/engine/object.h"
+#include "gameplay/field/game_random.h"
+#include "menu/launcher/menu_wrapper.h"
+#include "platform/engine/objects/object.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {

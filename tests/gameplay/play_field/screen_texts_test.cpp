@@ -3,10 +3,10 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
-#include "platform/engine/object.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/ui/text.h"
+#include "gameplay/field/rectangle_parent.h"
+#include "platform/engine/drawing/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "catalog/database_helper.h"
-#include "gameplay/encryption.h"
+#include "gameplay/archive_crypto/encryption.h"
 #include "platform/audio/audio_source.h"
-#include "platform/engine/object.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/ui/widgets/text.h"
 #include "platform/storage/files.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/audio/audio_source.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "services/toast_overlay.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 

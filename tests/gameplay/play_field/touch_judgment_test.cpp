@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "catalog/game_stats.h"
-#include "gameplay/lane_keys.h"
-#include "gameplay/rectangle_parent.h"
-#include "platform/engine/object.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/sprite_renderer.h"
+#include "gameplay/field/lane_keys.h"
+#include "gameplay/field/rectangle_parent.h"
+#include "platform/engine/drawing/sprite_renderer.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/objects/scene.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {

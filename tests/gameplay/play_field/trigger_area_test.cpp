@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "gameplay/rectangle_parent.h"
+#include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/log.h"
-#include "platform/engine/object.h"
+#include "platform/engine/objects/object.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {
