@@ -4,8 +4,8 @@
 
 namespace keyfall::tools {
 
-// The builder's encoders, each with a decoder for its files, so a file's loudness is judged on what
-// comes out of it. What an encoder changes in the level shows in any decoder's output alike.
+// The builder's encoders, each with the game's own decoder for its files, so a file's loudness is
+// judged on what a player hears from it.
 Codec mp3Codec();
 Codec oggCodec();
 

@@ -33,7 +33,7 @@ namespace keyfall::tools {
 namespace {
 
 // Part of every stamp: raise it whenever a change to the builder changes what it makes.
-constexpr std::string_view builderVersion = "keyfall-content 2";
+constexpr std::string_view builderVersion = "keyfall-content 3";
 constexpr double noteSoundSeconds = 0.9;
 constexpr double soundTailSeconds = 1.5;
 constexpr int noteSoundVelocity = 96;
