@@ -5,13 +5,13 @@
 #include <string>
 
 #include "songsheet/sheet_parser.h"
-#include "tools/clip_codecs.h"
-#include "tools/content_builder.h"
-#include "tools/content_sources.h"
-#include "tools/loudness.h"
-#include "tools/mp3_encoder.h"
-#include "tools/piano_renderer.h"
-#include "tools/song_render.h"
+#include "tools/audio/clip_codecs.h"
+#include "tools/audio/loudness.h"
+#include "tools/audio/mp3_encoder.h"
+#include "tools/audio/piano_renderer.h"
+#include "tools/audio/song_render.h"
+#include "tools/content_build/content_builder.h"
+#include "tools/content_build/content_sources.h"
 
 // The steps one song of the content set goes through, and one whole song built from nothing; the
 // full set's time is bench/content/full_build.sh's to measure.

@@ -1,4 +1,4 @@
-#include "tools/loudness.h"
+#include "tools/audio/loudness.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "platform/audio/clip_decoder.h"
 #include "tests/tools/loudness_meter.h"
-#include "tools/clip_codecs.h"
-#include "tools/peak_limiter.h"
+#include "tools/audio/clip_codecs.h"
+#include "tools/audio/peak_limiter.h"
 
 namespace keyfall::tools {
 namespace {

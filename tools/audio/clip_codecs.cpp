@@ -1,13 +1,13 @@
-#include "tools/clip_codecs.h"
+#include "tools/audio/clip_codecs.h"
 
 #include <cmath>
 #include <memory>
 
 #include "platform/audio/clip_decoding.h"
 #include "platform/audio/clip_memory.h"
-#include "tools/clip_timing.h"
-#include "tools/mp3_encoder.h"
-#include "tools/ogg_encoder.h"
+#include "tools/audio/clip_timing.h"
+#include "tools/audio/mp3_encoder.h"
+#include "tools/audio/ogg_encoder.h"
 
 namespace keyfall::tools {
 

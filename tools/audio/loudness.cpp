@@ -1,4 +1,4 @@
-#include "tools/loudness.h"
+#include "tools/audio/loudness.h"
 
 #include <ebur128.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "tools/peak_limiter.h"
+#include "tools/audio/peak_limiter.h"
 
 namespace keyfall::tools {
 

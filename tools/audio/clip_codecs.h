@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/loudness.h"
+#include "tools/audio/loudness.h"
 
 namespace keyfall::tools {
 
