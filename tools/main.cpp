@@ -2,12 +2,12 @@
 #include <thread>
 
 #include "platform/assets/asset_folder.h"
-#include "tools/archive_commands.h"
-#include "tools/build_stamps.h"
+#include "tools/archives/archive_commands.h"
+#include "tools/audio/piano_renderer.h"
 #include "tools/command_line.h"
-#include "tools/content_builder.h"
-#include "tools/content_stats.h"
-#include "tools/piano_renderer.h"
+#include "tools/content_build/build_stamps.h"
+#include "tools/content_build/content_builder.h"
+#include "tools/content_build/content_stats.h"
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "songsheet/sheet_parser.h"
-#include "tools/content_builder.h"
-#include "tools/content_sources.h"
-#include "tools/mp3_encoder.h"
-#include "tools/piano_renderer.h"
-#include "tools/song_render.h"
+#include "tools/audio/clip_codecs.h"
+#include "tools/audio/loudness.h"
+#include "tools/audio/mp3_encoder.h"
+#include "tools/audio/piano_renderer.h"
+#include "tools/audio/song_render.h"
+#include "tools/content_build/content_builder.h"
+#include "tools/content_build/content_sources.h"
 
 // The steps one song of the content set goes through, and one whole song built from nothing; the
 // full set's time is bench/content/full_build.sh's to measure.
@@ -50,6 +52,54 @@ void encodeSongMp3(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(encodeMp3(song.samples, ClipTiming::sampleRate, 1).data());
 }
 BENCHMARK(encodeSongMp3)->Unit(benchmark::kMillisecond);
+
+const RenderedSong& summitSong() {
+    static const RenderedSong song = [] {
+        PianoRenderer piano;
+        return tools::renderSong(songsheet::parseSheet(summitSheet(), "Summit"), piano);
+    }();
+    return song;
+}
+
+// What the player hears of the song's clip.
+const std::vector<float>& summitClip() {
+    static const std::vector<float> clip = [] {
+        std::vector<float> samples = summitSong().samples;
+        return mp3Codec().decode(encodeAtLoudness(samples, ClipTiming::sampleRate, mp3Codec()));
+    }();
+    return clip;
+}
+
+void decodeSongMp3(benchmark::State& state) {
+    const Codec codec = mp3Codec();
+    const Bytes file = codec.encode(summitClip());
+    for (auto _ : state) benchmark::DoNotOptimize(codec.decode(file).data());
+}
+BENCHMARK(decodeSongMp3)->Unit(benchmark::kMillisecond);
+
+void measureSongLoudness(benchmark::State& state) {
+    const std::vector<float>& clip = summitClip();
+    for (auto _ : state) benchmark::DoNotOptimize(measureIntegratedLoudness(clip, ClipTiming::sampleRate));
+}
+BENCHMARK(measureSongLoudness)->Unit(benchmark::kMillisecond);
+
+// Under the peak limit of the clips, as the build checks a clip.
+void measureSongTruePeak(benchmark::State& state) {
+    const std::vector<float>& clip = summitClip();
+    for (auto _ : state) benchmark::DoNotOptimize(measureTruePeak(clip, ClipTiming::sampleRate, -1));
+}
+BENCHMARK(measureSongTruePeak)->Unit(benchmark::kMillisecond);
+
+// The song brought to the clip's loudness and encoded, as the build makes its clip.
+void encodeSongAtLoudness(benchmark::State& state) {
+    const Codec codec = mp3Codec();
+    const RenderedSong& song = summitSong();
+    for (auto _ : state) {
+        std::vector<float> samples = song.samples;
+        benchmark::DoNotOptimize(encodeAtLoudness(samples, ClipTiming::sampleRate, codec).data());
+    }
+}
+BENCHMARK(encodeSongAtLoudness)->Unit(benchmark::kMillisecond);
 
 // Render, encode, preview, archive and encryption of one song, into an empty folder each time.
 void buildOneSong(benchmark::State& state) {

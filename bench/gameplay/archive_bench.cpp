@@ -9,7 +9,7 @@
 #include "platform/audio/timeline.h"
 #include "platform/storage/files.h"
 #include "tests/audio/fixtures/encoders.h"
-#include "tools/zip_writer.h"
+#include "tools/archives/zip_writer.h"
 
 namespace keyfall::gameplay {
 namespace {

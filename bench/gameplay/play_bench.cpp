@@ -19,7 +19,7 @@
 #include "platform/engine/objects/object.h"
 #include "platform/storage/files.h"
 #include "tests/gameplay/play_field/play_field_world.h"
-#include "tools/zip_writer.h"
+#include "tools/archives/zip_writer.h"
 
 namespace {
 

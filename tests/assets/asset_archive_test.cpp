@@ -11,7 +11,7 @@
 
 #include "platform/assets/asset_error.h"
 #include "tests/assets/zip_fixture.h"
-#include "tools/zip_writer.h"
+#include "tools/archives/zip_writer.h"
 
 namespace keyfall::assets {
 namespace {

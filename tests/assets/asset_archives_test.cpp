@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/asset_error.h"
-#include "tools/zip_writer.h"
+#include "tools/archives/zip_writer.h"
 
 namespace keyfall::assets {
 namespace {

@@ -16,7 +16,7 @@
 #include "tests/assets/zip_fixture.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/support/temp_dir.h"
-#include "tools/zip_writer.h"
+#include "tools/archives/zip_writer.h"
 
 namespace keyfall::gameplay {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/archive_key.h"
+#include "tools/archives/archive_key.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

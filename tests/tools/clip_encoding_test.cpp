@@ -8,8 +8,8 @@
 
 #include "platform/audio/clip_decoder.h"
 #include "tests/tools/onsets.h"
-#include "tools/mp3_encoder.h"
-#include "tools/ogg_encoder.h"
+#include "tools/audio/mp3_encoder.h"
+#include "tools/audio/ogg_encoder.h"
 
 namespace keyfall::tools {
 namespace {

@@ -19,9 +19,9 @@
 #include "tests/tools/loudness_meter.h"
 #include "tests/tools/onsets.h"
 #include "tests/tools/program_runner.h"
-#include "tools/archive_key.h"
-#include "tools/content_stats.h"
-#include "tools/zip_writer.h"
+#include "tools/archives/archive_key.h"
+#include "tools/archives/zip_writer.h"
+#include "tools/content_build/content_stats.h"
 
 namespace keyfall::tools {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "songsheet/sheet_parser.h"
 #include "tests/tools/sheet_measures.h"
-#include "tools/catalog_contents.h"
-#include "tools/content_sources.h"
+#include "tools/content_build/catalog_contents.h"
+#include "tools/content_build/content_sources.h"
 
 namespace keyfall::tools {
 namespace {

@@ -1,10 +1,10 @@
-#include "tools/content_stats.h"
+#include "tools/content_build/content_stats.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "tools/catalog_contents.h"
+#include "tools/content_build/catalog_contents.h"
 
 namespace keyfall::tools {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/loudness.h"
+#include "tools/audio/loudness.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "platform/audio/clip_decoder.h"
 #include "tests/tools/loudness_meter.h"
-#include "tools/clip_codecs.h"
-#include "tools/peak_limiter.h"
+#include "tools/audio/clip_codecs.h"
+#include "tools/audio/peak_limiter.h"
 
 namespace keyfall::tools {
 namespace {
@@ -97,20 +97,76 @@ TEST(Loudness, NormalisingReachesTheTargetAndLimitsOnlyThePeaksTheGainWouldPushT
         bool limited;
     };
     const Case cases[] = {{"an even tone", std::nullopt, false}, {"a tone with a loud burst", rate / 2, true}};
-    const LoudnessTarget target{-16, -1};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<float> samples = toneWithBurst(0.01f, 0.1f, c.burstAt);
-        const Normalised done = normaliseLoudness(samples, rate, target);
+        const Normalised done = normaliseLoudness(samples, rate, -16, -1);
         const testing::HeardLoudness heard = measureHeard(bothSides(samples));
         EXPECT_NEAR(heard.integratedLufs, -16, 0.15);
-        EXPECT_LE(heard.truePeakDbfs, -1 + 0.05);
+        // The samples are held to the ceiling; what stands between them is the file's to check.
+        EXPECT_LE(peakOf(samples), std::pow(10.0f, -1.0f / 20) * 1.000001f);
         EXPECT_EQ(done.limitedDb > 0, c.limited);
     }
 
     std::vector<float> silence(rate, 0.0f);
-    normaliseLoudness(silence, rate, target);
+    normaliseLoudness(silence, rate, -16, -1);
     EXPECT_EQ(peakOf(silence), 0.0f);
+}
+
+// A tenth of a second of silence with a stretch of a tone at a quarter of the rate, whose samples fall
+// halfway between its crests: the peaks between the samples stand 3 dB above the samples.
+std::vector<float> quarterRateTone(float level, std::size_t from, std::size_t to) {
+    std::vector<float> samples(rate / 10);
+    for (std::size_t i = from; i < to; ++i) {
+        samples[i] = level * static_cast<float>(std::sin(M_PI / 2 * static_cast<double>(i) + M_PI / 4));
+    }
+    return samples;
+}
+
+// Only the stretches around the loud samples are oversampled; where the true peak reaches the floor it
+// must come out as a meter over the whole piece gives it.
+TEST(Loudness, TheTruePeakIsExactWhereverItReachesTheFloor) {
+    struct Case {
+        const char* name;
+        std::vector<float> (*piece)();
+    };
+    const Case cases[] = {
+        {"a loud tone", [] { return toneWithBurst(0.9f, 0.9f, std::nullopt); }},
+        {"peaks between the samples over the floor, every sample under it",
+         [] { return quarterRateTone(0.9f, rate / 20, rate / 20 + 200); }},
+        {"loud at its very start and end",
+         [] {
+             std::vector<float> samples = quarterRateTone(0.9f, 0, 20);
+             const std::vector<float> end = quarterRateTone(0.9f, rate / 10 - 20, rate / 10);
+             std::copy(end.end() - 20, end.end(), samples.end() - 20);
+             return samples;
+         }},
+        {"a loud pair whose quiet neighbours add up between them",
+         [] {
+             // Each sample on either side weighs in with the sign of its tap, so all of them add.
+             std::vector<float> samples(rate / 10);
+             const std::size_t at = rate / 20;
+             for (std::size_t k = 0; k < 12; ++k) {
+                 const float level = (k == 0 ? 0.6f : 0.25f) * (k % 2 == 0 ? 1.0f : -1.0f);
+                 samples[at - k] = samples[at + 1 + k] = level;
+             }
+             return samples;
+         }},
+        {"quiet under the floor", [] { return toneWithBurst(0.3f, 0.3f, std::nullopt); }},
+        {"silence", [] { return std::vector<float>(rate / 10); }},
+    };
+    constexpr double floorDbfs = -3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<float> piece = c.piece();
+        const double whole = measureHeard(bothSides(piece)).truePeakDbfs;
+        const double measured = measureTruePeak(piece, rate, floorDbfs);
+        if (whole >= floorDbfs) {
+            EXPECT_NEAR(measured, whole, 1e-6);
+        } else {
+            EXPECT_LT(measured, floorDbfs);
+        }
+    }
 }
 
 // Files of raw floats, made by an encoder that changes what it is given as `change` says.
@@ -130,23 +186,50 @@ Codec rawCodec(float (*change)(float)) {
             }};
 }
 
+// A quiet tone with a millisecond's burst at a quarter of the rate, whose samples fall halfway between
+// its crests: the peaks between the samples stand 3 dB above the samples.
+std::vector<float> toneWithPeaksBetweenSamples() {
+    std::vector<float> samples = toneWithBurst(0.01f, 0.01f, std::nullopt);
+    for (std::size_t i = rate / 2; i < rate / 2 + rate / 1000; ++i) {
+        samples[i] = 0.1f * static_cast<float>(std::sin(M_PI / 2 * static_cast<double>(i) + M_PI / 4));
+    }
+    return samples;
+}
+
 TEST(Loudness, TheFileMeetsTheTargetWhateverItsEncoderDoesToTheLevelAndThePeaks) {
     struct Case {
         const char* name;
+        std::vector<float> (*piece)();
         float (*change)(float);
+        double knownChangeDb;
+        std::optional<int> encodings;
     };
+    auto burst = [] { return toneWithBurst(0.01f, 0.1f, rate / 2); };
+    auto same = [](float s) { return s; };
+    auto quieter = [](float s) { return s * 0.944f; };
     const Case cases[] = {
-        {"half a decibel quieter", [](float s) { return s * 0.944f; }},
-        {"loud peaks made louder", [](float s) { return s * (1 + 0.3f * std::fabs(s)); }},
+        {"half a decibel quieter, as its codec says", burst, quieter, -0.5, 1},
+        {"half a decibel quieter, unannounced", burst, quieter, 0, std::nullopt},
+        {"loud peaks made louder", burst, [](float s) { return s * (1 + 0.3f * std::fabs(s)); }, 0, std::nullopt},
+        {"peaks between the samples over the limit", toneWithPeaksBetweenSamples, same, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<float> samples = toneWithBurst(0.01f, 0.1f, rate / 2);
-        const Codec codec = rawCodec(c.change);
+        std::vector<float> samples = c.piece();
+        Codec codec = rawCodec(c.change);
+        codec.levelChangeDb = c.knownChangeDb;
+        auto encodings = std::make_shared<int>(0);
+        codec.encode = [encodings, encode = codec.encode](std::span<const float> mono) {
+            ++*encodings;
+            return encode(mono);
+        };
         const testing::HeardLoudness heard =
             measureHeard(bothSides(codec.decode(encodeAtLoudness(samples, rate, codec, {-16, -1}))));
         EXPECT_NEAR(heard.integratedLufs, -16, 0.25);
         EXPECT_LE(heard.truePeakDbfs, -1);
+        if (c.encodings) {
+            EXPECT_EQ(*encodings, *c.encodings);
+        }
     }
 }
 
@@ -202,6 +285,25 @@ TEST(ClipCodecs, AnMp3DecodesAlikeWhileOtherThreadsDecode) {
     }
     for (std::thread& thread : threads) thread.join();
     for (std::size_t t = 0; t < together.size(); t += 2) EXPECT_EQ(together[t], alone) << "thread " << t;
+}
+
+// The build aims at what the codec says of its files: as many samples come out as went in, and as
+// loud as the level change it names.
+TEST(ClipCodecs, AFileDecodesToWhatWentInAtTheLevelItsCodecNames) {
+    struct Case {
+        const char* name;
+        Codec (*codec)();
+    };
+    const Case cases[] = {{"MP3", mp3Codec}, {"Ogg Vorbis", oggCodec}};
+    const std::vector<float> piece = toneWithBurst(0.1f, 0.3f, rate / 2);
+    const double loudness = measureIntegratedLoudness(piece, rate);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Codec codec = c.codec();
+        const std::vector<float> heard = codec.decode(codec.encode(piece));
+        EXPECT_EQ(heard.size(), piece.size());
+        EXPECT_NEAR(measureIntegratedLoudness(heard, rate) - loudness, codec.levelChangeDb, 0.05);
+    }
 }
 
 // What the game plays: the built-in songs at the music's level, and every one-shot sound of the build's

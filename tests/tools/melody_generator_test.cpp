@@ -1,4 +1,4 @@
-#include "tools/melody_generator.h"
+#include "tools/content_build/melody_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "platform/storage/files.h"
 #include "songsheet/sheet_parser.h"
 #include "tests/tools/sheet_measures.h"
-#include "tools/catalog_contents.h"
-#include "tools/content_sources.h"
+#include "tools/content_build/catalog_contents.h"
+#include "tools/content_build/content_sources.h"
 
 namespace keyfall::tools {
 namespace {

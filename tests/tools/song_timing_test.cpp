@@ -8,8 +8,8 @@
 
 #include "songsheet/sheet_parser.h"
 #include "tests/tools/onsets.h"
-#include "tools/note_events.h"
-#include "tools/piano_renderer.h"
+#include "tools/audio/note_events.h"
+#include "tools/audio/piano_renderer.h"
 
 namespace keyfall::tools {
 namespace {

@@ -16,7 +16,7 @@
 #include "tests/assets/zip_fixture.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 #include "tests/net/test_http_server.h"
-#include "tools/zip_writer.h"
+#include "tools/archives/zip_writer.h"
 
 namespace keyfall::testing {
 namespace {

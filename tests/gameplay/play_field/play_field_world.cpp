@@ -19,7 +19,7 @@
 #include "services/deployment_settings.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "timing/audio_offset.h"
-#include "tools/zip_writer.h"
+#include "tools/archives/zip_writer.h"
 
 namespace keyfall::testing {
 

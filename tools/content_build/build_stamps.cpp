@@ -1,8 +1,8 @@
-#include "tools/build_stamps.h"
+#include "tools/content_build/build_stamps.h"
 
 #include "platform/crypto/sha1.h"
 #include "platform/storage/files.h"
-#include "tools/hex_text.h"
+#include "tools/archives/hex_text.h"
 
 namespace keyfall::tools {
 

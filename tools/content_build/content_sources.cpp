@@ -1,4 +1,4 @@
-#include "tools/content_sources.h"
+#include "tools/content_build/content_sources.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "platform/assets/asset_archive.h"
-#include "tools/archive_key.h"
+#include "tools/archives/archive_key.h"
 
 namespace keyfall::tools {
 

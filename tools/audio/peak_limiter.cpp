@@ -1,4 +1,4 @@
-#include "tools/peak_limiter.h"
+#include "tools/audio/peak_limiter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/melody_generator.h"
+#include "tools/content_build/melody_generator.h"
 
 #include <algorithm>
 #include <cmath>

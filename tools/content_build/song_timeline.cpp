@@ -1,4 +1,4 @@
-#include "tools/song_timeline.h"
+#include "tools/content_build/song_timeline.h"
 
 #include <nlohmann/json.hpp>
 

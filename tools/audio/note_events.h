@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "songsheet/sheet_model.h"
-#include "tools/clip_timing.h"
+#include "tools/audio/clip_timing.h"
 
 namespace keyfall::tools {
 

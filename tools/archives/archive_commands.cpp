@@ -1,4 +1,4 @@
-#include "tools/archive_commands.h"
+#include "tools/archives/archive_commands.h"
 
 #include <iomanip>
 #include <stdexcept>

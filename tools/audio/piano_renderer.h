@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tools/note_events.h"
+#include "tools/audio/note_events.h"
 
 namespace keyfall::tools {
 

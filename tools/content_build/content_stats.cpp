@@ -1,4 +1,4 @@
-#include "tools/content_stats.h"
+#include "tools/content_build/content_stats.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,10 +9,10 @@
 #include "platform/assets/built_in_resources.h"
 #include "platform/audio/timeline_loader.h"
 #include "platform/storage/files.h"
-#include "tools/archive_commands.h"
-#include "tools/build_stamps.h"
-#include "tools/catalog_contents.h"
-#include "tools/song_readings.h"
+#include "tools/archives/archive_commands.h"
+#include "tools/content_build/build_stamps.h"
+#include "tools/content_build/catalog_contents.h"
+#include "tools/content_build/song_readings.h"
 
 namespace keyfall::tools {
 

@@ -1,4 +1,4 @@
-#include "tools/mp3_encoder.h"
+#include "tools/audio/mp3_encoder.h"
 
 #include <lame/lame.h>
 

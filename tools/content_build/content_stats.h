@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog/built_in_catalog.h"
-#include "tools/archive_key.h"
+#include "tools/archives/archive_key.h"
 
 namespace keyfall::tools {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/melody_generator.h"
+#include "tools/content_build/melody_generator.h"
 
 namespace keyfall::tools {
 

@@ -1,4 +1,4 @@
-#include "tools/clip_timing.h"
+#include "tools/audio/clip_timing.h"
 
 #include <cmath>
 #include <stdexcept>

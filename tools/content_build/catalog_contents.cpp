@@ -1,4 +1,4 @@
-#include "tools/catalog_contents.h"
+#include "tools/content_build/catalog_contents.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "tools/content_builder.h"
+#include "tools/content_build/content_builder.h"
 
 #include <stdlib.h>
 
@@ -17,23 +17,23 @@
 #include "platform/storage/files.h"
 #include "songsheet/sheet_note_names.h"
 #include "songsheet/sheet_parser.h"
-#include "tools/archive_key.h"
-#include "tools/build_stamps.h"
-#include "tools/catalog_contents.h"
-#include "tools/clip_codecs.h"
-#include "tools/content_sources.h"
-#include "tools/loudness.h"
-#include "tools/mp3_encoder.h"
-#include "tools/note_events.h"
-#include "tools/song_render.h"
-#include "tools/song_timeline.h"
+#include "tools/archives/archive_key.h"
+#include "tools/audio/clip_codecs.h"
+#include "tools/audio/loudness.h"
+#include "tools/audio/mp3_encoder.h"
+#include "tools/audio/note_events.h"
+#include "tools/audio/song_render.h"
+#include "tools/content_build/build_stamps.h"
+#include "tools/content_build/catalog_contents.h"
+#include "tools/content_build/content_sources.h"
+#include "tools/content_build/song_timeline.h"
 
 namespace keyfall::tools {
 
 namespace {
 
 // Part of every stamp: raise it whenever a change to the builder changes what it makes.
-constexpr std::string_view builderVersion = "keyfall-content 2";
+constexpr std::string_view builderVersion = "keyfall-content 3";
 constexpr double noteSoundSeconds = 0.9;
 constexpr double soundTailSeconds = 1.5;
 constexpr int noteSoundVelocity = 96;

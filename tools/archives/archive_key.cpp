@@ -1,4 +1,4 @@
-#include "tools/archive_key.h"
+#include "tools/archives/archive_key.h"
 
 #include <sys/random.h>
 
@@ -11,7 +11,7 @@
 #include "platform/crypto/sha1.h"
 #include "platform/storage/files.h"
 #include "services/deployment_settings.h"
-#include "tools/hex_text.h"
+#include "tools/archives/hex_text.h"
 
 namespace keyfall::tools {
 

@@ -1,4 +1,4 @@
-#include "tools/piano_renderer.h"
+#include "tools/audio/piano_renderer.h"
 
 #include <fluidsynth.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "tools/clip_timing.h"
+#include "tools/audio/clip_timing.h"
 
 namespace keyfall::tools {
 

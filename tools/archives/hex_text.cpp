@@ -1,4 +1,4 @@
-#include "tools/hex_text.h"
+#include "tools/archives/hex_text.h"
 
 namespace keyfall::tools {
 

@@ -5,8 +5,8 @@
 
 #include "platform/bytes.h"
 #include "songsheet/sheet_model.h"
-#include "tools/clip_timing.h"
-#include "tools/piano_renderer.h"
+#include "tools/audio/clip_timing.h"
+#include "tools/audio/piano_renderer.h"
 
 namespace keyfall::tools {
 

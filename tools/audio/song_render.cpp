@@ -1,10 +1,10 @@
-#include "tools/song_render.h"
+#include "tools/audio/song_render.h"
 
 #include <algorithm>
 
-#include "tools/note_events.h"
-#include "tools/song_timeline.h"
-#include "tools/zip_writer.h"
+#include "tools/archives/zip_writer.h"
+#include "tools/audio/note_events.h"
+#include "tools/content_build/song_timeline.h"
 
 namespace keyfall::tools {
 

@@ -1,4 +1,4 @@
-#include "tools/zip_writer.h"
+#include "tools/archives/zip_writer.h"
 
 #include <zip.h>
 

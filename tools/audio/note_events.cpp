@@ -1,4 +1,4 @@
-#include "tools/note_events.h"
+#include "tools/audio/note_events.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "tools/ogg_encoder.h"
+#include "tools/audio/ogg_encoder.h"
 
 #include <vorbis/vorbisenc.h>
 

@@ -1,4 +1,4 @@
-#include "tools/song_readings.h"
+#include "tools/content_build/song_readings.h"
 
 #include <sys/stat.h>
 
