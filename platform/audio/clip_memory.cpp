@@ -6,13 +6,13 @@ namespace keyfall::audio::detail {
 
 namespace {
 
-thread_local bool rendering = false;
+thread_local bool keptHere = false;
 
 void release(const std::vector<float>* samples) {
     const bool large = samples->capacity() * sizeof(float) >= trimmedClipBytes;
     delete samples;
     // Both the pages of a mapped block and the free pages inside the heap go back.
-    if (large && !rendering) malloc_trim(0);
+    if (large && !keptHere) malloc_trim(0);
 }
 
 }  // namespace
@@ -21,8 +21,8 @@ std::shared_ptr<const std::vector<float>> holdClipSamples(std::vector<float> sam
     return {new std::vector<float>(std::move(samples)), release};
 }
 
-RenderingHere::RenderingHere() : wasRendering_(rendering) { rendering = true; }
+FreedMemoryKeptHere::FreedMemoryKeptHere() : wasKept_(keptHere) { keptHere = true; }
 
-RenderingHere::~RenderingHere() { rendering = wasRendering_; }
+FreedMemoryKeptHere::~FreedMemoryKeptHere() { keptHere = wasKept_; }
 
 }  // namespace keyfall::audio::detail

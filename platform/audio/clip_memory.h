@@ -15,17 +15,18 @@ inline constexpr std::size_t trimmedClipBytes = std::size_t{1} << 20;
 // `samples`, held so that freeing them hands the memory they leave back to the system.
 std::shared_ptr<const std::vector<float>> holdClipSamples(std::vector<float> samples);
 
-// While one lives on a thread, samples freed there are only freed: the mixer's render holds one, so the
-// audio thread never walks the heap.
-class RenderingHere {
+// While one lives on a thread, samples freed there are only freed and their memory stays with the C
+// library: the mixer's render holds one, so that the audio thread never walks the heap, and so does a
+// tool that decodes piece after piece, whose next piece takes the memory at once.
+class FreedMemoryKeptHere {
 public:
-    RenderingHere();
-    ~RenderingHere();
-    RenderingHere(const RenderingHere&) = delete;
-    RenderingHere& operator=(const RenderingHere&) = delete;
+    FreedMemoryKeptHere();
+    ~FreedMemoryKeptHere();
+    FreedMemoryKeptHere(const FreedMemoryKeptHere&) = delete;
+    FreedMemoryKeptHere& operator=(const FreedMemoryKeptHere&) = delete;
 
 private:
-    bool wasRendering_;
+    bool wasKept_;
 };
 
 }  // namespace keyfall::audio::detail

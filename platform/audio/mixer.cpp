@@ -53,14 +53,14 @@ void Mixer::setVolumes(float music, float effects) {
 }
 
 void Mixer::render(float* out, std::size_t frames) {
-    const detail::RenderingHere rendering;
+    const detail::FreedMemoryKeptHere rendering;
     std::lock_guard lock(state_->mutex);
     state_->mix(out, frames);
     for (auto& voice : state_->voices) voice->blockValid = false;
 }
 
 void Mixer::renderForDevice(float* out, std::size_t frames) {
-    const detail::RenderingHere rendering;
+    const detail::FreedMemoryKeptHere rendering;
     const auto handedOver = state_->clock();
     std::lock_guard lock(state_->mutex);
     state_->deviceDriven = true;

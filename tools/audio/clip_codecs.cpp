@@ -22,7 +22,7 @@ const double lameLevelChangeDb = 20 * std::log10(0.95);
 // system as the game does: the builder's next piece takes it at once, and handing it back walks the heap
 // of every thread.
 std::vector<float> decodeAsTheGame(const Bytes& file) {
-    const audio::detail::RenderingHere onlyFreed;
+    const audio::detail::FreedMemoryKeptHere onlyFreed;
     const std::shared_ptr<audio::Clip> clip = audio::decodeClipFor("piece", file, ClipTiming::sampleRate);
     const std::vector<float>& held = *clip->storedSamples();
     const auto channels = static_cast<std::size_t>(clip->channels());
