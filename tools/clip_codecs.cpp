@@ -7,7 +7,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "platform/audio/clip_decoding.h"
+#include "platform/audio/clips/clip_decoding.h"
 #include "tools/clip_timing.h"
 #include "tools/mp3_encoder.h"
 #include "tools/ogg_encoder.h"

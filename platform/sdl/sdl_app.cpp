@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 #include "platform/engine/time/background_loads.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/event_translator.h"

@@ -3,8 +3,8 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/audio_format.h"
-#include "platform/audio/clip_decoder.h"
-#include "platform/audio/mixer.h"
+#include "platform/audio/clips/clip_decoder.h"
+#include "platform/audio/mixer/mixer.h"
 #include "platform/sdl/sdl_mixer_output.h"
 
 namespace keyfall::sdl {

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <future>
 
-#include "platform/audio/clip_decoder.h"
-#include "platform/audio/mixer.h"
+#include "platform/audio/clips/clip_decoder.h"
+#include "platform/audio/mixer/mixer.h"
 #include "tests/audio/fixtures/encoders.h"
 
 namespace keyfall::sdl {

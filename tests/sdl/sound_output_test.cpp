@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 
 namespace keyfall::sdl {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio/clip_decoder.h"
+#include "platform/audio/clips/clip_decoder.h"
 #include "tests/tools/onsets.h"
 #include "tools/mp3_encoder.h"
 #include "tools/ogg_encoder.h"
