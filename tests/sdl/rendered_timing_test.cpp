@@ -22,7 +22,7 @@
 #include "platform/audio/mixer/mixer.h"
 #include "platform/audio/mixer/voice.h"
 #include "platform/audio/music/timeline_loader.h"
-#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sound/sdl_audio_device.h"
 #include "tests/audio/fixtures/encoders.h"
 
 namespace keyfall::sdl {

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sound/sdl_audio_device.h"
 
 #include <gtest/gtest.h>
 

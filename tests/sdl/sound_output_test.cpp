@@ -1,4 +1,4 @@
-#include "platform/sdl/sound_output.h"
+#include "platform/sdl/sound/sound_output.h"
 
 #include <gtest/gtest.h>
 
