@@ -5,7 +5,7 @@
 #include "end_of_run/test_script.h"
 #include "gameplay/click_melody/song_controller.h"
 #include "gameplay/interfaces/play_field_host.h"
-#include "platform/audio/sound_event_player.h"
+#include "platform/audio/sound_events/sound_event_player.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"

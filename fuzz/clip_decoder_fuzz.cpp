@@ -6,8 +6,8 @@
 
 #include "fuzz/rule.h"
 #include "platform/audio/audio_error.h"
-#include "platform/audio/clip.h"
-#include "platform/audio/clip_decoding.h"
+#include "platform/audio/clips/clip.h"
+#include "platform/audio/clips/clip_decoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const keyfall::Bytes bytes(data, data + size);

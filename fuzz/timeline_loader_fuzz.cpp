@@ -8,9 +8,9 @@
 #include "fuzz/rule.h"
 #include "platform/assets/asset_error.h"
 #include "platform/audio/audio_error.h"
-#include "platform/audio/clip.h"
-#include "platform/audio/timeline.h"
-#include "platform/audio/timeline_loader.h"
+#include "platform/audio/clips/clip.h"
+#include "platform/audio/music/timeline.h"
+#include "platform/audio/music/timeline_loader.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/audio/memory_asset_source.h"
 

@@ -1,7 +1,7 @@
 #include "timing/audio_offset.h"
 
 #include "catalog/game_stats.h"
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 #include "platform/engine/engine.h"
 
 namespace keyfall::timing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/audio_format.h"
-#include "platform/audio/clip.h"
+#include "platform/audio/clips/clip.h"
 
 namespace keyfall::timing {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "catalog/game_stats.h"
-#include "platform/audio/mixer.h"
-#include "platform/audio/voice.h"
+#include "platform/audio/mixer/mixer.h"
+#include "platform/audio/mixer/voice.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/objects/object.h"

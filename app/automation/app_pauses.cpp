@@ -6,7 +6,7 @@
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/field/rectangle_parent.h"
 #include "gameplay/song/music_game_controller.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/engine.h"
 
 namespace keyfall::app {

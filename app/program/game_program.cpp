@@ -6,7 +6,7 @@
 #include "app/program/player_data.h"
 #include "platform/assets/asset_folder.h"
 #include "platform/headless/recording_system.h"
-#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/system/sdl_system.h"
 
 namespace keyfall::app {
 

@@ -5,9 +5,9 @@
 
 #include "platform/assets/asset_archives.h"
 #include "platform/assets/built_in_resources.h"
-#include "platform/audio/mixer.h"
-#include "platform/audio/sound_events.h"
-#include "platform/audio/timeline_package.h"
+#include "platform/audio/mixer/mixer.h"
+#include "platform/audio/music/timeline_package.h"
+#include "platform/audio/sound_events/sound_events.h"
 #include "platform/engine/engine.h"
 #include "platform/net/web_client.h"
 

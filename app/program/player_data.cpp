@@ -4,7 +4,7 @@
 #include "catalog/database_helper.h"
 #include "catalog/game_stats.h"
 #include "platform/engine/log.h"
-#include "platform/sdl/user_data_folder.h"
+#include "platform/sdl/system/user_data_folder.h"
 #include "platform/storage/credential_storage.h"
 #include "platform/storage/database_recovery.h"
 #include "services/device_info.h"

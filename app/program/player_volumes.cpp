@@ -1,7 +1,7 @@
 #include "app/program/player_volumes.h"
 
 #include "catalog/game_stats.h"
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 
 namespace keyfall::app {
 

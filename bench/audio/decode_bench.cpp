@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/audio/clip_decoder.h"
-#include "platform/audio/mixer.h"
-#include "platform/sdl/sdl_audio_device.h"
+#include "platform/audio/clips/clip_decoder.h"
+#include "platform/audio/mixer/mixer.h"
+#include "platform/sdl/sound/sdl_audio_device.h"
 #include "tests/audio/fixtures/encoders.h"
 
 namespace keyfall::audio {

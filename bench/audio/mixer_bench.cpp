@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/audio/bus_limiter.h"
-#include "platform/audio/mixer.h"
-#include "platform/audio/voice.h"
+#include "platform/audio/mixer/bus_limiter.h"
+#include "platform/audio/mixer/mixer.h"
+#include "platform/audio/mixer/voice.h"
 #include "tests/audio/fixtures/encoders.h"
 
 namespace keyfall::audio {

@@ -10,8 +10,8 @@
 #include "app/automation/autoplay_player.h"
 #include "gameplay/field/rectangle_parent.h"
 #include "platform/engine/ui/lists/loop_vertical_list.h"
-#include "platform/sdl/draw_list_renderer.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/drawing/draw_list_renderer.h"
+#include "platform/sdl/window/window.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 #include "tests/menu_scene/menu_world.h"
 

@@ -6,7 +6,7 @@
 #include "gameplay/archive_crypto/encryption.h"
 #include "gameplay/song/song_archive.h"
 #include "platform/assets/asset_archives.h"
-#include "platform/audio/timeline.h"
+#include "platform/audio/music/timeline.h"
 #include "platform/storage/files.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tools/archives/zip_writer.h"

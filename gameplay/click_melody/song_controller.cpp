@@ -5,7 +5,7 @@
 #include "catalog/game_stats.h"
 #include "gameplay/click_melody/click_melodies.h"
 #include "gameplay/field/game_random.h"
-#include "platform/audio/sound_event_player.h"
+#include "platform/audio/sound_events/sound_event_player.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/component.h"
 #include "platform/text.h"

@@ -4,7 +4,7 @@
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/interfaces/field_effects.h"
 #include "gameplay/song/music_game_controller.h"
-#include "platform/audio/sound_event_player.h"
+#include "platform/audio/sound_events/sound_event_player.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/drawing/particle_emitter.h"
 #include "platform/engine/drawing/sprite_renderer.h"

@@ -5,9 +5,9 @@
 
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/audio/audio_source.h"
-#include "platform/audio/music_player.h"
-#include "platform/audio/timeline_package.h"
+#include "platform/audio/mixer/audio_source.h"
+#include "platform/audio/music/music_player.h"
+#include "platform/audio/music/timeline_package.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 

@@ -7,7 +7,7 @@
 
 #include "catalog/song_info.h"
 #include "gameplay/song/song_archive.h"
-#include "platform/audio/timeline.h"
+#include "platform/audio/music/timeline.h"
 #include "platform/engine/objects/component.h"
 
 namespace keyfall::audio {

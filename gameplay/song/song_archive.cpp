@@ -6,8 +6,8 @@
 #include "platform/assets/asset_archives.h"
 #include "platform/assets/asset_error.h"
 #include "platform/audio/audio_error.h"
-#include "platform/audio/timeline.h"
-#include "platform/audio/timeline_loader.h"
+#include "platform/audio/music/timeline.h"
+#include "platform/audio/music/timeline_loader.h"
 #include "platform/crypto/crypto_error.h"
 #include "platform/storage/storage_error.h"
 

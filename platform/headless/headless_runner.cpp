@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/audio/audio_format.h"
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 #include "platform/net/web_client.h"
 
 namespace keyfall::headless {

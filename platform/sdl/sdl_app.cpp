@@ -10,18 +10,18 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 #include "platform/engine/time/background_loads.h"
-#include "platform/sdl/draw_list_renderer.h"
-#include "platform/sdl/event_translator.h"
-#include "platform/sdl/frame_clock.h"
-#include "platform/sdl/frame_rest.h"
-#include "platform/sdl/frame_times.h"
-#include "platform/sdl/gamepads.h"
-#include "platform/sdl/pillarbox.h"
-#include "platform/sdl/png_writer.h"
-#include "platform/sdl/sound_output.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/drawing/draw_list_renderer.h"
+#include "platform/sdl/drawing/png_writer.h"
+#include "platform/sdl/frames/frame_clock.h"
+#include "platform/sdl/frames/frame_rest.h"
+#include "platform/sdl/frames/frame_times.h"
+#include "platform/sdl/input/event_translator.h"
+#include "platform/sdl/input/gamepads.h"
+#include "platform/sdl/sound/sound_output.h"
+#include "platform/sdl/window/pillarbox.h"
+#include "platform/sdl/window/window.h"
 #include "platform/system/screen.h"
 
 namespace keyfall::sdl {

@@ -8,7 +8,7 @@
 #include "platform/assets/asset_folder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time/wall_clock.h"
-#include "platform/sdl/window_place.h"
+#include "platform/sdl/window/window_place.h"
 
 namespace keyfall::audio {
 class Mixer;

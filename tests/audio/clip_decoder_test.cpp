@@ -1,4 +1,4 @@
-#include "platform/audio/clip_decoder.h"
+#include "platform/audio/clips/clip_decoder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/audio/audio_error.h"
-#include "platform/audio/clip_decoding.h"
+#include "platform/audio/clips/clip_decoding.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/audio/signal_measures.h"
 #include "tests/support/temp_dir.h"

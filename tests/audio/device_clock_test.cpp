@@ -3,8 +3,8 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/audio/mixer.h"
-#include "platform/audio/voice.h"
+#include "platform/audio/mixer/mixer.h"
+#include "platform/audio/mixer/voice.h"
 #include "tests/audio/test_clips.h"
 
 namespace keyfall::audio {

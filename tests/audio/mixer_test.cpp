@@ -1,4 +1,4 @@
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/voice.h"
+#include "platform/audio/mixer/voice.h"
 #include "tests/audio/signal_measures.h"
 #include "tests/audio/test_clips.h"
 

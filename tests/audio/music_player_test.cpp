@@ -1,12 +1,12 @@
-#include "platform/audio/music_player.h"
+#include "platform/audio/music/music_player.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/audio/audio_source.h"
-#include "platform/audio/mixer.h"
-#include "platform/audio/timeline_package.h"
+#include "platform/audio/mixer/audio_source.h"
+#include "platform/audio/mixer/mixer.h"
+#include "platform/audio/music/timeline_package.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "tests/audio/test_clips.h"

@@ -1,4 +1,4 @@
-#include "platform/audio/sound_events.h"
+#include "platform/audio/sound_events/sound_events.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 #include "platform/engine/log.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/support/temp_dir.h"

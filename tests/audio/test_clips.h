@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/clip.h"
+#include "platform/audio/clips/clip.h"
 #include "tests/audio/fixtures/encoders.h"
 
 namespace keyfall::audio::testing {

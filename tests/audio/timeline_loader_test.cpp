@@ -1,4 +1,4 @@
-#include "platform/audio/timeline_loader.h"
+#include "platform/audio/music/timeline_loader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

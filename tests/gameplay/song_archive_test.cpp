@@ -11,7 +11,7 @@
 
 #include "gameplay/archive_crypto/encryption.h"
 #include "platform/assets/asset_archives.h"
-#include "platform/audio/timeline.h"
+#include "platform/audio/music/timeline.h"
 #include "platform/storage/files.h"
 #include "tests/assets/zip_fixture.h"
 #include "tests/audio/fixtures/encoders.h"

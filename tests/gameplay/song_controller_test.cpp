@@ -7,7 +7,7 @@
 
 #include "catalog/game_stats.h"
 #include "gameplay/click_melody/click_melodies.h"
-#include "platform/audio/sound_event_player.h"
+#include "platform/audio/sound_events/sound_event_player.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "platform/storage/file_credential_store.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/audio/audio_format.h"
-#include "platform/audio/clip.h"
-#include "platform/audio/mixer.h"
-#include "platform/audio/voice.h"
+#include "platform/audio/clips/clip.h"
+#include "platform/audio/mixer/mixer.h"
+#include "platform/audio/mixer/voice.h"
 
 namespace keyfall::headless {
 namespace {

@@ -19,6 +19,7 @@ set(cases
     "platform/audio/mix.cpp|#include \"platform/headless/runner.h\"|yes"
     "menu/sound.cpp|#include \"platform/sdl/sdl_app.h\"|yes"
     "platform/sdl/window.cpp|#include \"platform/engine/engine.h\"|no"
+    "platform/sdl/sound/output.cpp|#include \"platform/sdl/sdl_handles.h\"|no"
     "platform/headless/runner.cpp|#include \"platform/audio/mixer.h\"|no"
     "app/main.cpp|#include \"platform/sdl/sdl_app.h\"|no"
     "gameplay/outside.cpp|#include \"nlohmann/json.hpp\"|no"

@@ -12,7 +12,7 @@
 #include "catalog/game_stats.h"
 #include "gameplay/field/rectangle_parent.h"
 #include "platform/assets/built_in_resources.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/log.h"
 #include "platform/storage/files.h"
 #include "tests/audio/fixtures/encoders.h"

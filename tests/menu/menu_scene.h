@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input/input_event.h"
 #include "platform/engine/objects/object.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalog/database_helper.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui/widgets/button.h"
 #include "platform/engine/ui/widgets/image.h"

@@ -11,7 +11,7 @@
 #include "menu/previews/song_trailer_controller.h"
 #include "menu/screens/canvas_controller.h"
 #include "menu/song_list/scroll_index_callback.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/ui/widgets/button.h"
 #include "platform/engine/ui/widgets/image.h"
 #include "platform/engine/ui/widgets/text.h"

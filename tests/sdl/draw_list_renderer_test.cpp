@@ -1,4 +1,4 @@
-#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/drawing/draw_list_renderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/event_translator.h"
+#include "platform/sdl/input/event_translator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/frames/frame_clock.h"
 
 #include <gtest/gtest.h>
 

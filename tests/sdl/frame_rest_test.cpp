@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_rest.h"
+#include "platform/sdl/frames/frame_rest.h"
 
 #include <gtest/gtest.h>
 

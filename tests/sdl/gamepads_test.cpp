@@ -1,13 +1,13 @@
 // A virtual gamepad plugged into SDL, its buttons pressed as a player's would be: the game controller
 // is opened as it arrives, its buttons reach the engine as keys, and it is closed as it goes.
 
-#include "platform/sdl/gamepads.h"
+#include "platform/sdl/input/gamepads.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/sdl/event_translator.h"
+#include "platform/sdl/input/event_translator.h"
 
 namespace keyfall::sdl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/hidden_commands.h"
+#include "platform/sdl/drawing/hidden_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/assets/asset_folder.h"
-#include "platform/sdl/draw_list_renderer.h"
-#include "platform/sdl/tessellation.h"
+#include "platform/sdl/drawing/draw_list_renderer.h"
+#include "platform/sdl/drawing/tessellation.h"
 
 namespace keyfall::sdl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/lru_cache.h"
+#include "platform/sdl/drawing/lru_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/sdl/window.h"
+#include "platform/sdl/window/window.h"
 
 namespace keyfall::sdl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/pillarbox.h"
+#include "platform/sdl/window/pillarbox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/sdl/rgba_image.h"
+#include "platform/sdl/drawing/rgba_image.h"
 
 namespace keyfall::testing {
 

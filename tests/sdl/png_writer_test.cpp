@@ -1,4 +1,4 @@
-#include "platform/sdl/png_writer.h"
+#include "platform/sdl/drawing/png_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "platform/assets/built_in_resources.h"
-#include "platform/audio/clip_decoder.h"
-#include "platform/audio/mixer.h"
-#include "platform/audio/timeline_loader.h"
-#include "platform/audio/voice.h"
-#include "platform/sdl/sdl_audio_device.h"
+#include "platform/audio/clips/clip_decoder.h"
+#include "platform/audio/mixer/mixer.h"
+#include "platform/audio/mixer/voice.h"
+#include "platform/audio/music/timeline_loader.h"
+#include "platform/sdl/sound/sdl_audio_device.h"
 #include "tests/audio/fixtures/encoders.h"
 
 namespace keyfall::sdl {

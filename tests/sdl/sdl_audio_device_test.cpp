@@ -1,12 +1,12 @@
-#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sound/sdl_audio_device.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <future>
 
-#include "platform/audio/clip_decoder.h"
-#include "platform/audio/mixer.h"
+#include "platform/audio/clips/clip_decoder.h"
+#include "platform/audio/mixer/mixer.h"
 #include "tests/audio/fixtures/encoders.h"
 
 namespace keyfall::sdl {

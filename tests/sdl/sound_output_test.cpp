@@ -1,4 +1,4 @@
-#include "platform/sdl/sound_output.h"
+#include "platform/sdl/sound/sound_output.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 
 namespace keyfall::sdl {
 namespace {

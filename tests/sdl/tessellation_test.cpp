@@ -1,4 +1,4 @@
-#include "platform/sdl/tessellation.h"
+#include "platform/sdl/drawing/tessellation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/screen_coordinates.h"
+#include "platform/sdl/window/screen_coordinates.h"
 
 namespace keyfall::sdl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/text_fit.h"
+#include "platform/sdl/text/text_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/assets/asset_folder.h"
 #include "platform/engine/ui/widgets/utf8.h"
-#include "platform/sdl/text_rasterizer.h"
+#include "platform/sdl/text/text_rasterizer.h"
 
 namespace keyfall::sdl {
 namespace {

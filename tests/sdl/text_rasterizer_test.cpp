@@ -1,4 +1,4 @@
-#include "platform/sdl/text_rasterizer.h"
+#include "platform/sdl/text/text_rasterizer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

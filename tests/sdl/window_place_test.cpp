@@ -1,4 +1,4 @@
-#include "platform/sdl/window_place.h"
+#include "platform/sdl/window/window_place.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/window/window.h"
 
 namespace keyfall::sdl {
 

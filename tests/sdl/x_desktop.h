@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/rgba_image.h"
+#include "platform/sdl/drawing/rgba_image.h"
 
 namespace keyfall::testing {
 

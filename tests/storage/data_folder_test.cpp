@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/user_data_folder.h"
+#include "platform/sdl/system/user_data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/sqlite.h"
 #include "platform/storage/sqlite_changes.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio/clip_decoder.h"
+#include "platform/audio/clips/clip_decoder.h"
 #include "tests/tools/onsets.h"
 #include "tools/audio/mp3_encoder.h"
 #include "tools/audio/ogg_encoder.h"

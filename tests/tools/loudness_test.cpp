@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/clip_decoder.h"
+#include "platform/audio/clips/clip_decoder.h"
 #include "tests/tools/loudness_meter.h"
 #include "tools/audio/clip_codecs.h"
 #include "tools/audio/peak_limiter.h"

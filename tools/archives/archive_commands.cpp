@@ -5,7 +5,7 @@
 
 #include "gameplay/archive_crypto/encryption.h"
 #include "platform/assets/asset_archive.h"
-#include "platform/audio/timeline_loader.h"
+#include "platform/audio/music/timeline_loader.h"
 #include "platform/storage/files.h"
 
 namespace keyfall::tools {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/audio/clip_decoding.h"
-#include "platform/audio/clip_memory.h"
+#include "platform/audio/clips/clip_decoding.h"
+#include "platform/audio/clips/clip_memory.h"
 #include "tools/audio/clip_timing.h"
 #include "tools/audio/mp3_encoder.h"
 #include "tools/audio/ogg_encoder.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/audio/timeline_loader.h"
+#include "platform/audio/music/timeline_loader.h"
 
 namespace keyfall::tools {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/audio/timeline_loader.h"
+#include "platform/audio/music/timeline_loader.h"
 
 namespace keyfall::tools {
 

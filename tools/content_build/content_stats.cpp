@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/assets/built_in_resources.h"
-#include "platform/audio/timeline_loader.h"
+#include "platform/audio/music/timeline_loader.h"
 #include "platform/storage/files.h"
 #include "tools/archives/archive_commands.h"
 #include "tools/content_build/build_stamps.h"

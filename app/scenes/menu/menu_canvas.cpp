@@ -7,7 +7,7 @@
 #include "menu/screens/canvas_controller.h"
 #include "menu/screens/menu_controller.h"
 #include "menu/screens/screen_controllers.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/ui/layout/canvas.h"
 #include "platform/engine/ui/widgets/image.h"
 #include "timing/timing_screen.h"

@@ -8,7 +8,7 @@
 #include "app/scenes/menu/menu_parts.h"
 #include "catalog/game_stats.h"
 #include "menu/launcher/menu_wrapper.h"
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer/mixer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/widgets/text.h"
 #include "timing/timing_screen.h"

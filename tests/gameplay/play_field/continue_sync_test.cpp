@@ -4,7 +4,7 @@
 
 #include "app/automation/sync_meter.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/objects/object.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 

@@ -5,7 +5,7 @@
 
 #include "gameplay/field/game_random.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/drawing/camera.h"
 #include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/objects/object.h"

@@ -6,7 +6,7 @@
 
 #include "app/automation/sync_meter.h"
 #include "catalog/game_stats.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "tests/gameplay/play_field/play_field_world.h"
 
 namespace keyfall::testing {

@@ -9,7 +9,7 @@
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/widgets/text.h"
 #include "tests/gameplay/play_field/play_field_world.h"

@@ -10,7 +10,7 @@
 #include "gameplay/archive_crypto/encryption.h"
 #include "gameplay/field/game_random.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/objects/object.h"

@@ -14,7 +14,7 @@
 #include "gameplay/field/rectangle_control.h"
 #include "gameplay/song/music_game_controller.h"
 #include "menu/launcher/menu_wrapper.h"
-#include "platform/audio/sound_event_player.h"
+#include "platform/audio/sound_events/sound_event_player.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time/wall_clock.h"
 #include "platform/headless/headless_runner.h"

@@ -3,7 +3,7 @@
 #include "catalog/game_stats.h"
 #include "gameplay/field/rectangle_parent.h"
 #include "platform/ads/ad_card.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/widgets/image.h"

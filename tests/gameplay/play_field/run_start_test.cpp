@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/drawing/sprite_renderer.h"
 #include "platform/engine/objects/object.h"

@@ -15,7 +15,7 @@
 #include "catalog/game_stats.h"
 #include "end_of_run/game_over_controller.h"
 #include "gameplay/archive_crypto/encryption.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/widgets/text.h"

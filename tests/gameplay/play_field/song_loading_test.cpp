@@ -4,7 +4,7 @@
 
 #include "catalog/database_helper.h"
 #include "gameplay/archive_crypto/encryption.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/widgets/text.h"
 #include "platform/storage/files.h"

@@ -4,7 +4,7 @@
 
 #include "catalog/game_stats.h"
 #include "gameplay/field/rectangle_parent.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer/audio_source.h"
 #include "platform/engine/objects/object.h"
 #include "services/toast_overlay.h"
 #include "tests/gameplay/play_field/play_field_world.h"
