@@ -11,17 +11,19 @@ endif()
 
 # The folders each folder may use besides itself. The four beside each other above platform/ may use
 # each other, but for the catalog, which does not use the services; timing/ sits beside menu/ and neither
-# uses the other; nothing below a folder may use it. The desktop's backend and the headless one
-# (platform/sdl, platform/headless) are the top of platform/: only the program uses them, and the rest of
+# uses the other; own_music/ (placing tiles on a player's own music) sits beside gameplay/ under menu/;
+# nothing below a folder may use it. The desktop's backend and the headless one (platform/sdl,
+# platform/headless) are the top of platform/: only the program uses them, and the rest of
 # platform/ uses neither.
-set(layer_folders app menu timing end_of_run gameplay catalog services songsheet battle platform/sdl
+set(layer_folders app menu timing end_of_run gameplay own_music catalog services songsheet battle platform/sdl
     platform/headless platform)
-set(allowed_app menu timing end_of_run gameplay catalog services songsheet battle platform/sdl platform/headless
+set(allowed_app menu timing end_of_run gameplay own_music catalog services songsheet battle platform/sdl platform/headless
     platform)
-set(allowed_menu end_of_run gameplay catalog services songsheet battle platform)
+set(allowed_menu end_of_run gameplay own_music catalog services songsheet battle platform)
 set(allowed_timing end_of_run gameplay catalog services songsheet battle platform)
 set(allowed_end_of_run gameplay catalog services songsheet battle platform)
 set(allowed_gameplay catalog services songsheet battle platform)
+set(allowed_own_music catalog services songsheet battle platform)
 set(allowed_catalog songsheet battle platform)
 set(allowed_services catalog songsheet battle platform)
 set(allowed_songsheet catalog services battle platform)

@@ -1,0 +1,60 @@
+#include "own_music/song_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+
+#include "own_music/analysis_error.h"
+#include "own_music/tile_placing.h"
+#include "platform/audio/audio_error.h"
+#include "platform/audio/clip_decoding.h"
+
+namespace keyfall::own_music {
+
+namespace {
+
+// The decoder refuses a long clip with this in its message, as it refuses any other; the reason is
+// told apart here, since the player is told it.
+constexpr const char* lengthRefusal = ": refused: it lasts ";
+
+std::shared_ptr<audio::Clip> decode(const std::string& name, const Bytes& bytes) {
+    if (bytes.empty()) throw AnalysisError(RefusalReason::Empty, name + ": the file is empty");
+    try {
+        return audio::decodeClipFor(name, bytes, analysisRate);
+    } catch (const audio::AudioError& e) {
+        const std::string message = e.what();
+        if (message.find(lengthRefusal) != std::string::npos) {
+            throw AnalysisError(RefusalReason::TooLong, name + ": longer than ten minutes (" + message + ")");
+        }
+        throw AnalysisError(RefusalReason::NotAudio, name + ": not audio we can play (" + message + ")");
+    }
+}
+
+}  // namespace
+
+AnalysedSong analyseSong(const std::string& name, const Bytes& bytes, Difficulty difficulty,
+                         const OnsetSettings& settings) {
+    const std::shared_ptr<audio::Clip> clip = decode(name, bytes);
+    const std::shared_ptr<const std::vector<float>> samples = clip->storedSamples();
+    AnalysedSong song;
+    song.seconds = static_cast<double>(clip->frames()) / analysisRate;
+    if (song.seconds > longestSongSeconds) {
+        throw AnalysisError(RefusalReason::TooLong, name + ": longer than ten minutes");
+    }
+    // The loudness is measured while the rhythm is heard.
+    std::future<LoudnessGain> loudness =
+        std::async(std::launch::async, [&] { return measureLoudnessGain(*samples, clip->channels(), analysisRate); });
+    const DetectedRhythm rhythm = detectRhythm(*samples, clip->channels(), analysisRate, settings);
+    song.loudness = loudness.get();
+    if (!std::isfinite(song.loudness.integratedLufs)) throw AnalysisError(RefusalReason::Silent, name + ": silent");
+    song.onsets = rhythm.onsets.size();
+    if (song.onsets < fewestOnsets) {
+        throw AnalysisError(RefusalReason::TooFewOnsets, name + ": too few notes to play (" +
+                                                             std::to_string(song.onsets) + " onsets, at least " +
+                                                             std::to_string(fewestOnsets) + " needed)");
+    }
+    song.tiles = placeTiles(rhythm, difficulty);
+    return song;
+}
+
+}  // namespace keyfall::own_music
