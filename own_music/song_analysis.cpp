@@ -7,26 +7,20 @@
 #include "own_music/analysis_error.h"
 #include "own_music/tile_placing.h"
 #include "platform/audio/audio_error.h"
-#include "platform/audio/clip_decoding.h"
+#include "platform/audio/clips/clip_decoding.h"
 
 namespace keyfall::own_music {
 
 namespace {
 
-// The decoder refuses a long clip with this in its message, as it refuses any other; the reason is
-// told apart here, since the player is told it.
-constexpr const char* lengthRefusal = ": refused: it lasts ";
-
 std::shared_ptr<audio::Clip> decode(const std::string& name, const Bytes& bytes) {
     if (bytes.empty()) throw AnalysisError(RefusalReason::Empty, name + ": the file is empty");
     try {
         return audio::decodeClipFor(name, bytes, analysisRate);
+    } catch (const audio::ClipTooLong& e) {
+        throw AnalysisError(RefusalReason::TooLong, name + ": longer than ten minutes (" + std::string(e.what()) + ")");
     } catch (const audio::AudioError& e) {
-        const std::string message = e.what();
-        if (message.find(lengthRefusal) != std::string::npos) {
-            throw AnalysisError(RefusalReason::TooLong, name + ": longer than ten minutes (" + message + ")");
-        }
-        throw AnalysisError(RefusalReason::NotAudio, name + ": not audio we can play (" + message + ")");
+        throw AnalysisError(RefusalReason::NotAudio, name + ": not audio we can play (" + std::string(e.what()) + ")");
     }
 }
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "own_music/song_analysis.h"
-#include "platform/audio/clip_decoding.h"
+#include "platform/audio/clips/clip_decoding.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/own_music/fixtures/synth_song.h"
 

@@ -10,4 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A clip refused for lasting longer than a clip may.
+class ClipTooLong : public AudioError {
+public:
+    using AudioError::AudioError;
+};
+
 }  // namespace keyfall::audio

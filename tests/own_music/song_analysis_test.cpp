@@ -6,7 +6,7 @@
 
 #include "own_music/analysis_error.h"
 #include "own_music/own_timeline.h"
-#include "platform/audio/timeline_loader.h"
+#include "platform/audio/music/timeline_loader.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/audio/memory_asset_source.h"
 #include "tests/own_music/fixtures/synth_song.h"

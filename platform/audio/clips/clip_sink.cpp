@@ -37,8 +37,8 @@ soxr* makeResampler(const std::string& name, int sourceRate, int outputRate, std
 }  // namespace
 
 void refuseLength(const std::string& name, double seconds) {
-    throw AudioError("clip " + name + ": refused: it lasts " + std::to_string(std::lround(seconds)) +
-                     " s, more than the " + std::to_string(std::lround(maxClipSeconds)) + " s a clip may last");
+    throw ClipTooLong("clip " + name + ": refused: it lasts " + std::to_string(std::lround(seconds)) +
+                      " s, more than the " + std::to_string(std::lround(maxClipSeconds)) + " s a clip may last");
 }
 
 void checkClaimedLength(const std::string& name, double seconds) {
