@@ -26,6 +26,14 @@ std::shared_ptr<audio::Clip> decode(const std::string& name, const Bytes& bytes)
 
 }  // namespace
 
+std::vector<int> tileFrames(const AnalysedSong& song) {
+    std::vector<int> frames;
+    frames.reserve(song.tiles.size());
+    for (double seconds : song.tiles)
+        frames.push_back(static_cast<int>(std::lround(std::max(0.0, seconds) * analysisRate)));
+    return frames;
+}
+
 AnalysedSong analyseSong(const std::string& name, const Bytes& bytes, Difficulty difficulty,
                          const OnsetSettings& settings) {
     const std::shared_ptr<audio::Clip> clip = decode(name, bytes);

@@ -20,9 +20,12 @@ constexpr int analysisRate = 44100;
 struct AnalysedSong {
     double seconds = 0;
     std::size_t onsets = 0;
-    std::vector<double> tiles;
+    std::vector<double> tiles;  // seconds into the song
     LoudnessGain loudness;
 };
+
+// The tiles as the frames at analysisRate that a timeline counts them in.
+std::vector<int> tileFrames(const AnalysedSong& song);
 
 // Decodes a player's file and places its tiles at `difficulty`. An empty file, one that is not audio
 // we decode, one longer than ten minutes, a silent one (no stretch of it as loud as -70 LUFS, where

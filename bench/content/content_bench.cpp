@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/audio/loudness/loudness_meter.h"
 #include "songsheet/sheet_parser.h"
 #include "tools/audio/clip_codecs.h"
 #include "tools/audio/loudness.h"
@@ -79,14 +80,14 @@ BENCHMARK(decodeSongMp3)->Unit(benchmark::kMillisecond);
 
 void measureSongLoudness(benchmark::State& state) {
     const std::vector<float>& clip = summitClip();
-    for (auto _ : state) benchmark::DoNotOptimize(measureIntegratedLoudness(clip, ClipTiming::sampleRate));
+    for (auto _ : state) benchmark::DoNotOptimize(audio::integratedLoudness(clip, 1, ClipTiming::sampleRate));
 }
 BENCHMARK(measureSongLoudness)->Unit(benchmark::kMillisecond);
 
 // Under the peak limit of the clips, as the build checks a clip.
 void measureSongTruePeak(benchmark::State& state) {
     const std::vector<float>& clip = summitClip();
-    for (auto _ : state) benchmark::DoNotOptimize(measureTruePeak(clip, ClipTiming::sampleRate, -1));
+    for (auto _ : state) benchmark::DoNotOptimize(audio::truePeakNear(clip, 1, ClipTiming::sampleRate, -1));
 }
 BENCHMARK(measureSongTruePeak)->Unit(benchmark::kMillisecond);
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "own_music/analysis_error.h"
-#include "own_music/own_timeline.h"
 #include "platform/audio/music/timeline_loader.h"
+#include "platform/audio/music/timeline_writer.h"
 #include "tests/audio/fixtures/encoders.h"
 #include "tests/audio/memory_asset_source.h"
 #include "tests/own_music/fixtures/synth_song.h"
@@ -89,7 +89,7 @@ TEST_F(AnalysedSynthSong, TheGamesLoaderReadsItsTimeline) {
     audio::testing::MemoryAssetSource source;
     source.put("AudioClips/Mine.mp3", encodeMp3(song_->mono, 44100, 1));
     source.put("AudioClips/Mine.timeline.json",
-               toBytes(ownTimelineJson("Mine", "Mine.mp3", "MineTrack", analysed_->tiles, analysisRate)));
+               toBytes(audio::timelineJson("Mine", "Mine.mp3", "MineTrack", tileFrames(*analysed_), analysisRate)));
     const std::shared_ptr<audio::Timeline> timeline = audio::loadTimeline(source, "AudioClips/Mine");
     const audio::TimelineTrack* track = timeline->track("MineTrack");
     ASSERT_NE(track, nullptr);

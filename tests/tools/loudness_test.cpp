@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/audio/clips/clip_decoder.h"
+#include "platform/audio/loudness/loudness_meter.h"
 #include "tests/tools/loudness_meter.h"
 #include "tools/audio/clip_codecs.h"
 #include "tools/audio/peak_limiter.h"
@@ -160,7 +161,7 @@ TEST(Loudness, TheTruePeakIsExactWhereverItReachesTheFloor) {
         SCOPED_TRACE(c.name);
         const std::vector<float> piece = c.piece();
         const double whole = measureHeard(bothSides(piece)).truePeakDbfs;
-        const double measured = measureTruePeak(piece, rate, floorDbfs);
+        const double measured = audio::truePeakNear(piece, 1, rate, floorDbfs);
         if (whole >= floorDbfs) {
             EXPECT_NEAR(measured, whole, 1e-6);
         } else {
@@ -296,13 +297,13 @@ TEST(ClipCodecs, AFileDecodesToWhatWentInAtTheLevelItsCodecNames) {
     };
     const Case cases[] = {{"MP3", mp3Codec}, {"Ogg Vorbis", oggCodec}};
     const std::vector<float> piece = toneWithBurst(0.1f, 0.3f, rate / 2);
-    const double loudness = measureIntegratedLoudness(piece, rate);
+    const double loudness = audio::integratedLoudness(piece, 1, rate);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Codec codec = c.codec();
         const std::vector<float> heard = codec.decode(codec.encode(piece));
         EXPECT_EQ(heard.size(), piece.size());
-        EXPECT_NEAR(measureIntegratedLoudness(heard, rate) - loudness, codec.levelChangeDb, 0.05);
+        EXPECT_NEAR(audio::integratedLoudness(heard, 1, rate) - loudness, codec.levelChangeDb, 0.05);
     }
 }
 

@@ -1,25 +1,18 @@
 #include "tools/audio/loudness.h"
 
-#include <ebur128.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "platform/audio/loudness/loudness_meter.h"
 #include "tools/audio/peak_limiter.h"
 
 namespace keyfall::tools {
 
 namespace {
-
-struct MeterCloser {
-    void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
-};
-using Meter = std::unique_ptr<ebur128_state, MeterCloser>;
 
 double decibels(double linear) { return 20 * std::log10(linear); }
 double linear(double decibels) { return std::pow(10.0, decibels / 20); }
@@ -34,22 +27,6 @@ constexpr double acceptedInFileLu = 0.5;
 constexpr double encoderHeadroomDb = 0.5;
 constexpr int maxRounds = 16;
 constexpr int maxEncodings = 3;
-// What a true-peak meter's interpolation may add to the largest sample it weighs: twelve taps of a
-// sinc halfway between samples add up to 2.4 (7.6 dB), and a window only makes them smaller. And how
-// far from a sample it reaches, with some to spare.
-constexpr double interpolationGainDb = 8;
-constexpr std::size_t interpolationReach = 16;
-
-Meter meterOf(std::span<const float> mono, int sampleRate, int mode) {
-    Meter meter(ebur128_init(1, static_cast<unsigned long>(sampleRate), mode));
-    if (!meter) throw std::runtime_error("libebur128: cannot start a loudness meter");
-    // One channel heard on both speakers counts as much as the two channels of a stereo piece.
-    if (ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO) != EBUR128_SUCCESS ||
-        ebur128_add_frames_float(meter.get(), mono.data(), mono.size()) != EBUR128_SUCCESS) {
-        throw std::runtime_error("libebur128: cannot measure the piece");
-    }
-    return meter;
-}
 
 float samplePeak(std::span<const float> samples) {
     float peak = 0;
@@ -70,48 +47,8 @@ std::string describe(const Loudness& loudness) {
 
 }  // namespace
 
-double measureIntegratedLoudness(std::span<const float> mono, int sampleRate) {
-    const Meter meter = meterOf(mono, sampleRate, EBUR128_MODE_I);
-    double lufs = 0;
-    if (ebur128_loudness_global(meter.get(), &lufs) != EBUR128_SUCCESS) {
-        throw std::runtime_error("libebur128: no loudness for the piece");
-    }
-    return lufs;
-}
-
-double measureTruePeak(std::span<const float> mono, int sampleRate, double floorDbfs) {
-    const auto quiet = static_cast<float>(linear(floorDbfs - interpolationGainDb));
-    // The stretches that matter, one after another: where two meet, every point between samples is
-    // made of quiet samples only, so nothing there reaches the floor.
-    std::vector<float> loud;
-    std::size_t copiedTo = 0;
-    float peak = 0;
-    constexpr std::size_t blockSize = 256;
-    for (std::size_t block = 0; block < mono.size(); block += blockSize) {
-        const std::span<const float> samples = mono.subspan(block, std::min(blockSize, mono.size() - block));
-        const float blockPeak = samplePeak(samples);
-        peak = std::max(peak, blockPeak);
-        if (blockPeak < quiet) continue;
-        for (std::size_t i = block; i < block + samples.size(); ++i) {
-            if (std::fabs(mono[i]) < quiet) continue;
-            const std::size_t from = std::max(copiedTo, i > interpolationReach ? i - interpolationReach : 0);
-            const std::size_t to = std::min(mono.size(), i + interpolationReach + 1);
-            loud.insert(loud.end(), mono.begin() + static_cast<std::ptrdiff_t>(from),
-                        mono.begin() + static_cast<std::ptrdiff_t>(to));
-            copiedTo = to;
-        }
-    }
-    if (loud.empty()) return decibels(peak);
-    const Meter meter = meterOf(loud, sampleRate, EBUR128_MODE_TRUE_PEAK);
-    double truePeak = 0;
-    if (ebur128_true_peak(meter.get(), 0, &truePeak) != EBUR128_SUCCESS) {
-        throw std::runtime_error("libebur128: no true peak for the piece");
-    }
-    return decibels(truePeak);
-}
-
 Normalised normaliseLoudness(std::vector<float>& mono, int sampleRate, double integratedLufs, double ceilingDbfs) {
-    const double before = measureIntegratedLoudness(mono, sampleRate);
+    const double before = audio::integratedLoudness(mono, 1, sampleRate);
     Normalised done{0, 0, before};
     if (!std::isfinite(before)) return done;
 
@@ -129,7 +66,7 @@ Normalised normaliseLoudness(std::vector<float>& mono, int sampleRate, double in
         const auto gain = static_cast<float>(linear(done.gainDb));
         for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = original[i] * gain;
         done.limitedDb = -decibels(limitPeaks(mono, ceiling, sampleRate));
-        done.integratedLufs = measureIntegratedLoudness(mono, sampleRate);
+        done.integratedLufs = audio::integratedLoudness(mono, 1, sampleRate);
         const double missing = integratedLufs - done.integratedLufs;
         if (std::fabs(missing) <= settledLu) return done;
         done.gainDb += missing;
@@ -152,8 +89,8 @@ Bytes encodeAtLoudness(std::vector<float>& mono, int sampleRate, const Codec& co
     for (int encoding = 0; encoding < maxEncodings; ++encoding) {
         Bytes file = codec.encode(mono);
         const std::vector<float> decoded = codec.decode(file);
-        const Loudness heard{measureIntegratedLoudness(decoded, sampleRate),
-                             measureTruePeak(decoded, sampleRate, target.truePeakDbfs)};
+        const Loudness heard{audio::integratedLoudness(decoded, 1, sampleRate),
+                             audio::truePeakNear(decoded, 1, sampleRate, target.truePeakDbfs)};
         if (!std::isfinite(heard.integratedLufs)) throw std::runtime_error("the encoded piece decodes to silence");
         const double missing = target.integratedLufs - heard.integratedLufs;
         const double over = heard.truePeakDbfs - target.truePeakDbfs;

@@ -8,16 +8,6 @@
 
 namespace keyfall::tools {
 
-// A piece's loudness as EBU R128 measures it (ITU-R BS.1770, through libebur128), for a mono clip
-// as the game plays it: the same signal on both speakers. In LUFS; minus infinity for silence.
-double measureIntegratedLoudness(std::span<const float> mono, int sampleRate);
-
-// A piece's true peak in dBFS, exact wherever it reaches `floorDbfs`; below that, some figure under
-// the floor. A true-peak meter makes each point between samples from the twelve samples around it
-// (a windowed sinc, four times over), which comes to no more than 2.4 times the largest of them, so
-// only the stretches around samples within that of the floor are oversampled.
-double measureTruePeak(std::span<const float> mono, int sampleRate, double floorDbfs);
-
 // What every built song and sound is brought to.
 struct LoudnessTarget {
     double integratedLufs = -16;

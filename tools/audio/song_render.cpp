@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/audio/music/timeline_writer.h"
 #include "tools/archives/zip_writer.h"
 #include "tools/audio/note_events.h"
-#include "tools/content_build/song_timeline.h"
 
 namespace keyfall::tools {
 
@@ -68,7 +68,7 @@ std::vector<float> previewSamples(const RenderedSong& song) {
 Bytes songArchive(const std::string& assetName, const std::string& trackId, const Bytes& mp3,
                   const std::vector<int>& stepFrames) {
     const std::string clipFile = assetName + ".mp3";
-    const std::string timeline = timelineJson(assetName, clipFile, trackId, stepFrames, ClipTiming::sampleRate);
+    const std::string timeline = audio::timelineJson(assetName, clipFile, trackId, stepFrames, ClipTiming::sampleRate);
     return zipArchive({{assetName + ".timeline.json", toBytes(timeline)}, {clipFile, mp3, true}});
 }
 

@@ -14,6 +14,7 @@
 
 #include "catalog/song_figures.h"
 #include "gameplay/archive_crypto/encryption.h"
+#include "platform/audio/music/timeline_writer.h"
 #include "platform/storage/files.h"
 #include "songsheet/sheet_note_names.h"
 #include "songsheet/sheet_parser.h"
@@ -26,7 +27,6 @@
 #include "tools/content_build/build_stamps.h"
 #include "tools/content_build/catalog_contents.h"
 #include "tools/content_build/content_sources.h"
-#include "tools/content_build/song_timeline.h"
 
 namespace keyfall::tools {
 
@@ -175,8 +175,8 @@ private:
                         output.write(encodeMp3(previewSamples(song), ClipTiming::sampleRate, 1));
                         break;
                     case SongFile::Timeline:
-                        output.write(toBytes(timelineJson(content.contentName, clipFile, content.trackId,
-                                                          song.stepFrames, ClipTiming::sampleRate)));
+                        output.write(toBytes(audio::timelineJson(content.contentName, clipFile, content.trackId,
+                                                                 song.stepFrames, ClipTiming::sampleRate)));
                         break;
                     case SongFile::Clip: output.write(mp3); break;
                     case SongFile::Figures: output.write(toBytes(figuresJson(song))); break;

@@ -1,8 +1,8 @@
-#include "tools/content_build/song_timeline.h"
+#include "platform/audio/music/timeline_writer.h"
 
 #include <nlohmann/json.hpp>
 
-namespace keyfall::tools {
+namespace keyfall::audio {
 
 std::string timelineJson(const std::string& name, const std::string& clipFile, const std::string& trackId,
                          const std::vector<int>& eventFrames, int sampleRate) {
@@ -17,4 +17,4 @@ std::string timelineJson(const std::string& name, const std::string& clipFile, c
     return timeline.dump() + "\n";
 }
 
-}  // namespace keyfall::tools
+}  // namespace keyfall::audio

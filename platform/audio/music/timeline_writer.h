@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-namespace keyfall::tools {
+namespace keyfall::audio {
 
-// A timeline file as the game reads it: one track of events at the given frames of the clip, which
+// A timeline file as loadTimeline reads it: one track of events at the given frames of the clip, which
 // lies beside the timeline at the clip's sample rate.
 std::string timelineJson(const std::string& name, const std::string& clipFile, const std::string& trackId,
                          const std::vector<int>& eventFrames, int sampleRate);
 
-}  // namespace keyfall::tools
+}  // namespace keyfall::audio
